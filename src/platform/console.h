@@ -1,0 +1,67 @@
+// The DOS-like text console that all game code talks to: window, cursor, colours, keys.
+//
+// Coordinates are 1-based. Window() takes screen coordinates; GotoXY, WhereX and WhereY are
+// relative to the current window. Text is raw code-page-437 bytes; only the front end turns
+// them into Unicode. Writing a line end on the window's last row scrolls the window up.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace kob::con {
+
+inline constexpr int kScreenWidth = 80;
+inline constexpr int kScreenHeight = 25;
+
+// Keys as the game reads them: an extended key arrives as 0 and then its scan code.
+namespace key {
+inline constexpr char kBackspace = 8;
+inline constexpr char kTab = 9;
+inline constexpr char kEnter = 13;
+inline constexpr char kEscape = 27;
+inline constexpr char kExtended = 0;
+}  // namespace key
+namespace scan {
+inline constexpr char kF1 = 59;
+inline constexpr char kF10 = 68;
+inline constexpr char kHome = 71;
+inline constexpr char kUp = 72;
+inline constexpr char kLeft = 75;
+inline constexpr char kRight = 77;
+inline constexpr char kEnd = 79;
+inline constexpr char kDown = 80;
+inline constexpr char kInsert = 82;
+inline constexpr char kDelete = 83;
+inline constexpr char kCtrlLeft = 115;
+inline constexpr char kCtrlRight = 116;
+}  // namespace scan
+
+enum class CursorShape { kNormal, kTall, kHidden };
+
+// Output.
+void Window(int left, int top, int right, int bottom);
+void GotoXY(int x, int y);
+int WhereX();
+int WhereY();
+void Write(std::string_view bytes);  // at the cursor; wraps at the window's right edge
+void WriteChar(char c);
+void WriteNumber(long value, int width = 0);  // right-aligned in at least `width` columns
+void WriteLine();                             // carriage return and line feed
+void ClrScr();                                // clears the window, cursor to its top left
+void ClrEol();                                // clears from the cursor to the window's edge
+void TextColor(int colour);                   // 0..15, +128 blinks
+void TextBackground(int colour);              // 0..7
+void SetCursorShape(CursorShape shape);
+void SetColourMode();  // the 80x25 colour text mode; a no-op where the display is always so
+
+// Whether the display shows only one colour (the status line then uses reverse video).
+bool IsMonochrome();
+
+// Input.
+bool KeyPressed();  // a key is already waiting
+char ReadKey();     // waits for a key; shows the screen first
+// The console's own line input: echo, Backspace and Enter; at most maxLength characters.
+std::string ReadLine(int maxLength = 255);
+
+}  // namespace kob::con

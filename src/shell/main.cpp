@@ -1,0 +1,2 @@
+// The program: runs the game on the terminal front end.
+int main() { return 0; }
