@@ -1,0 +1,21 @@
+// The word-wrapping printer: expands packed text, wraps it at WrapColumn, counts lines and
+// pauses with <MORE> when a screenful has gone by since the player last acted.
+#pragma once
+
+#include <string_view>
+
+namespace kob::text {
+
+void PrintText(std::string_view s);  // expands and prints s with word wrap; no line end
+void PrintLine(std::string_view s);  // PrintText, then ends and counts the line
+void Print2(std::string_view a, std::string_view b);
+void Print3(std::string_view a, std::string_view b, std::string_view c);
+void Print2L(std::string_view a, std::string_view b);
+void Print3L(std::string_view a, std::string_view b, std::string_view c);
+void EmptyLine();
+void MorePrompt();
+void NormalColours();
+// The standard reply that nothing here takes that action; the stem is e.g. "tak" or "clos".
+void RefuseAction(std::string_view verbStem);
+
+}  // namespace kob::text
