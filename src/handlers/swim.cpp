@@ -1,0 +1,63 @@
+// SWIM and PADDLE: across the lake between rooms 30 and 49, and water elsewhere.
+#include "handlers/swim.h"
+
+#include "characters/score.h"
+#include "kob/messages.h"
+#include "text/printer.h"
+#include "world/describe.h"
+#include "world/state.h"
+
+namespace kob::handlers {
+namespace {
+
+using text::PrintLine;
+using text::PrintText;
+
+bool IsPuddleRoom(int room) { return room == 20 || room == 21 || room == 22 || room == 34; }
+
+// Out from the shore of room 30: the aqualung must be worn and the body left behind.
+void SwimOut() {
+  PrintLine(msg::SwimOut);
+  if (game.ObjectHeld[25] == kCarried) PrintLine(msg::SwimBodyDragsDown);
+  if (game.ObjectHeld[19] != kWorn || game.ObjectHeld[25] == kCarried) {
+    play.GameOver = true;
+    return;
+  }
+  if (game.ObjectHeld[12] == kCarried) {
+    PrintText(msg::SwimTorchLost);
+    game.ObjectRoom[12] = 30;
+    game.ObjectHeld[12] = kNotHeld;
+  }
+  PrintLine(msg::SwimArrivesFarShore);
+  game.CurrentRoom = 49;
+  world::DescribeRoom();
+}
+
+// Back from room 49 to room 30, where a resting gorilla is woken and sets off.
+void SwimBack() {
+  game.PuzzleScore[20] = 75;
+  PrintText(msg::SwimBack);
+  game.CurrentRoom = 30;
+  if (game.GorillaStep == 30) {
+    PrintText(msg::SwimBackWakesGorilla);
+    game.GorillaStep = 49;
+  }
+  PrintLine(msg::SwimBackClose);
+  characters::StatusLine();
+}
+
+}  // namespace
+
+void Swim() {
+  int room = game.CurrentRoom;
+  if (IsPuddleRoom(room)) PrintLine(msg::SwimPuddle);
+  if (room != 49 && room != 30 && !IsPuddleRoom(room)) {
+    PrintLine(msg::SwimNoWater);
+  } else {
+    if (room == 30) SwimOut();
+    if (room == 49) SwimBack();  // not straight after crossing: room was 30 then
+  }
+  play.Handled = 1;
+}
+
+}  // namespace kob::handlers

@@ -1,0 +1,36 @@
+// The inventory: what the player carries and wears, as one sentence.
+#include <string>
+
+#include "kob/messages.h"
+#include "platform/system.h"
+#include "text/printer.h"
+#include "world/objects.h"
+#include "world/state.h"
+#include "world/take_drop.h"
+
+namespace kob::world {
+
+// Lists the objects with the player. The listing leaves Handled at a value other than 0 and
+// 1: the command counts as handled, but the characters do not act on the next turn.
+void Inventory() {
+  int count = CountHeld();
+  text::PrintText(msg::InventoryOpen);
+  if (count == 0) text::PrintText(msg::InventoryNothing);
+  int listed = 0;
+  for (int object = 1; object <= kObjectCount; ++object) {
+    if (!WithPlayer(object)) continue;
+    ++listed;
+    std::string item;
+    if (listed == count && count > 1) item += msg::ListBeforeLast;
+    item += play.ObjectName[object];
+    if (game.ObjectHeld[object] == kWorn) item += msg::InventoryWorn;
+    item += listed < count ? msg::ListSeparator : msg::InventoryEnd;
+    text::PrintText(item);
+  }
+  if (game.SeedInMouth == 1 && sys::Random(5) == 1) text::PrintText(msg::SeedTaste);
+  if (game.ThiefState == 3) text::Print2(msg::ThiefEyesBelongingsOpen, msg::ThiefEyesBelongingsClose);
+  text::EmptyLine();
+  play.Handled = kObjectCount;  // the counter the listing ends on: handled, but no time passes
+}
+
+}  // namespace kob::world

@@ -1,0 +1,211 @@
+// Taking, dropping, wearing and the inventory: limits, special rooms and the odd objects.
+#include <gtest/gtest.h>
+
+#include "kob/messages.h"
+#include "support/game_fixture.h"
+#include "world/new_game.h"
+#include "world/objects.h"
+#include "world/take_drop.h"
+
+namespace kob {
+namespace {
+
+using testing::GameFixture;
+
+class TakeDropTest : public GameFixture {
+ protected:
+  TakeDropTest() {
+    game.CurrentRoom = 20;  // the Promenade: outdoors, lit by day
+    game.PreviousRoom = 20;
+    play.EventsArmed = true;
+  }
+  void Get(std::string_view typed) {
+    Parse(typed);
+    world::GetObject();
+  }
+  void Drop(std::string_view typed) {
+    Parse(typed);
+    world::DropObject();
+  }
+  // Gives the player `count` objects from the end of the list (they are nowhere near room 20).
+  void Hold(int count, int firstObject = 45) {
+    for (int object = firstObject; count > 0; --object, --count) Carry(object);
+  }
+};
+
+TEST_F(TakeDropTest, CarryingLimitWithAndWithoutTheBasket) {
+  struct Case {
+    int held;
+    bool basket;
+    bool wornCounts;
+    bool taken;
+  } cases[] = {
+      {6, false, false, true},  {7, false, false, false}, {6, false, true, true},
+      {7, false, true, false},  {10, true, false, true},  {11, true, false, false},
+  };
+  for (const Case& c : cases) {
+    for (int object = 1; object <= kObjectCount; ++object) Place(object, 0);
+    play.CarryLimitHit = 0;
+    int held = c.held;
+    if (c.basket) {
+      Carry(14);
+      --held;
+    }
+    Hold(held, 45);
+    if (c.wornCounts) game.ObjectHeld[45] = kWorn;
+    Place(4, 20);
+    Get("GET BALL");
+    SCOPED_TRACE(c.held);
+    EXPECT_EQ(game.ObjectHeld[4] == kCarried, c.taken);
+    EXPECT_EQ(Said(msg::CannotCarryMore), !c.taken);
+    EXPECT_EQ(play.CarryLimitHit, c.taken ? 0 : 1);
+    TakeOutput();
+  }
+}
+
+TEST_F(TakeDropTest, TheLimitRefusesEvenWhatIsNotHere) {
+  Hold(7);
+  Get("GET TORCH");  // the torch lies in room 45
+  EXPECT_TRUE(Said(msg::CannotCarryMore));
+  EXPECT_FALSE(Said(msg::NotHereOpen));
+}
+
+TEST_F(TakeDropTest, TheHighestNumberedObjectNamedIsTaken) {
+  Place(10, 20);
+  Place(11, 20);
+  Get("TAKE KEY AND MONEY");
+  EXPECT_EQ(game.ObjectHeld[11], kCarried);
+  EXPECT_EQ(game.ObjectHeld[10], kNotHeld);
+  EXPECT_EQ(play.ItObject, 11);
+}
+
+TEST_F(TakeDropTest, GetAllStopsAtTheCarryingLimit) {
+  Hold(5);
+  for (int object : {1, 2, 4, 6}) Place(object, 20);
+  Parse("GET ALL");
+  world::TakeDropAll(true);
+  EXPECT_EQ(world::CountHeld(), 7);
+  EXPECT_EQ(game.ObjectHeld[4], kNotHeld);  // 1 and 2 were taken, then the limit
+  EXPECT_TRUE(play.CommandLine.empty());
+  EXPECT_TRUE(play.VerbKey.empty());
+}
+
+TEST_F(TakeDropTest, ThePiratePushesBackOnceATurn) {
+  game.CurrentRoom = 48;
+  Place(39, 48);
+  Place(41, 48);
+  Parse("GET ALL");
+  world::TakeDropAll(true);
+  std::string out = TakeOutput();
+  std::string line = testing::Plain(msg::PiratePushesBack);
+  EXPECT_NE(out.find(line), std::string::npos);
+  EXPECT_EQ(out.find(line), out.rfind(line));
+  EXPECT_EQ(game.ObjectHeld[39], kNotHeld);
+  EXPECT_EQ(game.ObjectHeld[41], kNotHeld);
+}
+
+TEST_F(TakeDropTest, TheThiefWarnsForEveryObjectOnHisRock) {
+  game.CurrentRoom = 50;
+  Place(2, 50);
+  Place(35, 50);
+  Parse("GET ALL");
+  world::TakeDropAll(true);
+  std::string out = TakeOutput();
+  std::string line = testing::Plain(msg::ThiefWarnsOff);
+  ASSERT_NE(out.find(line), std::string::npos);
+  EXPECT_NE(out.find(line, out.find(line) + 1), std::string::npos);
+  EXPECT_EQ(world::CountHeld(), 0);
+}
+
+TEST_F(TakeDropTest, TheBottles) {
+  Place(22, 20);
+  Place(26, 20);
+  Get("GET BOTTLE");
+  EXPECT_TRUE(Said(msg::WhichBottle));
+  EXPECT_EQ(world::CountHeld(), 0);
+  Place(22, 0);
+  Get("GET BOTTLE");
+  EXPECT_EQ(game.ObjectHeld[26], kCarried);
+  EXPECT_EQ(game.PuzzleScore[10], 55);
+}
+
+TEST_F(TakeDropTest, DroppingInTheStairwellSendsThingsDown) {
+  game.CurrentRoom = 33;
+  Carry(2);
+  Drop("DROP FLAG");
+  EXPECT_EQ(game.ObjectRoom[2], 32);
+  Carry(21);
+  Drop("DROP BOMB");
+  EXPECT_FALSE(play.GameOver);
+  EXPECT_EQ(game.ObjectRoom[21], 0);
+  EXPECT_EQ(game.ObjectRoom[13], 51);
+  EXPECT_EQ(game.PuzzleScore[23], 100);
+  EXPECT_EQ(game.SafeText.View(), msg::SafeBlownOpen);
+}
+
+TEST_F(TakeDropTest, TheBombGoesOffAnywhereElseAndStopsDropAll) {
+  Carry(21);
+  Carry(45);
+  Parse("DROP ALL");
+  world::TakeDropAll(false);
+  EXPECT_TRUE(Said("BOOM!"));
+  EXPECT_TRUE(play.GameOver);
+  EXPECT_EQ(game.ObjectHeld[45], kCarried);  // DROP ALL stopped at the bomb
+}
+
+TEST_F(TakeDropTest, TheMilkFloorsTheBoxer) {
+  game.CurrentRoom = 29;
+  Carry(22);
+  Drop("DROP MILK");
+  EXPECT_EQ(game.BoxerState, 1);
+  EXPECT_EQ(game.ObjectRoom[15], 29);
+  EXPECT_EQ(game.ObjectRoom[22], 0);
+  EXPECT_EQ(game.PuzzleScore[5], 50);
+}
+
+TEST_F(TakeDropTest, TakeOffTakesOffAndLeavesNoTakeBehind) {
+  Wear(15);
+  Parse("TAKE OFF GLOVES");
+  world::RemoveObject();
+  EXPECT_EQ(game.ObjectHeld[15], kCarried);
+  EXPECT_EQ(play.VerbKey, "REMO");
+}
+
+TEST_F(TakeDropTest, WearingTheWearableAndRefusingTheRest) {
+  Carry(28);
+  Parse("WEAR BOOTS");
+  world::Wear();
+  EXPECT_EQ(game.ObjectHeld[28], kWorn);
+  Carry(45);
+  Parse("WEAR CROWBAR");
+  world::Wear();
+  EXPECT_TRUE(Said(msg::CannotWearThat));
+  Carry(20);
+  Parse("PUT ON COSTUME");
+  world::Wear();
+  EXPECT_EQ(game.ObjectHeld[20], kWorn);
+}
+
+TEST_F(TakeDropTest, AnEmptyInventoryIsOneLineAndTakesNoTime) {
+  Parse("INVENTORY");
+  world::Inventory();
+  std::string out = TakeOutput();
+  EXPECT_EQ(out, testing::Plain(msg::InventoryOpen) + testing::Plain(msg::InventoryNothing) + "\n");
+  EXPECT_NE(play.Handled, 0);
+  EXPECT_NE(play.Handled, 1);
+}
+
+TEST_F(TakeDropTest, TheInventoryListsWithTheWordBeforeTheLast) {
+  Carry(4);
+  Wear(15);
+  Parse("I");
+  world::Inventory();
+  std::string out = TakeOutput();
+  std::string gloves = testing::Plain(msg::ListBeforeLast) +
+                       testing::Plain(play.ObjectName[15]) + testing::Plain(msg::InventoryWorn);
+  EXPECT_NE(out.find(testing::Plain(play.ObjectName[4])), std::string::npos);
+  EXPECT_NE(out.find(gloves), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kob
