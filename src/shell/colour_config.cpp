@@ -1,6 +1,10 @@
 // Reading KOB.CFG into the colour roles.
 #include "shell/colour_config.h"
 
+#include <array>
+
+#include "platform/files.h"
+
 namespace kob::shell {
 namespace {
 
@@ -34,6 +38,36 @@ std::optional<Byte> ConvertColourValue(std::string_view line) {
     value = (value * base + digit) % 256;
   }
   return static_cast<Byte>(negative ? (256 - value) % 256 : value);
+}
+
+void LoadColourConfig() {
+  RunState defaults;
+  auto setDefaults = [&defaults] {
+    run.BackgroundColour = defaults.BackgroundColour;
+    run.TextColour = defaults.TextColour;
+    run.StatusBackground = defaults.StatusBackground;
+    run.StatusTextColour = defaults.StatusTextColour;
+    run.HighlightColour = defaults.HighlightColour;
+  };
+  setDefaults();
+  sys::TextFile file;
+  if (file.OpenRead("KOB.CFG") != sys::dos::kOk) return;
+  file.ReadLine();  // the title
+  file.ReadLine();  // the first label
+  // A read error after the file opened shows up as an empty line, and so as a bad value.
+  std::array<std::optional<Byte>, 5> values;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    values[i] = ConvertColourValue(file.ReadLine());
+    if (i + 1 < values.size()) file.ReadLine();  // the next label
+  }
+  file.Close();
+  for (const auto& value : values)
+    if (!value) return setDefaults();
+  run.BackgroundColour = *values[0];
+  run.TextColour = *values[1];
+  run.StatusBackground = *values[2];
+  run.StatusTextColour = *values[3];
+  run.HighlightColour = *values[4];
 }
 
 }  // namespace kob::shell

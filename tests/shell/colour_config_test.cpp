@@ -6,6 +6,8 @@
 #include <optional>
 #include <string_view>
 
+#include "shell_fixture.h"
+
 namespace kob::shell {
 namespace {
 
@@ -55,6 +57,61 @@ TEST(ColourConfig, ConvertsAValueLine) {
       EXPECT_FALSE(got.has_value()) << '"' << c.line << '"';
     }
   }
+}
+
+struct Colours {
+  int background, text, statusBackground, statusText, highlight;
+  friend bool operator==(const Colours&, const Colours&) = default;
+};
+constexpr Colours kDefaults = {0, 7, 1, 7, 15};
+
+Colours RunColours() {
+  return {run.BackgroundColour, run.TextColour, run.StatusBackground, run.StatusTextColour,
+          run.HighlightColour};
+}
+
+// A KOB.CFG with a title, labels, and the five values given, joined by `lineEnd`.
+std::string ConfigFile(std::initializer_list<std::string_view> values,
+                       std::string_view lineEnd = "\r\n") {
+  std::string file = "MOLVERANE KOB colours" + std::string(lineEnd);
+  int label = 1;
+  for (std::string_view value : values) {
+    file += "Colour " + std::to_string(label++) + std::string(lineEnd);
+    file += std::string(value) + std::string(lineEnd);
+  }
+  return file;
+}
+
+class ColourFile : public ShellTest {};
+
+TEST_F(ColourFile, GivesItsFiveValuesOrAllFiveDefaults) {
+  struct Case {
+    const char* name;
+    std::string file;
+    Colours expected;
+  } cases[] = {
+      {"all five", ConfigFile({"1", "14", "4", "15", "11"}), {1, 14, 4, 15, 11}},
+      {"hex and minus one", ConfigFile({"$2", "-1", "  3", "+0", "$0E"}), {2, 255, 3, 0, 14}},
+      {"lone LF line ends", ConfigFile({"1", "14", "4", "15", "11"}, "\n"), {1, 14, 4, 15, 11}},
+      {"a trailing blank on line 5", ConfigFile({"1", "7 ", "4", "15", "11"}), kDefaults},
+      {"four values only", ConfigFile({"1", "14", "4", "15"}), kDefaults},
+      {"a word for a number", ConfigFile({"1", "14", "blue", "15", "11"}), kDefaults},
+      {"an empty file", "", kDefaults},
+  };
+  for (const Case& c : cases) {
+    run = RunState{};
+    run.HighlightColour = 99;  // the defaults must be set, not merely left
+    Put("KOB.CFG", c.file);
+    LoadColourConfig();
+    EXPECT_EQ(RunColours(), c.expected) << c.name;
+  }
+}
+
+TEST_F(ColourFile, MissingGivesTheDefaultsSilently) {
+  run.TextColour = 3;
+  LoadColourConfig();
+  EXPECT_EQ(RunColours(), kDefaults);
+  EXPECT_EQ(Console().Transcript(), "");
 }
 
 }  // namespace
