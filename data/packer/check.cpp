@@ -39,8 +39,8 @@ void CheckPacked(const Entry& entry, std::string_view packed, int capacity, std:
                  const DictionaryView& view, Diagnostics& diagnostics) {
   if (static_cast<int>(packed.size()) > capacity)
     diagnostics.Error(entry.where, entry.key,
-                      "packs to " + std::to_string(packed.size()) + " bytes; " +
-                          std::string(role) + " holds " + std::to_string(capacity));
+                      "packs to " + std::to_string(packed.size()) + " bytes; " + std::string(role) +
+                          " holds " + std::to_string(capacity));
   std::string expanded = text::ExpandUncut(packed, view.Get());
   if (expanded.size() > text::kExpandedCapacity)
     diagnostics.Error(entry.where, entry.key,

@@ -12,7 +12,9 @@ namespace {
 constexpr char kLeadingCharacter = 'K';
 constexpr std::size_t kLongestRead = 255;
 
-bool BreaksTheLine(char c) { return c == '\r' || c == '\n' || c == '\x1a'; }
+bool BreaksTheLine(char c) {
+  return c == '\r' || c == '\n' || c == '\x1a';
+}
 
 }  // namespace
 

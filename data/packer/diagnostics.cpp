@@ -2,6 +2,7 @@
 #include "packer/diagnostics.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace kob::packer {
 
@@ -9,8 +10,7 @@ void Diagnostics::Error(const Place& where, const std::string& key, const std::s
   all_.push_back({true, where, key, message});
 }
 
-void Diagnostics::Warning(const Place& where, const std::string& key,
-                          const std::string& message) {
+void Diagnostics::Warning(const Place& where, const std::string& key, const std::string& message) {
   all_.push_back({false, where, key, message});
 }
 
@@ -18,8 +18,13 @@ int Diagnostics::ErrorCount() const {
   return static_cast<int>(std::count_if(all_.begin(), all_.end(), [](auto& d) { return d.error; }));
 }
 
+// In file and line order, so that a writer can work down the list.
 void Diagnostics::PrintTo(std::FILE* out) const {
-  for (const Diagnostic& d : all_) std::fprintf(out, "%s\n", Format(d).c_str());
+  std::vector<Diagnostic> sorted = all_;
+  std::stable_sort(sorted.begin(), sorted.end(), [](const Diagnostic& a, const Diagnostic& b) {
+    return std::tie(a.where.file, a.where.line) < std::tie(b.where.file, b.where.line);
+  });
+  for (const Diagnostic& d : sorted) std::fprintf(out, "%s\n", Format(d).c_str());
 }
 
 std::string Format(const Diagnostic& d) {

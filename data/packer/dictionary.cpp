@@ -9,12 +9,11 @@
 namespace kob::packer {
 
 const std::array<std::string_view, kCharacterWordCount> kCharacterNames = {
-    "postman", "Alan",  "Gribbley", "Thief",  "Mavis",  "cows",   "gorilla", "Grog",
-    "pirate",  "rats",  "Ernie",    "man",    "Ernie",  "Yitshak", "elf",    "guard",
-    "guard",   "tailor", "walrus",  "wolf",   "termite", "mural", "loo",     "toilet",
-    "plant",   "sign",  "tent",     "safe",   "slide",  "chains", "sewage",  "sewer",
-    "lake",    "banner", "hole",    "rock",   "walls",  "archway", "anemone", "button",
-    "troll"};
+    "postman", "Alan",    "Gribbley", "Thief",  "Mavis",   "cows",   "gorilla", "Grog",  "pirate",
+    "rats",    "Ernie",   "man",      "Ernie",  "Yitshak", "elf",    "guard",   "guard", "tailor",
+    "walrus",  "wolf",    "termite",  "mural",  "loo",     "toilet", "plant",   "sign",  "tent",
+    "safe",    "slide",   "chains",   "sewage", "sewer",   "lake",   "banner",  "hole",  "rock",
+    "walls",   "archway", "anemone",  "button", "troll"};
 
 namespace {
 
@@ -68,9 +67,9 @@ void CheckCharacterNames(const Dictionary& dictionary, const EntryMap& entries,
     const std::string key = Key("Word", number);
     auto found = entries.find(key);
     if (found == entries.end() || dictionary.Word(number) == kCharacterNames[number - 1]) continue;
-    diagnostics.Error(found->second.where, key,
-                      "must be the character name \"" +
-                          std::string(kCharacterNames[number - 1]) + "\"");
+    diagnostics.Error(
+        found->second.where, key,
+        "must be the character name \"" + std::string(kCharacterNames[number - 1]) + "\"");
   }
 }
 

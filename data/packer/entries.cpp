@@ -105,9 +105,9 @@ EntryMap ReadFolder(const std::filesystem::path& folder, Diagnostics& diagnostic
       auto [at, fresh] = entries.emplace(entry.key, entry);
       if (!fresh) {
         const Place& first = at->second.where;
-        diagnostics.Error(entry.where, entry.key,
-                          "written twice; the first is at " + first.file + ":" +
-                              std::to_string(first.line));
+        diagnostics.Error(
+            entry.where, entry.key,
+            "written twice; the first is at " + first.file + ":" + std::to_string(first.line));
       }
     }
   }

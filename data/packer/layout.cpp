@@ -51,8 +51,8 @@ std::vector<Slot> WorldSlots() {
   for (const NumberedTable& table : kRemarkRecords) AddTable(table, slots);
   for (int room = 1; room <= 50; ++room)
     for (int line = 1; line <= 3; ++line)
-      slots.push_back({Key("RoomText", room, line), kRoomLineCapacity, SlotKind::kRecord,
-                       "a room line"});
+      slots.push_back(
+          {Key("RoomText", room, line), kRoomLineCapacity, SlotKind::kRecord, "a room line"});
   AddTable({"ObjectDescription", 45, kRoomLineCapacity, SlotKind::kRecord, "an object description"},
            slots);
   return slots;

@@ -8,8 +8,8 @@
 
 namespace kob::packer {
 
-inline constexpr int kMessageCapacity = 255;     // a packed message, and any expansion
-inline constexpr int kObjectNameCapacity = 19;   // adjective and noun together
+inline constexpr int kMessageCapacity = 255;      // a packed message, and any expansion
+inline constexpr int kObjectNameCapacity = 19;    // adjective and noun together
 inline constexpr int kDataFileRecordCount = 271;  // the records after the leading character
 
 // Where a world text ends up in the game.
@@ -21,8 +21,8 @@ enum class SlotKind {
 };
 
 struct Slot {
-  std::string key;        // "RoomText.12.3"
-  int capacity = 0;       // packed bytes the game keeps
+  std::string key;   // "RoomText.12.3"
+  int capacity = 0;  // packed bytes the game keeps
   SlotKind kind = SlotKind::kRecord;
   std::string_view role;  // how an error names it: "a room line", "a remark of Alan"
 };

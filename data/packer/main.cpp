@@ -106,9 +106,8 @@ int main(int argc, char** argv) {
 
   Packer packer(dictionary);
   DictionaryView view(dictionary);
-  PackedMap messages =
-      PackEntries(messageEntries, [](const std::string&) { return Capacity{}; }, packer, view,
-                  diagnostics);
+  PackedMap messages = PackEntries(
+      messageEntries, [](const std::string&) { return Capacity{}; }, packer, view, diagnostics);
   PackedMap world = PackEntries(worldEntries, WorldCapacities(slots), packer, view, diagnostics);
   CheckObjectNames(world, worldEntries, view, diagnostics);
 

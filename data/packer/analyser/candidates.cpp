@@ -10,8 +10,12 @@
 namespace kob::packer::analyser {
 namespace {
 
-bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
-char Lower(char c) { return static_cast<char>(c - 'A' + 'a'); }
+bool IsUpper(char c) {
+  return c >= 'A' && c <= 'Z';
+}
+char Lower(char c) {
+  return static_cast<char>(c - 'A' + 'a');
+}
 
 bool AllPlain(std::string_view group) {
   return std::all_of(group.begin(), group.end(), IsPlainCharacter);
@@ -31,8 +35,7 @@ std::string Uncapitalised(std::string_view group) {
   return lowered;
 }
 
-Candidates::Candidates(const std::vector<std::string>& corpus, int minimumCount)
-    : corpus_(corpus) {
+Candidates::Candidates(const std::vector<std::string>& corpus, int minimumCount) : corpus_(corpus) {
   std::unordered_map<std::string_view, int> counts;
   for (const std::string& text : corpus)
     for (std::size_t p = 0; p < text.size(); ++p)

@@ -20,18 +20,23 @@ namespace {
 
 struct Options {
   fs::path data;
-  fs::path write;       // where fragments.txt and words.txt go; empty: only the report
+  fs::path write;        // where fragments.txt and words.txt go; empty: only the report
   int minimumCount = 2;  // a group must occur this often to be considered
   int refinePasses = 1;
 };
 
 bool ParseOptions(int argc, char** argv, Options& options) {
   for (int i = 1; i + 1 < argc; i += 2) {
-    if (!std::strcmp(argv[i], "--data")) options.data = argv[i + 1];
-    else if (!std::strcmp(argv[i], "--write")) options.write = argv[i + 1];
-    else if (!std::strcmp(argv[i], "--min-count")) options.minimumCount = std::atoi(argv[i + 1]);
-    else if (!std::strcmp(argv[i], "--refine")) options.refinePasses = std::atoi(argv[i + 1]);
-    else return false;
+    if (!std::strcmp(argv[i], "--data"))
+      options.data = argv[i + 1];
+    else if (!std::strcmp(argv[i], "--write"))
+      options.write = argv[i + 1];
+    else if (!std::strcmp(argv[i], "--min-count"))
+      options.minimumCount = std::atoi(argv[i + 1]);
+    else if (!std::strcmp(argv[i], "--refine"))
+      options.refinePasses = std::atoi(argv[i + 1]);
+    else
+      return false;
   }
   return argc % 2 == 1 && !options.data.empty();
 }
@@ -60,11 +65,12 @@ void WriteDictionary(const fs::path& folder, const Dictionary& dictionary) {
             "# The letter groups of fragment codes 123..255, proposed by kob-dict-analyser.\n"
             "# Fragment 194 is always printed with an \"e\" after it.\n",
             fragments);
-  WriteFile(folder / "words.txt",
-            "# The words of codes \"1\"..\"c\". Words 1..41 are the characters' names; words\n"
-            "# 42..51 were proposed by kob-dict-analyser. Words 42, 43, 44, 45, 48 and 51 are\n"
-            "# printed with \"een IV\", \"und\", \"ghhhhh\", \"y\", \"e\" and a blank after them.\n",
-            words);
+  WriteFile(
+      folder / "words.txt",
+      "# The words of codes \"1\"..\"c\". Words 1..41 are the characters' names; words\n"
+      "# 42..51 were proposed by kob-dict-analyser. Words 42, 43, 44, 45, 48 and 51 are\n"
+      "# printed with \"een IV\", \"und\", \"ghhhhh\", \"y\", \"e\" and a blank after them.\n",
+      words);
 }
 
 }  // namespace

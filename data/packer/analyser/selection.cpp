@@ -18,9 +18,8 @@ constexpr char kProbe[] = "qx";  // a made-up entry that shows the suffix the ga
 // Words are words: letters only, 3 to 8 of them. Fragments may hold blanks and punctuation.
 bool IsWordLike(std::string_view group) {
   if (group.size() < kShortestWord || group.size() > kLongestWord) return false;
-  return std::all_of(group.begin(), group.end(), [](char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-  });
+  return std::all_of(group.begin(), group.end(),
+                     [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
 }
 
 // What the game's expansion appends after an entry: learnt from ExpandToken itself.

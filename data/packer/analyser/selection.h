@@ -14,10 +14,10 @@ namespace kob::packer::analyser {
 // Codes and words that share how they are written and what follows them: the plain
 // fragments, fragment 194 with its "e", the words without a suffix, and each suffixed word.
 struct Shelf {
-  bool fragment = true;       // fragments cost one byte and take `&`; words cost two
-  std::string suffix;         // what the game's expansion appends after the entry
-  std::vector<int> places;    // fragment codes or word numbers
-  std::vector<long> gain;     // by candidate id, from the last measure
+  bool fragment = true;     // fragments cost one byte and take `&`; words cost two
+  std::string suffix;       // what the game's expansion appends after the entry
+  std::vector<int> places;  // fragment codes or word numbers
+  std::vector<long> gain;   // by candidate id, from the last measure
 };
 
 class Selection {
