@@ -1,2 +1,4 @@
 // The program: runs the game on the terminal front end.
-int main() { return 0; }
+int main() {
+  return 0;
+}
