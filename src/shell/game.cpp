@@ -7,7 +7,9 @@ namespace kob::shell {
 void RunGame() {
   StartUp();
   StartNewGame();
-  // The turn loop takes over from here; until it is wired in, the game waits for a key.
+  // Call point of the turn loop: the turns until the game ends, the end-of-game report and
+  // the question whether to play again (back to StartNewGame) or the farewell. Until the
+  // loop is wired in here, the game waits for a key after Alan's greeting and ends.
   con::ReadKey();
 }
 

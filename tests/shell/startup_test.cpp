@@ -78,6 +78,35 @@ TEST_F(StartUpTest, TheCountryQuestionWaitsForAOrB) {
   }
 }
 
+TEST_F(StartUpTest, AMonochromeDisplayShowsTheStatusLineInReverse) {
+  Put("KOB.CFG", "colours\r\nlabel\r\n1\r\n-\r\n14\r\n-\r\n4\r\n-\r\n11\r\n-\r\n15\r\n");
+  for (bool monochrome : {false, true}) {
+    run = RunState{};
+    Console().SetMonochrome(monochrome);
+    Console().Type("b");
+    StartUp();
+    EXPECT_EQ(run.StatusBackground, monochrome ? 7 : 4) << monochrome;
+    EXPECT_EQ(run.StatusTextColour, monochrome ? 0 : 11) << monochrome;
+    EXPECT_EQ(run.TextColour, 14) << monochrome;
+  }
+}
+
+TEST_F(StartUpTest, PreparesTheRunOnce) {
+  game.TrollGone = 1;
+  run.CommandHistory[10] = "look";
+  run.HistoryIndex = 7;
+  Console().Type("a");
+  StartUp();
+  EXPECT_EQ(game.TrollGone, 0) << "the troll is back for a new run";
+  EXPECT_TRUE(run.CommandHistory[10].empty());
+  EXPECT_EQ(run.HistoryIndex, 1);
+  EXPECT_EQ(run.SaveFileName, Directory());
+  EXPECT_EQ(run.WrapColumn, 70);
+  EXPECT_FALSE(run.DataLoaded);
+  EXPECT_TRUE(run.UsaPlayer);
+  EXPECT_EQ(Console().Cursor(), con::CursorShape::kHidden);
+}
+
 TEST_F(StartUpTest, TheTitleScreenShowsTheLetteringTheVersionAndTheQuestion) {
   run.WrapColumn = 80;
   ShowTitleScreen();
