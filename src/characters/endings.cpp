@@ -89,7 +89,7 @@ void BodySearch() {
 void IllnessDeath() {
   if (game.GuardStep != 18) return;
   EndTheGame();
-  text::PrintLine(msg::IllnessDeath);
+  text::PrintLine(msg::IllnessDeathLine);
 }
 
 }  // namespace kob::characters

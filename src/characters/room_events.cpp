@@ -74,7 +74,7 @@ void AlanBackInRoom40() {
 // Without the boots the player is blown off room 47 back into room 44.
 void Room47Wind() {
   if (game.CurrentRoom != 47 || game.ObjectHeld[28] == kWorn) return;
-  text::PrintLine(msg::Room47BlownAway);
+  text::PrintLine(msg::Room47Slip);
   game.CurrentRoom = 44;
   world::DescribeRoom();
   StatusLine();

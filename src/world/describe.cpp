@@ -62,7 +62,7 @@ void Companions(int room) {
 bool LookAbout() {
   bool dark = IsDark();
   if (dark) {
-    text::PrintLine(msg::TooDarkToSee);
+    text::PrintLine(msg::DescribeTooDark);
   } else {
     text::PrintText(msg::DescriptionOpening);
     DescribeRoomBody();

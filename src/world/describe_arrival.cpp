@@ -149,8 +149,8 @@ void Weather() {
   if (game.RainState != 1 || !RoomTable::Holds(game.PreviousRoom)) return;
   bool outHere = RoomKind[game.CurrentRoom] == kOutdoors;
   bool outBefore = RoomKind[game.PreviousRoom] == kOutdoors;
-  if (outHere && !outBefore) text::PrintLine(msg::RainingHere);
-  if (!outHere && outBefore) text::PrintLine(msg::OutOfTheRain);
+  if (outHere && !outBefore) text::PrintLine(msg::ArriveInRain);
+  if (!outHere && outBefore) text::PrintLine(msg::ArriveOutOfRain);
 }
 
 }  // namespace kob::world

@@ -42,7 +42,7 @@ void GrogWalking(int room) {
 void DescribeRoomBody() {
   if (game.MavisWandering == 1) game.MavisRoom = game.CurrentRoom;
   if (IsDark()) {
-    text::PrintText(msg::AllIsDark);
+    text::PrintText(msg::DescribeAllDark);
     return;
   }
   int room = game.CurrentRoom;

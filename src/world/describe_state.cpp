@@ -84,10 +84,10 @@ void GuardAtStairs() {
   }
 }
 
-// The cameras of rooms 31 and 32 while the guard is out on his rounds.
-bool CameraWatches() { return game.GuardRoom > 1 && game.GuardRoom != game.CurrentRoom && Carried(25); }
-void CameraSeesBody() {
-  PrintText(msg::CameraSeesBody);
+// The Mayor's periscopes in rooms 31 and 32 while the guard is out on his rounds.
+bool PeriscopeWatches() { return game.GuardRoom > 1 && game.GuardRoom != game.CurrentRoom && Carried(25); }
+void PeriscopeSeesBody() {
+  PrintText(msg::PeriscopeSeesBody);
   play.GuardAlerted = 1;
   characters::CaughtEnding();
 }
@@ -113,12 +113,12 @@ constexpr StateSentence kStateSentences[] = {
        [] { PrintText(msg::Room36TrollWaits); }},
   {35, [] { return true; },
        [] { PrintText(game.TrollGone == 0 ? msg::Room35TrollAbout : msg::Room35TrollGone); }},
-  {4,  [] { return true; },                            [] { PrintText(msg::Room4ShopWindow); }},
+  {4,  [] { return true; },                            [] { PrintText(msg::Room4Statue); }},
   {25, [] { return game.ExitSouth[25] == 0; },         [] { PrintText(msg::Room25SouthClosed); }},
   {25, [] { return game.ExitSouth[25] == 26; },        [] { PrintText(msg::Room25SouthOpen); }},
   {26, [] { return game.ExitSouth[26] != 27; },        [] { PrintText(msg::Room26Forcefield); }},
   {50, [] { return game.ThiefState == 1; },            [] { PrintText(msg::Room50ThiefPaid); }},
-  {50, [] { return Here(35); },                        [] { PrintText(msg::Room50Carrot); }},
+  {50, [] { return Here(35); },                        [] { PrintText(msg::Room50ChinaPig); }},
   {50, [] { return game.ThiefState == 0; },            [] { PrintText(msg::Room50ThiefWaits); }},
   {7,  [] { return game.WalrusWolfGone == 0; },
        [] { text::Print2(msg::Room7Walrus, msg::Room7Wolf); }},
@@ -127,8 +127,8 @@ constexpr StateSentence kStateSentences[] = {
   {48, [] { return game.ObjectRoom[39] == 51; },       [] { PrintText(msg::Room48PigShowing); }},
   {48, [] { return true; },                            Room48Floor},
   {48, [] { return game.PirateState == 0; },           [] { PrintText(msg::Room48Pirate); }},
-  {21, [] { return true; },
-       [] { PrintText(game.ErnieState == 0 ? msg::Room21ErnieWaits : msg::Room21ErnieFretting); }},
+  {21, [] { return game.ErnieState == 0; },          [] { PrintText(msg::Room21ErnieWaits); }},
+  {21, [] { return game.ErnieState == 1; },          [] { PrintText(msg::Room21ErnieFretting); }},
   {8,  TailorGivesUniform,                             TailorsGift},
   {8,  [] { return game.TailorState == 0; },           [] { PrintText(msg::Room8Tailor); }},
   {23, [] { return true; },                            HatchState},
@@ -140,8 +140,8 @@ constexpr StateSentence kStateSentences[] = {
   {32, [] { return game.ExitUp[32] == 33; },           [] { PrintText(msg::StairsUpFrom32); }},
   {33, [] { return true; },                            [] { PrintText(msg::StairsUpFrom32); }},
   {32, [] { return game.ExitUp[32] == 0; },            GuardAtStairs},
-  {31, CameraWatches,                                  CameraSeesBody},
-  {32, CameraWatches,                                  CameraSeesBody},
+  {31, PeriscopeWatches,                                  PeriscopeSeesBody},
+  {32, PeriscopeWatches,                                  PeriscopeSeesBody},
   {34, [] { return game.ExitNorth[34] == 0; },         [] { PrintText(msg::Room34TermiteMound); }},
   {38, [] { return game.Room37Boom == 1; },            [] { PrintText(msg::Room38Safe); }},
   {37, [] { return game.Room37Boom == 0; },            [] { PrintText(msg::Room37Danger); }},
