@@ -44,6 +44,7 @@ Candidates::Candidates(const std::vector<std::string>& corpus, int minimumCount)
   for (const auto& [group, count] : counts)
     if (count >= minimumCount && AllPlain(group)) groups_.push_back(group);
   std::sort(groups_.begin(), groups_.end());
+  for (std::string_view group : groups_) occurrences_.push_back(counts[group]);
 
   for (const std::string& text : corpus) {
     ids_.emplace_back(text.size() * kLongestGroup, kNone);

@@ -26,12 +26,14 @@ class Candidates {
 
   std::size_t Count() const { return groups_.size(); }
   std::string_view Group(int id) const { return groups_[id]; }
+  int Occurrences(int id) const { return occurrences_[id]; }  // in the whole corpus
 
  private:
   int Find(std::string_view group) const;
 
   const std::vector<std::string>& corpus_;
   std::vector<std::string_view> groups_;  // by id, sorted
+  std::vector<int> occurrences_;          // by id
   // ids_[text][position * kLongestGroup + length - 1]
   std::vector<std::vector<std::int32_t>> ids_, capitalIds_;
 };

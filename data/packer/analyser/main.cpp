@@ -51,26 +51,29 @@ std::vector<std::string> ReadCorpus(const fs::path& data) {
   return corpus;
 }
 
-void WriteFile(const fs::path& path, const std::string& heading, const std::string& body) {
-  std::ofstream(path, std::ios::binary) << heading << body;
+bool WriteFile(const fs::path& path, const std::string& heading, const std::string& body) {
+  std::ofstream out(path, std::ios::binary);
+  out << heading << body;
+  if (!out) std::fprintf(stderr, "%s: cannot be written\n", path.string().c_str());
+  return static_cast<bool>(out);
 }
 
-void WriteDictionary(const fs::path& folder, const Dictionary& dictionary) {
+constexpr const char* kFragmentsHeading =
+    "# The letter groups of fragment codes 123..255, proposed by kob-dict-analyser.\n"
+    "# Fragment 194 is always printed with an \"e\" after it.\n";
+constexpr const char* kWordsHeading =
+    "# The words of codes \"1\"..\"c\". Words 1..41 are the characters' names; words\n"
+    "# 42..51 were proposed by kob-dict-analyser. Words 42, 43, 44, 45, 48 and 51 are\n"
+    "# printed with \"een IV\", \"und\", \"ghhhhh\", \"y\", \"e\" and a blank after them.\n";
+
+bool WriteDictionary(const fs::path& folder, const Dictionary& dictionary) {
   std::string fragments, words;
   for (int code = kFirstFragment; code <= kLastFragment; ++code)
     fragments += Key("Fragment", code) + " \"" + dictionary.Fragment(code) + "\"\n";
   for (int number = 1; number <= kWordCount; ++number)
     words += Key("Word", number) + " \"" + dictionary.Word(number) + "\"\n";
-  WriteFile(folder / "fragments.txt",
-            "# The letter groups of fragment codes 123..255, proposed by kob-dict-analyser.\n"
-            "# Fragment 194 is always printed with an \"e\" after it.\n",
-            fragments);
-  WriteFile(
-      folder / "words.txt",
-      "# The words of codes \"1\"..\"c\". Words 1..41 are the characters' names; words\n"
-      "# 42..51 were proposed by kob-dict-analyser. Words 42, 43, 44, 45, 48 and 51 are\n"
-      "# printed with \"een IV\", \"und\", \"ghhhhh\", \"y\", \"e\" and a blank after them.\n",
-      words);
+  bool written = WriteFile(folder / "fragments.txt", kFragmentsHeading, fragments);
+  return WriteFile(folder / "words.txt", kWordsHeading, words) && written;
 }
 
 }  // namespace
@@ -96,6 +99,6 @@ int main(int argc, char** argv) {
   selection.Refine(options.refinePasses);
   std::printf("%ld plain bytes, %ld packed bytes, ratio %.3f\n", plain, selection.PackedBytes(),
               static_cast<double>(selection.PackedBytes()) / plain);
-  if (!options.write.empty()) WriteDictionary(options.write, selection.Result());
+  if (!options.write.empty() && !WriteDictionary(options.write, selection.Result())) return 1;
   return 0;
 }

@@ -142,17 +142,19 @@ void Selection::FillGreedily() {
 }
 
 // A corpus too small to fill every place still needs full dictionaries: the rest get the
-// longest candidates not yet taken, which cost nothing where they never match.
+// groups that would save most if nothing else took their place, which may help prose that
+// is written later.
 void Selection::FillLeftovers() {
-  std::vector<int> byLength(candidates_.Count());
-  for (std::size_t id = 0; id < byLength.size(); ++id) byLength[id] = static_cast<int>(id);
-  std::stable_sort(byLength.begin(), byLength.end(), [&](int a, int b) {
-    return candidates_.Group(a).size() > candidates_.Group(b).size();
-  });
+  std::vector<int> byUse(candidates_.Count());
+  for (std::size_t id = 0; id < byUse.size(); ++id) byUse[id] = static_cast<int>(id);
+  auto use = [&](int id) {
+    return static_cast<long>(candidates_.Occurrences(id)) * candidates_.Group(id).size();
+  };
+  std::stable_sort(byUse.begin(), byUse.end(), [&](int a, int b) { return use(a) > use(b); });
   for (Shelf& shelf : shelves_)
     for (int place : shelf.places) {
       if (!Entry(shelf, place).empty()) continue;
-      for (int id : byLength) {
+      for (int id : byUse) {
         std::string_view group = candidates_.Group(id);
         bool taken = std::any_of(shelves_.begin(), shelves_.end(), [&](const Shelf& other) {
           return other.fragment == shelf.fragment && Holds(other, group);
