@@ -13,7 +13,9 @@
 namespace kob::characters {
 namespace {
 
-bool BodyCarried() { return game.ObjectHeld[25] == kCarried; }
+bool BodyCarried() {
+  return game.ObjectHeld[25] == kCarried;
+}
 
 // The pieces of the caught ending that say where the body was found.
 std::string_view WhereTheBodyWas() {

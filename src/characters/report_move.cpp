@@ -17,8 +17,7 @@ namespace {
 std::string Direction(int other, bool arriving) {
   int room = game.CurrentRoom;
   if (game.ExitUp[room] == other) return std::string(arriving ? msg::FromAbove : msg::Upwards);
-  if (game.ExitDown[room] == other)
-    return std::string(arriving ? msg::FromBelow : msg::Downwards);
+  if (game.ExitDown[room] == other) return std::string(arriving ? msg::FromBelow : msg::Downwards);
   std::string_view d;
   if (game.ExitNorth[room] == other) d = msg::WayNorth;
   if (game.ExitSouth[room] == other) d = msg::WaySouth;

@@ -5,12 +5,12 @@ namespace kob::characters {
 
 bool Outdoors();  // the player's room is under the open sky
 
-void DayClock();    // the day moves on five minutes, with evening, night and morning
-void GameClock();       // the hours and minutes of the watch, on a 24-hour dial
-void NightSight();      // the carrot's gift of seeing in the dark, and its end
+void DayClock();         // the day moves on five minutes, with evening, night and morning
+void GameClock();        // the hours and minutes of the watch, on a 24-hour dial
+void NightSight();       // the carrot's gift of seeing in the dark, and its end
 void TwelveHourClock();  // the watch shows twelve hours
-void Grog();        // the gorilla's walk from room 28 to room 48
-void Guard();       // the security guard's patrol from room 32 to room 48
+void Grog();             // the gorilla's walk from room 28 to room 48
+void Guard();            // the security guard's patrol from room 32 to room 48
 
 void QuarterToThree();
 void Room13Doorman();

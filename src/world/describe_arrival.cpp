@@ -10,9 +10,8 @@
 
 namespace kob::world {
 
-const Table<std::string_view, 2, 6> Room19Words{{msg::Room19Word2, msg::Room19Word3,
-                                                 msg::Room19Word4, msg::Room19Word5,
-                                                 msg::Room19Word6}};
+const Table<std::string_view, 2, 6> Room19Words{
+    {msg::Room19Word2, msg::Room19Word3, msg::Room19Word4, msg::Room19Word5, msg::Room19Word6}};
 
 namespace {
 
@@ -93,8 +92,7 @@ void ArrivalEvents() {
 
 void TakeChampagne() {
   if (game.CurrentRoom != 4 || game.ObjectHeld[37] != 1) return;
-  text::Print3L(msg::ChampagneTakenOpening, worldtext::ObjectNoun[37],
-                msg::ChampagneTakenClosing);
+  text::Print3L(msg::ChampagneTakenOpening, worldtext::ObjectNoun[37], msg::ChampagneTakenClosing);
   game.ObjectHeld[37] = 0;
   game.ObjectRoom[37] = 0;
 }

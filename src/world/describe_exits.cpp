@@ -12,27 +12,37 @@ namespace kob::world {
 namespace {
 
 // The direction words of the exit list, by direction digit "1" to "8".
-const Table<std::string_view, 1, 8> DirectionName{{
-    msg::DirectionNorth, msg::DirectionSouth, msg::DirectionEast, msg::DirectionWest,
-    msg::DirectionUp, msg::DirectionDown, msg::DirectionIn, msg::DirectionOut}};
+const Table<std::string_view, 1, 8> DirectionName{
+    {msg::DirectionNorth, msg::DirectionSouth, msg::DirectionEast, msg::DirectionWest,
+     msg::DirectionUp, msg::DirectionDown, msg::DirectionIn, msg::DirectionOut}};
 
 // The exit of `room` in direction 1 (north) to 8 (out); 0 = none.
 Byte ExitTo(int direction, int room) {
   switch (direction) {
-    case 1: return game.ExitNorth[room];
-    case 2: return game.ExitSouth[room];
-    case 3: return game.ExitEast[room];
-    case 4: return ExitWest[room];
-    case 5: return game.ExitUp[room];
-    case 6: return game.ExitDown[room];
-    case 7: return ExitIn[room];
-    default: return ExitOut[room];
+    case 1:
+      return game.ExitNorth[room];
+    case 2:
+      return game.ExitSouth[room];
+    case 3:
+      return game.ExitEast[room];
+    case 4:
+      return ExitWest[room];
+    case 5:
+      return game.ExitUp[room];
+    case 6:
+      return game.ExitDown[room];
+    case 7:
+      return ExitIn[room];
+    default:
+      return ExitOut[room];
   }
 }
 
 }  // namespace
 
-bool IsDark() { return game.CarrotEaten == 0 && characters::IsUnlit(); }
+bool IsDark() {
+  return game.CarrotEaten == 0 && characters::IsUnlit();
+}
 
 PString<8> ExitList() {
   PString<8> list;
@@ -42,7 +52,9 @@ PString<8> ExitList() {
   return list;
 }
 
-int CountExits() { return static_cast<int>(ExitList().size()); }
+int CountExits() {
+  return static_cast<int>(ExitList().size());
+}
 
 // "north." alone; "north, south or east." for several.
 void ListExits() {

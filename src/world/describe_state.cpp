@@ -13,9 +13,15 @@ namespace {
 
 using text::PrintText;
 
-bool Here(int object) { return game.ObjectRoom[object] == game.CurrentRoom; }
-bool Carried(int object) { return game.ObjectHeld[object] == kCarried; }
-int Previous() { return game.PreviousRoom; }
+bool Here(int object) {
+  return game.ObjectRoom[object] == game.CurrentRoom;
+}
+bool Carried(int object) {
+  return game.ObjectHeld[object] == kCarried;
+}
+int Previous() {
+  return game.PreviousRoom;
+}
 
 // Wearing the uniform past the doorman of room 13.
 void InUniform() {
@@ -54,11 +60,20 @@ void TailorsGift() {
 
 void HatchState() {
   switch (game.GorillaState) {
-    case 0: PrintText(msg::Room23HatchUnfound); break;
-    case 1: PrintText(msg::Room23HatchShut); break;
-    case 2: PrintText(msg::Room23HatchOpen); break;
-    case 4: PrintText(msg::Room23HatchWrecked); break;
-    default: break;
+    case 0:
+      PrintText(msg::Room23HatchUnfound);
+      break;
+    case 1:
+      PrintText(msg::Room23HatchShut);
+      break;
+    case 2:
+      PrintText(msg::Room23HatchOpen);
+      break;
+    case 4:
+      PrintText(msg::Room23HatchWrecked);
+      break;
+    default:
+      break;
   }
 }
 
@@ -85,7 +100,9 @@ void GuardAtStairs() {
 }
 
 // The Mayor's periscopes in rooms 31 and 32 while the guard is out on his rounds.
-bool PeriscopeWatches() { return game.GuardRoom > 1 && game.GuardRoom != game.CurrentRoom && Carried(25); }
+bool PeriscopeWatches() {
+  return game.GuardRoom > 1 && game.GuardRoom != game.CurrentRoom && Carried(25);
+}
 void PeriscopeSeesBody() {
   PrintText(msg::PeriscopeSeesBody);
   play.GuardAlerted = 1;
@@ -93,15 +110,16 @@ void PeriscopeSeesBody() {
 }
 
 struct StateSentence {
-  int room;          // the room the row belongs to
-  bool (*when)();    // the row's condition
-  void (*say)();     // the sentence and its effect
+  int room;        // the room the row belongs to
+  bool (*when)();  // the row's condition
+  void (*say)();   // the sentence and its effect
 };
 
 // clang-format off
 constexpr StateSentence kStateSentences[] = {
   {7,  [] { return game.BoxerState >= 3 && game.BoxerState <= 6; },
-       [] { text::Print3(msg::Room7WordOpening, Room19Words[game.BoxerState], msg::Room7WordClosing); }},
+       [] { text::Print3(msg::Room7WordOpening, Room19Words[game.BoxerState],
+                         msg::Room7WordClosing); }},
   {17, [] { return true; },                            [] { PrintText(msg::Room17Counter); }},
   {19, [] { return game.ExitDown[19] == 0; },          [] { PrintText(msg::Room19SlideBroken); }},
   {24, [] { return game.ExitSouth[24] == 0; },         [] { PrintText(msg::Room24SouthBlocked); }},

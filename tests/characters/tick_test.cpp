@@ -32,8 +32,8 @@ TEST_F(TickTest, EveryTickMovesTheClockOnFiveMinutes) {
     Byte dayClockBefore;
     Byte hour, minute;
   };
-  const Case cases[] = {{0, 10, 5}, {23, 12, 0}, {35, 1, 0}, {56, 2, 45}, {118, 7, 55},
-                        {119, 10, 0}};
+  const Case cases[] = {{0, 10, 5},  {23, 12, 0},  {35, 1, 0},
+                        {56, 2, 45}, {118, 7, 55}, {119, 10, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.dayClockBefore);
     game.DayClock = c.dayClockBefore;
@@ -90,8 +90,8 @@ TEST_F(TickTest, GrogWorksAtTheShutHatchUntilItGivesWay) {
   std::string keepsWorking = Plain(msg::GrogKeepsWorking) + "\n";
   EXPECT_EQ(Out(), Plain(msg::GrogReachesHatch) + "\n" + Plain(msg::GrogWorksAtHatch) + "\n" +
                        Joined({msg::GrogWorksAtHatch, msg::GrogWorksAtHatchMore}) + "\n" +
-                       keepsWorking + keepsWorking + keepsWorking +
-                       Plain(msg::HatchGivesWay) + "\n");
+                       keepsWorking + keepsWorking + keepsWorking + Plain(msg::HatchGivesWay) +
+                       "\n");
   EXPECT_EQ(game.GorillaStep, 67);
   EXPECT_EQ(game.GorillaRoom, 48);
   EXPECT_EQ(game.GorillaState, 4);
@@ -215,8 +215,7 @@ TEST_F(TickTest, TheCaughtEndingWaitsInTheGuardroomAndStairwellUntilTheGuardIsAl
     Byte room, alerted;
     bool caught;
   };
-  const Case cases[] = {{32, 0, false}, {33, 0, false}, {32, 1, true}, {33, 1, true},
-                        {5, 0, true}};
+  const Case cases[] = {{32, 0, false}, {33, 0, false}, {32, 1, true}, {33, 1, true}, {5, 0, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "room " << int{c.room} << " alerted " << int{c.alerted});
     console.ClearTranscript();
@@ -266,8 +265,7 @@ TEST_F(TickTest, ACharacterIsSeenComingAndGoingByTheWayHeTakes) {
     std::string expected;
   };
   const Case cases[] = {
-      {"out of a doorway", 16, 17, 16,
-       Joined({"IN", msg::WayIn, msg::WayInOutClosing, "!"})},
+      {"out of a doorway", 16, 17, 16, Joined({"IN", msg::WayIn, msg::WayInOutClosing, "!"})},
       {"from the south", 20, 16, 20, Joined({"IN", msg::ArrivalLead, msg::WaySouth, "!"})},
       {"off to the west", 20, 20, 21, Joined({"OUT", msg::WayWest, "."})},
       {"up a ladder", 30, 30, 28, Joined({"OUT", msg::Upwards, "."})},
@@ -296,7 +294,7 @@ TEST_F(TickTest, Room13WithoutTheUniformPutsThePlayerBackInTheStreet) {
   EXPECT_EQ(game.PreviousRoom, 12);
   EXPECT_EQ(game.MavisRoom, 12);
   EXPECT_TRUE(HasLine(Plain(msg::Room13ThrownOut)));
-  EXPECT_FALSE(Says(msg::DescriptionOpening));
+  EXPECT_FALSE(Described());
   EXPECT_NE(console.RowText(1).find(Plain(worldtext::RoomTitle[12])), std::string::npos);
 
   game.CurrentRoom = 13;
@@ -382,7 +380,7 @@ TEST_F(TickTest, TheCarrotLightsUpTheDarkForFourteenTicks) {
   game.CarrotEaten = 1;
   Tick();
   EXPECT_TRUE(HasLine(Plain(msg::NightSightComes)));
-  EXPECT_TRUE(Says(msg::DescriptionOpening));
+  EXPECT_TRUE(Described());
   EXPECT_EQ(game.CarrotEaten, 2);
   console.ClearTranscript();
   Tick(13);

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "kob/messages.h"
 #include "platform/console.h"
 #include "platform/headless.h"
 #include "platform/system.h"
@@ -58,6 +59,14 @@ class WorldFixture : public ::testing::Test {
   bool HasLine(const std::string& wanted) const {
     for (const std::string& line : Lines())
       if (line == wanted) return true;
+    return false;
+  }
+
+  // Whether a room was described: a line begins with the description's opening words.
+  bool Described() const {
+    std::string opening = Plain(msg::DescriptionOpening);
+    for (const std::string& line : Lines())
+      if (line.starts_with(opening)) return true;
     return false;
   }
 

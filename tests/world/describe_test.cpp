@@ -37,8 +37,7 @@ struct LookCase {
 
 TEST_F(DescribeTest, ListsTheExitsLitOrDarkButTheObjectsOnlyInTheLight) {
   const LookCase cases[] = {
-      {"one exit by day", 45, 0, false,
-       Joined({msg::OneExitLeadIn, msg::DirectionSouth}) + ". "},
+      {"one exit by day", 45, 0, false, Joined({msg::OneExitLeadIn, msg::DirectionSouth}) + ". "},
       {"three exits by day", 5, 0, false,
        Joined({msg::SeveralExitsLeadIn, msg::DirectionNorth, msg::ListSeparator,
                msg::DirectionSouth, msg::ExitListLastWord, msg::DirectionEast}) +
@@ -60,7 +59,7 @@ TEST_F(DescribeTest, ListsTheExitsLitOrDarkButTheObjectsOnlyInTheLight) {
     Arrive(c.room, c.room);
     EXPECT_EQ(IsDark(), c.dark);
     EXPECT_EQ(HasLine(Plain(msg::DescribeTooDark)), c.dark);
-    EXPECT_EQ(Says(msg::DescriptionOpening), !c.dark);
+    EXPECT_EQ(Described(), !c.dark);
     EXPECT_EQ(HasLine(Joined({msg::ObjectListLeadIn}) + ObjectName(5) + "."), !c.dark);
     EXPECT_TRUE(HasLine(c.exits)) << Out();
   }
@@ -172,7 +171,7 @@ TEST_F(DescribeTest, WalkingIntoTheForcefieldEndsTheGameWithoutADescription) {
   Arrive(50, 26);
   EXPECT_TRUE(play.GameOver);
   EXPECT_EQ(Lines().back(), Joined({msg::Room50Fatal1, msg::Room50Fatal2, msg::Room50Fatal3}));
-  EXPECT_FALSE(Says(msg::DescriptionOpening));
+  EXPECT_FALSE(Described());
   EXPECT_EQ(game.PreviousRoom, 26);
 }
 
@@ -194,7 +193,7 @@ TEST_F(DescribeTest, TheBoxerKnocksThePlayerOutOfRoom19RoundByRound) {
     EXPECT_EQ(game.BoxerState, c.boxerStateAfter);
     EXPECT_EQ(play.GameOver, c.knockedOutForGood);
     EXPECT_EQ(game.PreviousRoom, 7);  // the sequence ends the description early
-    EXPECT_FALSE(Says(msg::DescriptionOpening));
+    EXPECT_FALSE(Described());
   }
   // Round ONE announced, round TWO called for.
   play.GameOver = false;
@@ -202,7 +201,9 @@ TEST_F(DescribeTest, TheBoxerKnocksThePlayerOutOfRoom19RoundByRound) {
   console.ClearTranscript();
   Arrive(19, 7);
   EXPECT_TRUE(Says(msg::Room19Word2));
-  EXPECT_TRUE(HasLine(Joined({msg::Room19NextWordOpening, msg::Room19Word3}) + ".")) << Out();
+  EXPECT_TRUE(
+      Lines().back().ends_with(Joined({msg::Room19NextWordOpening, msg::Room19Word3}) + "."))
+      << Out();
 }
 
 TEST_F(DescribeTest, TheTailorHandsOverTheUniformOnTheFirstVisitOnly) {
