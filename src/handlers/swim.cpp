@@ -13,7 +13,9 @@ namespace {
 using text::PrintLine;
 using text::PrintText;
 
-bool IsPuddleRoom(int room) { return room == 20 || room == 21 || room == 22 || room == 34; }
+bool IsPuddleRoom(int room) {
+  return room == 20 || room == 21 || room == 22 || room == 34;
+}
 
 // Out from the shore of room 30: the aqualung must be worn and the body left behind.
 void SwimOut() {

@@ -27,7 +27,8 @@ void TurnLight() {
       play.ItObject = static_cast<Byte>(i);
       named = true;
     }
-    if (!named) text::Print2L(msg::CannotTurnThatOpen, on ? msg::CannotTurnThatOn : msg::CannotTurnThatOff);
+    if (!named)
+      text::Print2L(msg::CannotTurnThatOpen, on ? msg::CannotTurnThatOn : msg::CannotTurnThatOff);
   }
   play.Handled = 1;
 }

@@ -21,14 +21,15 @@ void Inventory() {
     if (!WithPlayer(object)) continue;
     ++listed;
     std::string item;
-    if (listed == count && count > 1) item += msg::ListBeforeLast;
+    if (listed == count && count > 1) item += msg::ObjectListLastWord;
     item += play.ObjectName[object];
     if (game.ObjectHeld[object] == kWorn) item += msg::InventoryWorn;
     item += listed < count ? msg::ListSeparator : msg::InventoryEnd;
     text::PrintText(item);
   }
   if (game.SeedInMouth == 1 && sys::Random(5) == 1) text::PrintText(msg::SeedTaste);
-  if (game.ThiefState == 3) text::Print2(msg::ThiefEyesBelongingsOpen, msg::ThiefEyesBelongingsClose);
+  if (game.ThiefState == 3)
+    text::Print2(msg::ThiefEyesBelongingsOpen, msg::ThiefEyesBelongingsClose);
   text::EmptyLine();
   play.Handled = kObjectCount;  // the counter the listing ends on: handled, but no time passes
 }

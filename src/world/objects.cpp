@@ -5,7 +5,9 @@
 
 namespace kob::world {
 
-bool LiesHere(int object) { return game.ObjectRoom[object] == game.CurrentRoom; }
+bool LiesHere(int object) {
+  return game.ObjectRoom[object] == game.CurrentRoom;
+}
 
 bool WithPlayer(int object) {
   return game.ObjectHeld[object] == kCarried || game.ObjectHeld[object] == kWorn;

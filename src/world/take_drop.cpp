@@ -18,15 +18,14 @@ using text::Print2;
 using text::Print3L;
 using text::PrintLine;
 
-constexpr int kCarryLimit = 7;            // objects held without the basket
+constexpr int kCarryLimit = 7;             // objects held without the basket
 constexpr int kCarryLimitWithBasket = 11;  // and with it
 
 // What GetObject is left with instead of an object to take.
 constexpr int kTooMuch = -1, kPirateInTheWay = -2, kThiefInTheWay = -3, kNoneTaken = -5;
 
 bool CarryLimitReached(int held) {
-  return held >= kCarryLimitWithBasket ||
-         (held >= kCarryLimit && game.ObjectHeld[14] != kCarried);
+  return held >= kCarryLimitWithBasket || (held >= kCarryLimit && game.ObjectHeld[14] != kCarried);
 }
 
 // The object GET names: the highest-numbered noun word, the costume, the dead postman.

@@ -1,7 +1,8 @@
 // Digging with the spade and pulling: the bomb, the hatch, the cellar's layers, the lever.
+#include "handlers/dig_pull.h"
+
 #include <gtest/gtest.h>
 
-#include "handlers/dig_pull.h"
 #include "kob/messages.h"
 #include "support/game_fixture.h"
 #include "world/map.h"
@@ -72,7 +73,9 @@ TEST_F(DigPullTest, WhereTheGroundRefuses) {
   struct Case {
     int room;
     std::string_view reply;
-  } cases[] = {{5, msg::DigGroundTooHard}, {22, msg::DigNothingHere}, {34, msg::DigNothingHere},
+  } cases[] = {{5, msg::DigGroundTooHard},
+               {22, msg::DigNothingHere},
+               {34, msg::DigNothingHere},
                {42, msg::DigGroundTooHard}};
   for (const Case& c : cases) {
     TakeOutput();

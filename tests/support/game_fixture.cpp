@@ -37,11 +37,20 @@ std::string GameFixture::TakeOutput() {
 }
 
 bool GameFixture::Said(std::string_view packed) const {
+  return TimesSaid(packed) > 0;
+}
+
+int GameFixture::TimesSaid(std::string_view packed) const {
   // Word wrap puts line ends where blanks were kept at the line's end: join the lines.
   std::string joined;
   for (char c : console.Transcript())
     if (c != '\n') joined += c;
-  return joined.find(Plain(packed)) != std::string::npos;
+  std::string text = Plain(packed);
+  int times = 0;
+  for (auto at = joined.find(text); !text.empty() && at != std::string::npos;
+       at = joined.find(text, at + text.size()))
+    ++times;
+  return times;
 }
 
 void GameFixture::Carry(int object) {

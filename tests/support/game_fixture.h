@@ -27,6 +27,8 @@ class GameFixture : public ::testing::Test {
   std::string TakeOutput();
   // Whether the transcript holds a message (packed, as the game stores it) or a plain text.
   bool Said(std::string_view packed) const;
+  // How often it does, counting the lines as joined where word wrap broke them.
+  int TimesSaid(std::string_view packed) const;
 
   // Object placement shortcuts.
   void Carry(int object);

@@ -1,11 +1,12 @@
 // Taking, dropping, wearing and the inventory: limits, special rooms and the odd objects.
+#include "world/take_drop.h"
+
 #include <gtest/gtest.h>
 
 #include "kob/messages.h"
 #include "support/game_fixture.h"
 #include "world/new_game.h"
 #include "world/objects.h"
-#include "world/take_drop.h"
 
 namespace kob {
 namespace {
@@ -40,8 +41,8 @@ TEST_F(TakeDropTest, CarryingLimitWithAndWithoutTheBasket) {
     bool wornCounts;
     bool taken;
   } cases[] = {
-      {6, false, false, true},  {7, false, false, false}, {6, false, true, true},
-      {7, false, true, false},  {10, true, false, true},  {11, true, false, false},
+      {6, false, false, true}, {7, false, false, false}, {6, false, true, true},
+      {7, false, true, false}, {10, true, false, true},  {11, true, false, false},
   };
   for (const Case& c : cases) {
     for (int object = 1; object <= kObjectCount; ++object) Place(object, 0);
@@ -91,15 +92,13 @@ TEST_F(TakeDropTest, GetAllStopsAtTheCarryingLimit) {
 }
 
 TEST_F(TakeDropTest, ThePiratePushesBackOnceATurn) {
-  game.CurrentRoom = 48;
+  game.CurrentRoom = 48;  // the cellar is dark: bring the torch
+  Carry(12);
   Place(39, 48);
   Place(41, 48);
   Parse("GET ALL");
   world::TakeDropAll(true);
-  std::string out = TakeOutput();
-  std::string line = testing::Plain(msg::PiratePushesBack);
-  EXPECT_NE(out.find(line), std::string::npos);
-  EXPECT_EQ(out.find(line), out.rfind(line));
+  EXPECT_EQ(TimesSaid(msg::PiratePushesBack), 1);
   EXPECT_EQ(game.ObjectHeld[39], kNotHeld);
   EXPECT_EQ(game.ObjectHeld[41], kNotHeld);
 }
@@ -110,10 +109,7 @@ TEST_F(TakeDropTest, TheThiefWarnsForEveryObjectOnHisRock) {
   Place(35, 50);
   Parse("GET ALL");
   world::TakeDropAll(true);
-  std::string out = TakeOutput();
-  std::string line = testing::Plain(msg::ThiefWarnsOff);
-  ASSERT_NE(out.find(line), std::string::npos);
-  EXPECT_NE(out.find(line, out.find(line) + 1), std::string::npos);
+  EXPECT_EQ(TimesSaid(msg::ThiefWarnsOff), 2);
   EXPECT_EQ(world::CountHeld(), 0);
 }
 
@@ -200,11 +196,10 @@ TEST_F(TakeDropTest, TheInventoryListsWithTheWordBeforeTheLast) {
   Wear(15);
   Parse("I");
   world::Inventory();
-  std::string out = TakeOutput();
-  std::string gloves = testing::Plain(msg::ListBeforeLast) +
-                       testing::Plain(play.ObjectName[15]) + testing::Plain(msg::InventoryWorn);
-  EXPECT_NE(out.find(testing::Plain(play.ObjectName[4])), std::string::npos);
-  EXPECT_NE(out.find(gloves), std::string::npos);
+  std::string gloves = std::string(msg::ObjectListLastWord) + play.ObjectName[15].Str() +
+                       std::string(msg::InventoryWorn);
+  EXPECT_TRUE(Said(play.ObjectName[4].Str() + std::string(msg::ListSeparator)));
+  EXPECT_TRUE(Said(gloves));
 }
 
 }  // namespace
