@@ -9,10 +9,9 @@
 #include <string>
 #include <string_view>
 
-namespace kob::con {
+#include "platform/screen.h"
 
-inline constexpr int kScreenWidth = 80;
-inline constexpr int kScreenHeight = 25;
+namespace kob::con {
 
 // Keys as the game reads them: an extended key arrives as 0 and then its scan code.
 namespace key {
@@ -37,8 +36,6 @@ inline constexpr char kCtrlLeft = 115;
 inline constexpr char kCtrlRight = 116;
 }  // namespace scan
 
-enum class CursorShape { kNormal, kTall, kHidden };
-
 // Output.
 void Window(int left, int top, int right, int bottom);
 void GotoXY(int x, int y);
@@ -59,9 +56,11 @@ void SetColourMode();  // the 80x25 colour text mode; a no-op where the display 
 bool IsMonochrome();
 
 // Input.
-bool KeyPressed();  // a key is already waiting
+bool KeyPressed();  // a key is already waiting (also the scan code after an extended key's 0)
 char ReadKey();     // waits for a key; shows the screen first
-// The console's own line input: echo, Backspace and Enter; at most maxLength characters.
+// The console's own line input: echoes printable keys at the cursor, Backspace takes back the
+// last one, Enter ends the line and moves the cursor to the next row. At most maxLength
+// characters; extended keys and other control keys are ignored.
 std::string ReadLine(int maxLength = 255);
 
 }  // namespace kob::con

@@ -23,6 +23,8 @@ class PString {
   constexpr PString(const char* s) { Assign(std::string_view(s)); }
 
   constexpr PString& operator=(std::string_view s) { return Assign(s); }
+  // A literal would otherwise match both the line above and the implicit copy assignment.
+  constexpr PString& operator=(const char* s) { return Assign(std::string_view(s)); }
   constexpr PString& Assign(std::string_view s) {
     length_ = static_cast<std::uint8_t>(std::min(s.size(), Capacity));
     std::copy_n(s.data(), length_, bytes_.data());
@@ -51,6 +53,9 @@ class PString {
     return a.View() == b.View();
   }
   friend constexpr bool operator==(const PString& a, std::string_view b) { return a.View() == b; }
+  friend constexpr bool operator==(const PString& a, const char* b) {
+    return a.View() == std::string_view(b);
+  }
 
  private:
   std::uint8_t length_ = 0;

@@ -1,0 +1,176 @@
+// The console over the screen model and the active front end: output, keys and line input.
+#include "platform/console.h"
+
+#include <stdexcept>
+
+#include "platform/frontend.h"
+
+namespace kob::con {
+
+namespace {
+
+constexpr std::uint8_t kEnterByte = 13, kBackspaceByte = 8, kDeleteByte = 127;
+
+// The console's own machinery: the screen, the front end that shows it, the scan code still
+// owed after an extended key's 0, and whether line input is echoing (which the transcript
+// receives as one finished line instead of key by key).
+struct Console {
+  Screen screen;
+  FrontEnd* frontEnd = nullptr;
+  int pendingScan = -1;
+  bool echoing = false;
+};
+
+Console& The() {
+  static Console console;
+  return console;
+}
+
+FrontEnd& RequireFrontEnd() {
+  if (The().frontEnd == nullptr) throw std::logic_error("a key was read with no front end");
+  return *The().frontEnd;
+}
+
+void Report(std::string_view bytes) {
+  if (The().frontEnd != nullptr && !The().echoing) The().frontEnd->Wrote(bytes);
+}
+
+// Takes the last echoed character off the screen, also when it was the last of a wrapped row.
+void EraseEchoed(Screen& screen) {
+  int x = screen.WhereX(), y = screen.WhereY();
+  if (x > 1) {
+    screen.Write("\b \b");
+  } else if (y > 1) {
+    screen.GotoXY(screen.WindowWidth(), y - 1);
+    screen.WriteByte(' ');
+    screen.GotoXY(screen.WindowWidth(), y - 1);
+  }
+}
+
+// Restores the transcript when line input ends, however it ends.
+class EchoGuard {
+ public:
+  EchoGuard() { The().echoing = true; }
+  ~EchoGuard() { The().echoing = false; }
+  EchoGuard(const EchoGuard&) = delete;
+  EchoGuard& operator=(const EchoGuard&) = delete;
+};
+
+}  // namespace
+
+void Install(FrontEnd* frontEnd) {
+  The().frontEnd = frontEnd;
+}
+FrontEnd* Installed() {
+  return The().frontEnd;
+}
+Screen& ActiveScreen() {
+  return The().screen;
+}
+
+void ResetScreen() {
+  The().screen = Screen();
+  The().pendingScan = -1;
+  The().echoing = false;
+}
+
+void Window(int left, int top, int right, int bottom) {
+  The().screen.SetWindow(left, top, right, bottom);
+}
+void GotoXY(int x, int y) {
+  The().screen.GotoXY(x, y);
+}
+int WhereX() {
+  return The().screen.WhereX();
+}
+int WhereY() {
+  return The().screen.WhereY();
+}
+
+void Write(std::string_view bytes) {
+  The().screen.Write(bytes);
+  Report(bytes);
+}
+
+void WriteChar(char c) {
+  Write(std::string_view(&c, 1));
+}
+
+void WriteNumber(long value, int width) {
+  Write(FormatNumber(value, width));
+}
+
+void WriteLine() {
+  Write("\r\n");
+}
+void ClrScr() {
+  The().screen.ClrScr();
+}
+void ClrEol() {
+  The().screen.ClrEol();
+}
+void TextColor(int colour) {
+  The().screen.SetTextColour(colour);
+}
+void TextBackground(int colour) {
+  The().screen.SetBackground(colour);
+}
+void SetCursorShape(CursorShape shape) {
+  The().screen.SetCursorShape(shape);
+}
+void SetColourMode() {}
+
+bool IsMonochrome() {
+  return The().frontEnd != nullptr && The().frontEnd->IsMonochrome();
+}
+
+bool KeyPressed() {
+  if (The().pendingScan >= 0) return true;
+  return The().frontEnd != nullptr && The().frontEnd->KeyPressed();
+}
+
+char ReadKey() {
+  if (The().pendingScan >= 0) {
+    char scan = static_cast<char>(The().pendingScan);
+    The().pendingScan = -1;
+    return scan;
+  }
+  FrontEnd& frontEnd = RequireFrontEnd();
+  frontEnd.Present(The().screen);
+  Key key = frontEnd.ReadKey();
+  if (key.code == 0) The().pendingScan = key.scan;
+  return static_cast<char>(key.code);
+}
+
+std::string ReadLine(int maxLength) {
+  std::string line;
+  Screen& screen = The().screen;
+  {
+    EchoGuard guard;
+    for (;;) {
+      char c = ReadKey();
+      if (c == key::kExtended) {
+        ReadKey();  // the scan code: no extended key means anything here
+        continue;
+      }
+      auto byte = static_cast<std::uint8_t>(c);
+      if (byte == kEnterByte) break;
+      if (byte == kBackspaceByte) {
+        if (!line.empty()) {
+          line.pop_back();
+          EraseEchoed(screen);
+        }
+        continue;
+      }
+      if (byte < 32 || byte == kDeleteByte) continue;
+      if (static_cast<int>(line.size()) >= maxLength) continue;
+      line += c;
+      screen.WriteByte(byte);
+    }
+  }
+  screen.Write("\r\n");
+  Report(line + "\r\n");
+  return line;
+}
+
+}  // namespace kob::con

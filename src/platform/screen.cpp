@@ -1,0 +1,112 @@
+// The 80x25 screen model: window, cursor, colours, writing, scrolling and clearing.
+#include "platform/screen.h"
+
+#include <cstdlib>
+#include <string>
+
+namespace kob::con {
+
+namespace {
+constexpr std::uint8_t kBell = 7, kBackspace = 8, kLineFeed = 10, kCarriageReturn = 13;
+}  // namespace
+
+int Screen::Index(int x, int y) {
+  // Every caller keeps inside the screen; a slip here would write over other memory.
+  if (x < 1 || x > kScreenWidth || y < 1 || y > kScreenHeight) std::abort();
+  return (y - 1) * kScreenWidth + (x - 1);
+}
+
+void Screen::SetWindow(int left, int top, int right, int bottom) {
+  if (left < 1 || top < 1 || right > kScreenWidth || bottom > kScreenHeight) return;
+  if (left > right || top > bottom) return;
+  left_ = left;
+  top_ = top;
+  right_ = right;
+  bottom_ = bottom;
+  x_ = y_ = 1;
+}
+
+void Screen::GotoXY(int x, int y) {
+  if (x < 1 || y < 1 || x > WindowWidth() || y > WindowHeight()) return;
+  x_ = x;
+  y_ = y;
+}
+
+// A colour above 15 keeps its low four bits and blinks, as the hardware attribute allows.
+void Screen::SetTextColour(int colour) {
+  std::uint8_t c = static_cast<std::uint8_t>(colour);
+  if (c & 0xF0) c = (c & 0x0F) | 0x80;
+  attribute_ = static_cast<std::uint8_t>((attribute_ & 0x70) | c);
+}
+
+void Screen::SetBackground(int colour) {
+  attribute_ = static_cast<std::uint8_t>((attribute_ & 0x8F) | ((colour & 0x07) << 4));
+}
+
+void Screen::Write(std::string_view bytes) {
+  for (char c : bytes) WriteByte(static_cast<std::uint8_t>(c));
+}
+
+void Screen::WriteByte(std::uint8_t byte) {
+  switch (byte) {
+    case kCarriageReturn:
+      x_ = 1;
+      return;
+    case kLineFeed:
+      LineFeed();
+      return;
+    case kBackspace:
+      if (x_ > 1) --x_;
+      return;
+    case kBell:
+      return;
+    default:
+      break;
+  }
+  CellAt(CursorScreenX(), CursorScreenY()) = Cell{byte, attribute_};
+  if (++x_ > WindowWidth()) {
+    x_ = 1;
+    LineFeed();
+  }
+}
+
+std::string FormatNumber(long value, int width) {
+  std::string digits = std::to_string(value);
+  if (width > static_cast<int>(digits.size())) digits.insert(0, width - digits.size(), ' ');
+  return digits;
+}
+
+void Screen::WriteNumber(long value, int width) {
+  Write(FormatNumber(value, width));
+}
+
+void Screen::ClrScr() {
+  for (int y = top_; y <= bottom_; ++y) ClearRow(y, left_);
+  x_ = y_ = 1;
+}
+
+void Screen::ClrEol() {
+  ClearRow(CursorScreenY(), CursorScreenX());
+}
+
+void Screen::LineFeed() {
+  if (y_ < WindowHeight()) {
+    ++y_;
+  } else {
+    ScrollUp();
+  }
+}
+
+// Moves the window's rows up by one; the new last row is blank in the current colours.
+void Screen::ScrollUp() {
+  for (int y = top_; y < bottom_; ++y) {
+    for (int x = left_; x <= right_; ++x) CellAt(x, y) = CellAt(x, y + 1);
+  }
+  ClearRow(bottom_, left_);
+}
+
+void Screen::ClearRow(int screenY, int fromScreenX) {
+  for (int x = fromScreenX; x <= right_; ++x) CellAt(x, screenY) = Cell{' ', attribute_};
+}
+
+}  // namespace kob::con

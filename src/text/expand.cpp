@@ -1,0 +1,126 @@
+// Token expansion of packed text: cutting a packed string into tokens and expanding each.
+#include "text/expand.h"
+
+#include <cstdint>
+
+namespace kob::text {
+namespace {
+
+using Byte = std::uint8_t;
+
+constexpr Byte kSuffixFragment = 194;  // this fragment is always followed by an "e"
+
+Byte At(std::string_view s, std::size_t i) {
+  return static_cast<Byte>(s[i]);
+}
+
+bool IsFragmentCode(Byte b) {
+  return b >= kFragmentBase;
+}
+bool IsMark(Byte b) {
+  return b == kWordMark || b == kCapitalMark;
+}
+bool IsSeparator(Byte b) {
+  return b == ' ' || b == '-';
+}
+
+// A dictionary entry by its code; a code outside the dictionary (a string that breaks the
+// packer's rules) stands for nothing rather than for whatever lies past the table.
+std::string_view Lookup(std::span<const std::string_view> entries, Byte base, Byte code) {
+  if (code < base || code - base >= static_cast<int>(entries.size())) return {};
+  return entries[code - base];
+}
+
+// The six word codes whose words run on past the eight characters of their entry.
+std::string_view WordSuffix(Byte code) {
+  switch (code) {
+    case 'Z':
+      return "een IV";
+    case '[':
+      return "und";
+    case '\\':
+      return "ghhhhh";
+    case ']':
+      return "y";
+    case '`':
+      return "e";
+    case 'c':
+      return " ";
+    default:
+      return {};
+  }
+}
+
+char Upper(char c) {
+  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// `&` capitalises the first letter; a fragment that begins with a blank gets the letter after
+// the blank capitalised as well, so " rest" becomes " Rest".
+void Capitalise(std::string& text) {
+  if (text.empty()) return;
+  bool leadingBlank = text[0] == ' ';
+  text[0] = Upper(text[0]);
+  if (leadingBlank && text.size() > 1) text[1] = Upper(text[1]);
+}
+
+}  // namespace
+
+std::string ExpandToken(std::string_view token, const Dictionaries& dict) {
+  if (token.empty()) return {};
+  Byte head = At(token, 0);
+  if (!IsFragmentCode(head) && !IsMark(head)) return std::string(token);
+
+  std::size_t headLength = IsFragmentCode(head) ? 1 : 2;
+  if (headLength > token.size()) return {};  // a lone mark at the end stands for nothing
+  Byte code = At(token, headLength - 1);
+
+  std::string text;
+  std::string_view suffix;
+  if (head == kWordMark) {
+    text = Lookup(dict.words, kWordBase, code);
+    suffix = WordSuffix(code);
+  } else {
+    text = Lookup(dict.fragments, kFragmentBase, code);
+    if (code == kSuffixFragment) suffix = "e";
+    if (head == kCapitalMark) Capitalise(text);
+  }
+  text += suffix;
+  text += token.substr(headLength);
+  return text;
+}
+
+// A token grows one character at a time; after character i it ends at a blank or hyphen, at
+// the end of s, before a mark, or before a fragment code unless i is the `&` that owns it.
+std::size_t TokenLength(std::string_view s) {
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (IsSeparator(At(s, i))) return i + 1;
+    if (i + 1 == s.size()) return i + 1;
+    Byte next = At(s, i + 1);
+    if (IsMark(next)) return i + 1;
+    if (IsFragmentCode(next) && At(s, i) != kCapitalMark) return i + 1;
+  }
+  return 0;
+}
+
+std::string ExpandUncut(std::string_view s, const Dictionaries& dict) {
+  std::string out;
+  while (!s.empty()) {
+    std::size_t length = TokenLength(s);
+    out += ExpandToken(s.substr(0, length), dict);
+    s.remove_prefix(length);
+  }
+  return out;
+}
+
+PString<kExpandedCapacity> Expand(std::string_view s, const Dictionaries& dict) {
+  PString<kExpandedCapacity> out;
+  while (!s.empty() && out.size() < kExpandedCapacity) {
+    std::size_t length = TokenLength(s);
+    out += ExpandToken(s.substr(0, length), dict);
+    s.remove_prefix(length);
+  }
+  return out;
+}
+
+}  // namespace kob::text

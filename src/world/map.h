@@ -1,0 +1,53 @@
+// The constant world tables: the map, the objects' noun words and start rooms, the routes.
+//
+// The data itself lives in map.cpp, laid out like the game's own tables so that it can be
+// checked line by line. Room titles and object names are prose: kob/world_text.h.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "world/state.h"
+
+namespace kob {
+
+// RoomKind values.
+inline constexpr Byte kOutdoors = 0;     // weather happens here; dark at night
+inline constexpr Byte kUnderground = 1;  // dark unless there is light
+inline constexpr Byte kIndoors = 2;      // always lit; the floor is too hard to dig
+
+// One row of the map as it stands at a new game: the room's kind and its eight exits
+// (0 = no exit).
+struct MapRow {
+  Byte room, kind, north, south, east, west, up, down, in, out;
+};
+
+extern const Table<MapRow, 1, 50> MapAtNewGame;
+extern const RoomTable RoomKind;
+// The three exit tables that never change; north, south, east, up and down are game state.
+extern const RoomTable ExitWest;
+extern const RoomTable ExitIn;
+extern const RoomTable ExitOut;
+
+// The 13 exits that puzzles open and close, in the order in which the save file holds them.
+struct ChangingExit {
+  RoomTable GameState::*table;  // &GameState::ExitDown, ...
+  Byte room;
+};
+extern const std::array<ChangingExit, 13> ChangingExits;
+
+// The word by which a command names each object (a substring test; a leading blank makes it
+// match only at the start of a word), and where each object lies at a new game.
+extern const Table<std::string_view, 1, 45> NounTable;
+extern const ObjectTable ObjectStartRoom;  // 0 = not in play yet; 52 = buried deep in room 48
+
+// The characters' routes.
+extern const Table<Byte, 1, 31> PostmanRouteStart;  // his circuit, from room 17 to room 17
+extern const Table<Byte, 7, 12> PostmanDetour;      // steps 7..12 once the lever of 28 is pulled
+extern const Table<Byte, 49, 67> GorillaRoute;      // Grog's walk from room 28 to room 48
+extern const Table<Byte, 19, 58> GuardRoute;        // the guard's patrol from room 32 to 48
+
+// The objects that can be worn, in the order in which WEAR and REMOVE look for them.
+extern const std::array<Byte, 8> WearableObjects;
+
+}  // namespace kob
