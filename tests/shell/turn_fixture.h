@@ -1,0 +1,65 @@
+// A fresh game on the headless console, with the text window of play, for the turn loop's
+// and the game end's tests.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/console.h"
+#include "platform/headless.h"
+#include "platform/system.h"
+#include "text/dictionary.h"
+#include "text/expand.h"
+#include "world/new_game.h"
+#include "world/state.h"
+
+namespace kob::shell {
+
+class TurnFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    sys::ResetForTests();
+    game = GameState{};
+    play = PlayState{};
+    run = RunState{};
+    loaded = LoadedTables{};
+    world::NewGameWorld();
+    world::ResetGameVariables();  // the player stands in room 42, and Handled is 1
+    run.WrapColumn = 70;
+    con::Window(1, 2, 80, 25);
+    con::GotoXY(1, 24);
+    console.ClearTranscript();
+  }
+
+  void TearDown() override { EXPECT_EQ(sys::QueuedRandomDraws(), 0) << "draws left unused"; }
+
+  static void Queue(const std::vector<int>& draws) {
+    for (int d : draws) sys::QueueRandomDraws({d});
+  }
+
+  // A packed message as the player reads it.
+  static std::string Plain(std::string_view packed) {
+    const text::Dictionaries dict{text::FragmentTable.items, text::WordTable.items};
+    return text::ExpandUncut(packed, dict);
+  }
+
+  // The transcript with the printer's line ends taken out, so that a wrapped sentence reads
+  // as one (a wrap falls after a blank or a hyphen, which stays on the line before it).
+  std::string Flat() const {
+    std::string flat;
+    for (char c : console.Transcript())
+      if (c != '\n') flat += c;
+    return flat;
+  }
+
+  // Where a packed message was shown, or npos.
+  std::size_t Where(std::string_view packed) const { return Flat().find(Plain(packed)); }
+  bool Shows(std::string_view packed) const { return Where(packed) != std::string::npos; }
+
+  con::Headless console;
+};
+
+}  // namespace kob::shell
