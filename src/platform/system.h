@@ -1,31 +1,53 @@
-// The operating system as the game sees it: clock, random numbers, directory, exit.
+// The operating system as the game sees it: clock, random numbers, directory, disk space, exit.
+//
+// Tests fix the clock, seed the generator or queue exact draws, and fix the free space;
+// ResetForTests() puts every service back to its start, files included (platform/files.h).
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
+#include <optional>
 #include <string>
 
 namespace kob::sys {
 
-// The eight 16-bit words of the DOS clock.
+// The eight 16-bit words of the DOS clock; dayOfWeek counts from Sunday = 0.
 struct DateTime {
   std::uint16_t day = 1, month = 1, year = 1993, dayOfWeek = 0;
   std::uint16_t hour = 0, minute = 0, second = 0, hundredths = 0;
+  friend constexpr bool operator==(const DateTime&, const DateTime&) = default;
 };
 DateTime Now();
+void FixClock(const DateTime& time);  // Now() answers `time` from here on
+void UseSystemClock();
 
-// A uniform integer 0..n-1 (0 when n <= 0). Tests seed it or queue exact draws.
+// A uniform integer 0..n-1 (0 when n <= 0). Queued draws are handed out first, in order; a
+// queued draw outside 0..n-1 is a fault of the test that queued it (std::logic_error).
 int Random(int n);
 void SeedRandom(std::uint32_t seed);
+void Randomize();  // seeds the generator from the clock, as the game does at start-up
+void QueueRandomDraws(std::initializer_list<int> draws);
+int QueuedRandomDraws();  // how many queued draws are still unused
 
 // The directory in which the game runs and looks for its files.
 std::string CurrentDirectory();
-// The drive prefix of a path ("C:" on DOS); empty where paths have no drives.
+// The drive prefix of a path ("C:" on DOS); empty here, where paths have no drives, so the
+// default save file is plain "KOB.DAT" in the current directory.
 std::string DrivePrefix(const std::string& path);
+
+// Bytes free to the game on the file system that holds `path` (a file or a directory);
+// 0 when it cannot be queried. Tests fix the answer.
+std::uint64_t FreeSpace(const std::string& path);
+void FixFreeSpace(std::optional<std::uint64_t> bytes);  // nullopt: ask the file system again
 
 // Ends the program with an exit code: unwinds to main(), which restores the terminal.
 struct ExitRequest {
   int code;
 };
 [[noreturn]] void Exit(int code);
+
+// Back to a fresh start: the system clock, a fixed seed, no queued draws, the real free space,
+// no file faults and no file error.
+void ResetForTests();
 
 }  // namespace kob::sys

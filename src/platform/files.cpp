@@ -1,0 +1,288 @@
+// Text files on a POSIX system, with the home system's line ends and error numbers.
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <filesystem>
+#include <map>
+
+namespace kob::sys {
+
+namespace {
+
+constexpr char kCarriageReturn = 13, kLineFeed = 10;
+
+struct Fault {
+  int code = dos::kOk;
+  int skip = 0;
+};
+
+// The file layer's machinery: the last error and the faults that tests have set up.
+struct Files {
+  int lastError = dos::kOk;
+  std::map<FileOperation, Fault> faults;
+};
+
+Files& The() {
+  static Files files;
+  return files;
+}
+
+int SetResult(int code) {
+  The().lastError = code;
+  return code;
+}
+
+// The injected failure that strikes this operation, or 0.
+int InjectedFault(FileOperation operation) {
+  auto found = The().faults.find(operation);
+  if (found == The().faults.end()) return dos::kOk;
+  if (found->second.skip > 0) {
+    --found->second.skip;
+    return dos::kOk;
+  }
+  int code = found->second.code;
+  The().faults.erase(found);
+  return code;
+}
+
+bool NamesADrive(const std::string& name) {
+  return name.size() >= 2 && name[1] == ':' && std::isalpha(static_cast<unsigned char>(name[0]));
+}
+
+std::filesystem::path DirectoryOf(const std::string& name) {
+  std::filesystem::path directory = std::filesystem::path(name).parent_path();
+  return directory.empty() ? std::filesystem::path(".") : directory;
+}
+
+// The home system's number for a failure of this system; `writing` tells a failed transfer
+// apart as a write error rather than a read error.
+int DosError(int error, const std::string& name, bool writing) {
+  switch (error) {
+    case ENOENT: {
+      std::error_code ignored;
+      return std::filesystem::is_directory(DirectoryOf(name), ignored) ? dos::kFileNotFound
+                                                                       : dos::kPathNotFound;
+    }
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP:
+      return dos::kPathNotFound;
+    case EACCES:
+    case EPERM:
+    case EISDIR:
+    case ETXTBSY:
+    case EEXIST:
+      return dos::kAccessDenied;
+    case EMFILE:
+    case ENFILE:
+      return dos::kTooManyOpenFiles;
+    case EBADF:
+      return dos::kInvalidHandle;
+    case EROFS:
+      return dos::kWriteProtected;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+      return dos::kWriteError;
+    case ENXIO:
+    case ENODEV:
+#ifdef ENOMEDIUM
+    case ENOMEDIUM:
+#endif
+      return dos::kDriveNotReady;
+    default:
+      return writing ? dos::kWriteError : dos::kReadError;
+  }
+}
+
+// Reads the whole file; 0 or the home system's error number.
+int ReadWholeFile(int descriptor, const std::string& name, std::string& into) {
+  char buffer[4096];
+  for (;;) {
+    ssize_t got = read(descriptor, buffer, sizeof buffer);
+    if (got == 0) return dos::kOk;
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return DosError(errno, name, false);
+    }
+    into.append(buffer, static_cast<std::size_t>(got));
+  }
+}
+
+bool WriteAll(int descriptor, std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t put = write(descriptor, bytes.data(), bytes.size());
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(put));
+  }
+  return true;
+}
+
+// The permissions that a newly created file would get, as the temporary file starts private.
+mode_t NewFileMode() {
+  mode_t mask = umask(0);
+  umask(mask);
+  return 0666 & ~mask;
+}
+
+}  // namespace
+
+int IoResult() {
+  return The().lastError;
+}
+
+TextFile::~TextFile() {
+  int kept = The().lastError;  // going out of scope is not an operation of the game's
+  Discard();
+  The().lastError = kept;
+}
+
+int TextFile::OpenRead(const std::string& name) {
+  Discard();
+  if (int fault = InjectedFault(FileOperation::kOpen)) return SetResult(fault);
+  if (NamesADrive(name)) return SetResult(dos::kInvalidDrive);
+  int descriptor = open(name.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) return SetResult(DosError(errno, name, false));
+  struct stat info {};
+  int result = fstat(descriptor, &info) != 0 ? DosError(errno, name, false)
+               : S_ISDIR(info.st_mode)       ? dos::kAccessDenied
+                                             : ReadWholeFile(descriptor, name, content_);
+  close(descriptor);
+  if (result != dos::kOk) {
+    content_.clear();
+    return SetResult(result);
+  }
+  content_.erase(std::min(content_.find(kEndOfFile), content_.size()));
+  position_ = 0;
+  mode_ = Mode::kReading;
+  return SetResult(dos::kOk);
+}
+
+int TextFile::Create(const std::string& name) {
+  Discard();
+  if (int fault = InjectedFault(FileOperation::kCreate)) return SetResult(fault);
+  if (NamesADrive(name)) return SetResult(dos::kInvalidDrive);
+  std::error_code ignored;
+  if (name.empty() || std::filesystem::is_directory(name, ignored)) {
+    return SetResult(dos::kAccessDenied);
+  }
+  // A read-only file cannot be overwritten, even though the rename below would allow it.
+  if (access(name.c_str(), F_OK) == 0 && access(name.c_str(), W_OK) != 0) {
+    return SetResult(DosError(errno, name, true));
+  }
+  std::string pattern = (DirectoryOf(name) / ".kob-save-XXXXXX").string();
+  int descriptor = mkostemp(pattern.data(), O_CLOEXEC);
+  if (descriptor < 0) return SetResult(DosError(errno, name, true));
+  fchmod(descriptor, NewFileMode());
+  descriptor_ = descriptor;
+  target_ = name;
+  temporary_ = pattern;
+  writeError_ = dos::kOk;
+  mode_ = Mode::kWriting;
+  return SetResult(dos::kOk);
+}
+
+int TextFile::Close() {
+  if (mode_ == Mode::kClosed) return SetResult(dos::kInvalidHandle);
+  if (mode_ == Mode::kReading) {
+    Discard();
+    return SetResult(InjectedFault(FileOperation::kClose));
+  }
+  int result = writeError_ ? writeError_ : InjectedFault(FileOperation::kClose);
+  if (result == dos::kOk && fsync(descriptor_) != 0) result = DosError(errno, target_, true);
+  if (close(descriptor_) != 0 && result == dos::kOk) result = DosError(errno, target_, true);
+  descriptor_ = -1;
+  if (result == dos::kOk && rename(temporary_.c_str(), target_.c_str()) != 0) {
+    result = DosError(errno, target_, true);
+  }
+  if (result != dos::kOk) unlink(temporary_.c_str());
+  ForgetWriter();
+  return SetResult(result);
+}
+
+int TextFile::Discard() {
+  if (mode_ == Mode::kWriting) {
+    if (descriptor_ >= 0) close(descriptor_);
+    unlink(temporary_.c_str());
+    ForgetWriter();
+  }
+  content_.clear();
+  position_ = 0;
+  mode_ = Mode::kClosed;
+  return SetResult(dos::kOk);
+}
+
+void TextFile::ForgetWriter() {
+  descriptor_ = -1;
+  target_.clear();
+  temporary_.clear();
+  writeError_ = dos::kOk;
+  mode_ = Mode::kClosed;
+}
+
+// Sets the error code of a read: 6 when the file is not open for reading, or a fault.
+bool TextFile::Readable() {
+  int result = mode_ != Mode::kReading ? dos::kInvalidHandle : InjectedFault(FileOperation::kRead);
+  return SetResult(result) == dos::kOk;
+}
+
+char TextFile::ReadChar() {
+  if (!Readable() || AtEnd()) return kEndOfFile;
+  return content_[position_++];
+}
+
+std::string TextFile::ReadLine(std::size_t capacity) {
+  std::string line;
+  if (!Readable()) return line;
+  while (!AtEnd()) {
+    char c = content_[position_++];
+    if (c == kLineFeed) break;
+    if (c == kCarriageReturn) {
+      if (!AtEnd() && content_[position_] == kLineFeed) ++position_;
+      break;
+    }
+    if (line.size() < capacity) line += c;
+  }
+  return line;
+}
+
+bool TextFile::AtEnd() const {
+  return mode_ != Mode::kReading || position_ >= content_.size();
+}
+
+int TextFile::WriteLine(std::string_view line) {
+  if (mode_ != Mode::kWriting) return SetResult(dos::kInvalidHandle);
+  if (writeError_ == dos::kOk) writeError_ = InjectedFault(FileOperation::kWrite);
+  if (writeError_ == dos::kOk) {
+    std::string bytes(line);
+    bytes += "\r\n";
+    if (!WriteAll(descriptor_, bytes)) writeError_ = DosError(errno, target_, true);
+  }
+  return SetResult(writeError_);
+}
+
+int DeleteFile(const std::string& name) {
+  if (int fault = InjectedFault(FileOperation::kDelete)) return SetResult(fault);
+  if (NamesADrive(name)) return SetResult(dos::kInvalidDrive);
+  std::error_code ignored;
+  if (std::filesystem::is_directory(name, ignored)) return SetResult(dos::kAccessDenied);
+  if (unlink(name.c_str()) != 0) return SetResult(DosError(errno, name, true));
+  return SetResult(dos::kOk);
+}
+
+void InjectFileFault(FileOperation operation, int code, int skip) {
+  The().faults[operation] = Fault{code, skip};
+}
+
+void ClearFileFaults() {
+  The().faults.clear();
+  The().lastError = dos::kOk;
+}
+
+}  // namespace kob::sys

@@ -1,0 +1,88 @@
+// Text files with the semantics of the game's home system and its error numbers.
+//
+// Every operation sets the error code that IoResult() reports: 0 when it succeeded, else one of
+// the numbers below. Nothing throws.
+//
+// Reading: the whole file is taken in at opening. A line ends at CR (an LF right after it is
+// skipped) or at a lone LF, so files written on this system read too; byte 26 ends the file.
+// Reading past the end gives byte 26 from ReadChar and empty lines from ReadLine, no error.
+//
+// Writing never destroys what was there before until it has succeeded: Create writes into a
+// temporary file beside the target, and only a successful Close puts it in the target's place.
+// A failed write or close, Discard, or a file left open when it goes out of scope removes the
+// temporary and leaves any earlier file of that name untouched.
+//
+// There are no drive letters on this system: a name that starts with a letter and a colon
+// (A:SAVE1) names a drive that does not exist, and gives kInvalidDrive.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace kob::sys {
+
+namespace dos {
+inline constexpr int kOk = 0;
+inline constexpr int kFileNotFound = 2;
+inline constexpr int kPathNotFound = 3;
+inline constexpr int kTooManyOpenFiles = 4;
+inline constexpr int kAccessDenied = 5;
+inline constexpr int kInvalidHandle = 6;  // also: the file is not open for this operation
+inline constexpr int kInvalidDrive = 15;
+inline constexpr int kReadError = 100;
+inline constexpr int kWriteError = 101;  // also: the disk is full
+inline constexpr int kWriteProtected = 150;
+inline constexpr int kDriveNotReady = 152;
+}  // namespace dos
+
+inline constexpr char kEndOfFile = 26;
+
+// The error code of the last file operation.
+int IoResult();
+
+class TextFile {
+ public:
+  TextFile() = default;
+  ~TextFile();  // closes a reader; discards an unfinished writer's temporary
+  TextFile(const TextFile&) = delete;
+  TextFile& operator=(const TextFile&) = delete;
+
+  // Each returns the error code it set.
+  int OpenRead(const std::string& name);
+  int Create(const std::string& name);  // for writing; truncates the target at Close
+  int Close();                          // a writer takes the target's place here
+  int Discard();                        // closes without touching the target; always 0
+
+  char ReadChar();
+  // The rest of the current line, at most `capacity` bytes (the rest of a longer line is
+  // skipped), and then past the line end.
+  std::string ReadLine(std::size_t capacity = 255);
+  bool AtEnd() const;  // nothing left but byte 26
+
+  int WriteLine(std::string_view line);  // the line and CR LF
+
+  bool IsOpen() const { return mode_ != Mode::kClosed; }
+
+ private:
+  enum class Mode { kClosed, kReading, kWriting };
+  bool Readable();
+  void ForgetWriter();
+
+  Mode mode_ = Mode::kClosed;
+  std::string content_;  // a reader's file up to its byte 26
+  std::size_t position_ = 0;
+  int descriptor_ = -1;  // a writer's temporary file
+  std::string target_, temporary_;
+  int writeError_ = dos::kOk;  // the first failure of this writer; Close reports it
+};
+
+int DeleteFile(const std::string& name);
+
+// Fault injection for tests: after `skip` more successful operations of that kind, the next
+// one fails with `code` (once). Discard never fails.
+enum class FileOperation { kOpen, kCreate, kRead, kWrite, kClose, kDelete };
+void InjectFileFault(FileOperation operation, int code, int skip = 0);
+void ClearFileFaults();  // no faults waiting, IoResult() 0
+
+}  // namespace kob::sys
