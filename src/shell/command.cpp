@@ -1,10 +1,10 @@
-// The command of a turn, until the parser and the verb chain arrive: the first word for the
-// not-understood reply, and the QUIT question.
+// The command of a turn, until the verb chain arrives: the parser's first steps, and the
+// QUIT question.
 #include "shell/command.h"
 
-#include <string>
-
 #include "kob/messages.h"
+#include "parser/normalise.h"
+#include "parser/word_tests.h"
 #include "shell/ask_yes_no.h"
 #include "text/printer.h"
 #include "world/state.h"
@@ -13,29 +13,12 @@ namespace kob::shell {
 
 namespace {
 
-char ToUpper(char c) {
-  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-char ToLower(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 // The winning move puts QUIT there itself and needs no confirmation.
 bool GameIsWon() {
   return game.PuzzleScore[40] == 20;
 }
 
 }  // namespace
-
-void TakeFirstWord(std::string_view typed) {
-  play.FirstWord.Clear();
-  play.EchoWord.Clear();
-  for (char c : typed) {
-    if (c == ' ' || play.FirstWord.size() == play.FirstWord.kCapacity) break;
-    play.FirstWord += ToUpper(c);
-    play.EchoWord += ToLower(c);
-  }
-}
 
 void QuitQuestion() {
   if (AskYesNo(msg::QuitQuestion) == "N") {
@@ -46,13 +29,11 @@ void QuitQuestion() {
 }
 
 void RunCommand() {
-  TakeFirstWord(play.CommandLine);
-  std::string line = play.CommandLine.Str();
-  for (char& c : line) c = ToUpper(c);
-  play.CommandLine = line;
-  play.VerbKey = play.CommandLine.View().substr(0, 4);
+  parser::TakeFirstWord();
+  parser::NormaliseCommand(play.CommandLine);
   play.Handled = 0;
-  if (play.CommandLine.View() == "QUIT" && !play.GameOver && !GameIsWon()) QuitQuestion();
+  play.VerbKey = play.CommandLine.View().substr(0, 4);
+  if (parser::CommandIs("QUIT") && !play.GameOver && !GameIsWon()) QuitQuestion();
 }
 
 }  // namespace kob::shell

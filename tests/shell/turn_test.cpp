@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "kob/messages.h"
-#include "shell/command.h"
 #include "shell/turn_fixture.h"
 #include "shell/turn_loop.h"
 #include "world/state.h"
@@ -228,25 +227,6 @@ TEST_F(TurnTest, ThePromptIsPrepared) {
   game.DayClock = 119;
   PrepareForPrompt();
   EXPECT_EQ(game.DayClock, 119);
-}
-
-TEST_F(TurnTest, TheFirstWordIsTakenAsTyped) {
-  struct Case {
-    const char* typed;
-    const char* first;
-    const char* echo;
-  } cases[] = {
-      {"Take the torch", "TAKE", "take"},
-      {"x", "X", "x"},
-      {"!!!", "!!!", "!!!"},
-      {"supercalifragilistic lamp", "SUPERCALIFRAGIL", "supercalifragil"},
-      {"caf\x82 au lait", "CAF\x82", "caf\x82"},
-  };
-  for (const Case& c : cases) {
-    TakeFirstWord(c.typed);
-    EXPECT_EQ(play.FirstWord.View(), c.first);
-    EXPECT_EQ(play.EchoWord.View(), c.echo);
-  }
 }
 
 // Whole turns: in room 42, underground, the events draw Random(10) and Random(6) once they
