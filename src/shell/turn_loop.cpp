@@ -7,6 +7,7 @@
 #include "platform/console.h"
 #include "platform/system.h"
 #include "shell/command.h"
+#include "shell/game_end.h"
 #include "shell/line_editor.h"
 #include "text/printer.h"
 #include "world/describe.h"
@@ -161,6 +162,12 @@ void PlayTurns() {
   do {
     PlayOneTurn();
   } while (!GameHasEnded());
+}
+
+bool PlayGame() {
+  PlayTurns();
+  EndOfGameReport();
+  return AskPlayAgain();
 }
 
 }  // namespace kob::shell

@@ -4,6 +4,10 @@
 
 namespace kob::shell {
 
+// A whole game from its first turn: the turns, the score report and the question whether to
+// play again. Returns true when the player wants another game.
+bool PlayGame();
+
 // Plays turns until a turn ends with play.GameOver set or play.CommandLine exactly "QUIT".
 void PlayTurns();
 
