@@ -1,163 +1,125 @@
-// kob-packer: packs the game's prose and writes the generated tables and KOB.000.
-// First version: texts are stored unpacked; the dictionary packing comes next.
-#include <algorithm>
+// kob-packer: packs the game's prose against the two dictionaries, checks it, and writes the
+// generated tables and KOB.000. Any error fails the build with file, line, key and limit.
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <map>
-#include <sstream>
 #include <string>
-#include <vector>
 
-#include "text/scramble.h"
+#include "packer/check.h"
+#include "packer/datafile.h"
+#include "packer/dictionary.h"
+#include "packer/entries.h"
+#include "packer/generate.h"
+#include "packer/layout.h"
+#include "packer/prose.h"
 
 namespace fs = std::filesystem;
+using namespace kob::packer;
 
 namespace {
 
-struct Entry {
-  std::string text;
-  std::string file;
-  int line = 0;
+struct Options {
+  fs::path data;      // the data folder: dict/, text/ and world/
+  fs::path out;       // where kob/messages.h and the other generated files go
+  fs::path datafile;  // KOB.000
+  bool report = false;
+  bool requireCompleteWorld = false;
 };
-using Entries = std::map<std::string, Entry>;
 
-[[noreturn]] void Fail(const std::string& where, const std::string& why) {
-  std::fprintf(stderr, "%s: error: %s\n", where.c_str(), why.c_str());
-  std::exit(1);
-}
+constexpr const char* kUsage =
+    "usage: kob-packer --data DIR [--out DIR] [--datafile FILE] [--report]\n"
+    "                  [--require-complete-world]\n";
 
-// Reads `Key "text"` lines; an indented quoted line continues the previous text.
-void ReadEntries(const fs::path& file, Entries& into) {
-  std::ifstream in(file, std::ios::binary);
-  std::string line, lastKey;
-  for (int number = 1; std::getline(in, line); ++number) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    std::string where = file.string() + ":" + std::to_string(number);
-    std::size_t first = line.find('"'), last = line.rfind('"');
-    std::size_t start = line.find_first_not_of(" \t");
-    if (start == std::string::npos || line[start] == '#') continue;
-    if (first == std::string::npos || first == last) Fail(where, "expected Key \"text\"");
-    std::string text = line.substr(first + 1, last - first - 1);
-    if (start == first) {
-      if (lastKey.empty()) Fail(where, "continuation without an entry");
-      into[lastKey].text += text;
-      continue;
+bool ParseOptions(int argc, char** argv, Options& options) {
+  for (int i = 1; i < argc; ++i) {
+    const char* flag = argv[i];
+    bool hasValue = i + 1 < argc;
+    if (!std::strcmp(flag, "--report")) {
+      options.report = true;
+    } else if (!std::strcmp(flag, "--require-complete-world")) {
+      options.requireCompleteWorld = true;
+    } else if (!std::strcmp(flag, "--data") && hasValue) {
+      options.data = argv[++i];
+    } else if (!std::strcmp(flag, "--out") && hasValue) {
+      options.out = argv[++i];
+    } else if (!std::strcmp(flag, "--datafile") && hasValue) {
+      options.datafile = argv[++i];
+    } else {
+      return false;
     }
-    std::string key = line.substr(start, line.find_first_of(" \t", start) - start);
-    if (into.count(key)) Fail(where, "duplicate key " + key);
-    into[key] = {text, file.string(), number};
-    lastKey = key;
   }
+  return !options.data.empty();
 }
 
-Entries ReadFolder(const fs::path& folder) {
-  Entries entries;
-  if (!fs::exists(folder)) return entries;
-  std::vector<fs::path> files;
-  for (auto& f : fs::directory_iterator(folder))
-    if (f.path().extension() == ".txt") files.push_back(f.path());
-  std::sort(files.begin(), files.end());
-  for (auto& f : files) ReadEntries(f, entries);
-  return entries;
+void PrintReport(const Totals& messages, const Totals& world) {
+  Totals all{messages.plain + world.plain, messages.packed + world.packed,
+             messages.texts + world.texts};
+  auto line = [](const char* what, const Totals& t) {
+    std::printf("%-9s %5d texts %7ld plain bytes %7ld packed  ratio %.3f\n", what, t.texts, t.plain,
+                t.packed, t.Ratio());
+  };
+  line("messages", messages);
+  line("world", world);
+  line("all", all);
 }
 
-std::string CppLiteral(const std::string& bytes) {
-  std::ostringstream out;
-  out << '"';
-  for (unsigned char c : bytes) {
-    if (c == '"' || c == '\\') out << '\\' << c;
-    else if (c >= 32 && c < 127 && c != '?') out << c;
-    else { char buf[8]; std::snprintf(buf, sizeof buf, "\\%03o", c); out << buf; }
+void WriteOutputs(const Options& options, const Dictionary& dictionary, const PackedMap& messages,
+                  const PackedMap& world, const std::vector<Slot>& slots,
+                  Diagnostics& diagnostics) {
+  std::string dataFile = DataFileBytes(DataFileRecords(slots, world), diagnostics);
+  if (diagnostics.ErrorCount() > 0) return;  // a failed build leaves no half-made tables
+  bool written = true;
+  if (!options.out.empty()) {
+    fs::create_directories(options.out);
+    written &= WriteIfChanged(options.out / "messages.h", MessagesHeader(messages));
+    written &= WriteIfChanged(options.out / "world_text.h", WorldTextHeader());
+    written &= WriteIfChanged(options.out / "world_text.cpp", WorldTextSource(world));
+    written &= WriteIfChanged(options.out / "dictionary.cpp", DictionarySource(dictionary));
   }
-  out << '"';
-  return out.str();
-}
-
-std::string View(const std::string& bytes) {
-  return "std::string_view{" + CppLiteral(bytes) + ", " + std::to_string(bytes.size()) + "}";
-}
-
-std::string Get(const Entries& e, const std::string& key) {
-  auto it = e.find(key);
-  return it == e.end() ? std::string() : it->second.text;
-}
-
-void WriteIfChanged(const fs::path& path, const std::string& content) {
-  std::ifstream old(path, std::ios::binary);
-  std::stringstream existing;
-  existing << old.rdbuf();
-  if (old && existing.str() == content) return;
-  std::ofstream(path, std::ios::binary) << content;
+  if (!options.datafile.empty()) {
+    std::ofstream out(options.datafile, std::ios::binary);
+    written &= static_cast<bool>(out << dataFile);
+  }
+  if (!written) diagnostics.Error({options.out.string(), 0}, "", "cannot write the output");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  fs::path data, out, datafile;
-  for (int i = 1; i + 1 < argc; i += 2) {
-    std::string flag = argv[i];
-    if (flag == "--data") data = argv[i + 1];
-    else if (flag == "--out") out = argv[i + 1];
-    else if (flag == "--datafile") datafile = argv[i + 1];
+  Options options;
+  if (!ParseOptions(argc, argv, options)) {
+    std::fputs(kUsage, stderr);
+    return 2;
   }
-  fs::create_directories(out);
-  Entries dict = ReadFolder(data / "dict");
-  Entries messages = ReadFolder(data / "text");
-  Entries world = ReadFolder(data / "world");
+  Diagnostics diagnostics;
+  EntryMap dictEntries = ReadFolder(options.data / "dict", diagnostics);
+  EntryMap messageEntries = ReadFolder(options.data / "text", diagnostics);
+  EntryMap worldEntries = ReadFolder(options.data / "world", diagnostics);
+  std::vector<Slot> slots = WorldSlots();
 
-  std::ostringstream h;
-  h << "// Generated by kob-packer from data/text: the game's packed messages.\n#pragma once\n"
-       "#include <string_view>\nnamespace kob::msg {\n";
-  for (auto& [key, e] : messages) h << "inline constexpr std::string_view " << key << " = " << View(e.text) << ";\n";
-  h << "}  // namespace kob::msg\n";
-  WriteIfChanged(out / "messages.h", h.str());
+  Dictionary dictionary =
+      ReadDictionary(dictEntries, (options.data / "dict").string(), diagnostics);
+  CheckMessageKeys(messageEntries, diagnostics);
+  CheckWorldKeys(worldEntries, slots, options.requireCompleteWorld,
+                 (options.data / "world").string(), diagnostics);
 
-  std::ostringstream wh, wc;
-  wh << "// Generated by kob-packer from data/world: titles and object names.\n#pragma once\n"
-        "#include <string_view>\n#include \"world/table.h\"\nnamespace kob::worldtext {\n"
-        "extern const Table<std::string_view, 1, 50> RoomTitle;\n"
-        "extern const Table<std::string_view, 1, 45> ObjectAdjective;\n"
-        "extern const Table<std::string_view, 1, 45> ObjectNoun;\n"
-        "extern const std::string_view IntroTitle, DarkTitle, Room48Title2;\n}\n";
-  wc << "// Generated by kob-packer.\n#include \"kob/world_text.h\"\nnamespace kob::worldtext {\n";
-  auto table = [&](const std::string& name, int count) {
-    wc << "const Table<std::string_view, 1, " << count << "> " << name << "{{";
-    for (int i = 1; i <= count; ++i) wc << View(Get(world, name + "." + std::to_string(i))) << ",\n";
-    wc << "}};\n";
-  };
-  table("RoomTitle", 50);
-  table("ObjectAdjective", 45);
-  table("ObjectNoun", 45);
-  for (const char* name : {"IntroTitle", "DarkTitle", "Room48Title2"})
-    wc << "const std::string_view " << name << " = " << View(Get(world, name)) << ";\n";
-  wc << "}  // namespace kob::worldtext\n";
-  WriteIfChanged(out / "world_text.h", wh.str());
-  WriteIfChanged(out / "world_text.cpp", wc.str());
+  Packer packer(dictionary);
+  DictionaryView view(dictionary);
+  PackedMap messages = PackEntries(
+      messageEntries, [](const std::string&) { return Capacity{}; }, packer, view, diagnostics);
+  PackedMap world = PackEntries(worldEntries, WorldCapacities(slots), packer, view, diagnostics);
+  CheckObjectNames(world, worldEntries, view, diagnostics);
 
-  std::ostringstream dc;
-  dc << "// Generated by kob-packer from data/dict.\n#include \"text/dictionary.h\"\nnamespace kob::text {\n"
-        "const Table<std::string_view, kFirstFragmentCode, kLastFragmentCode> FragmentTable{{";
-  for (int code = 123; code <= 255; ++code) dc << View(Get(dict, "Fragment." + std::to_string(code))) << ",\n";
-  dc << "}};\nconst Table<std::string_view, kFirstWordCode, kLastWordCode> WordTable{{";
-  for (int i = 1; i <= 51; ++i) dc << View(Get(dict, "Word." + std::to_string(i))) << ",\n";
-  dc << "}};\n}  // namespace kob::text\n";
-  WriteIfChanged(out / "dictionary.cpp", dc.str());
-
-  // KOB.000: one leading character, then the 271 records, each scrambled.
-  std::string file = "K";
-  auto record = [&](const std::string& text) { file += kob::ReverseShiftDown(text) + "\r\n"; };
-  // (ReverseShiftDown of the plain text is what ReverseShiftUp restores.)
-  struct Block { const char* name; int count; };
-  for (Block b : {Block{"IntroText", 14}, {"MavisRemarks", 10}, {"ErnieRemarks", 8},
-                  {"PirateRemarks", 12}, {"Room25Remarks", 7}, {"Room49Remarks", 6},
-                  {"AlanRemarks", 19}})
-    for (int i = 1; i <= b.count; ++i) record(Get(world, std::string(b.name) + "." + std::to_string(i)));
-  for (int room = 1; room <= 50; ++room)
-    for (int line = 1; line <= 3; ++line)
-      record(Get(world, "RoomText." + std::to_string(room) + "." + std::to_string(line)));
-  for (int object = 1; object <= 45; ++object)
-    record(Get(world, "ObjectDescription." + std::to_string(object)));
-  std::ofstream(datafile, std::ios::binary) << file;
-  return 0;
+  WriteOutputs(options, dictionary, messages, world, slots, diagnostics);
+  diagnostics.PrintTo(stderr);
+  if (options.report) {
+    Totals messageTotals, worldTotals;
+    for (const auto& [key, text] : messages) messageTotals.Add(text);
+    for (const auto& [key, text] : world) worldTotals.Add(text);
+    PrintReport(messageTotals, worldTotals);
+  }
+  if (diagnostics.ErrorCount() == 0) return 0;
+  std::fprintf(stderr, "kob-packer: %d error(s); nothing written\n", diagnostics.ErrorCount());
+  return 1;
 }

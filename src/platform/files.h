@@ -10,7 +10,9 @@
 // Writing never destroys what was there before until it has succeeded: Create writes into a
 // temporary file beside the target, and only a successful Close puts it in the target's place.
 // A failed write or close, Discard, or a file left open when it goes out of scope removes the
-// temporary and leaves any earlier file of that name untouched.
+// temporary and leaves any earlier file of that name untouched. A save that gives up after
+// Create (too little disk space) calls Discard: Close and DeleteFile would first replace the
+// earlier file and then delete it.
 //
 // There are no drive letters on this system: a name that starts with a letter and a colon
 // (A:SAVE1) names a drive that does not exist, and gives kInvalidDrive.

@@ -83,6 +83,9 @@ class Screen {
   // A cell in screen coordinates, 1-based.
   const Cell& At(int x, int y) const { return cells_[Index(x, y)]; }
 
+  // The same cells, window, cursor and colours: a front end need not show it again.
+  friend bool operator==(const Screen&, const Screen&) = default;
+
  private:
   static int Index(int x, int y);
   Cell& CellAt(int x, int y) { return cells_[Index(x, y)]; }

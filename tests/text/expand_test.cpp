@@ -122,10 +122,8 @@ TEST(Expansion, JoinsTheExpandedTokens) {
       {"suffix c adds a blank", "$cFlint", "Mr Flint"},
       {"mixed", "&\x82$1 \x96s.", "The Alan walks."},
       {"word mark at the end stands for nothing", "ab$", "ab"},
-      {"code outside the dictionary stands for nothing",
-       "a$\x7f"
-       "b",
-       "ab"},
+      {"word code outside the dictionary stands for nothing", "a$eb", "ab"},
+      {"capital mark before a plain letter stands for nothing", "a&xb", "ab"},
   };
   for (const ExpandCase& c : cases) {
     EXPECT_EQ(ExpandUncut(c.packed, Dict().View()), c.plain) << c.name;

@@ -1,0 +1,30 @@
+// Generating C++: the message constants, the world's titles and object names, and the two
+// dictionaries as tables.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "packer/dictionary.h"
+#include "packer/prose.h"
+
+namespace kob::packer {
+
+// kob/messages.h: one constant kob::msg::Key per entry of data/text.
+std::string MessagesHeader(const PackedMap& messages);
+
+// kob/world_text.h and .cpp: RoomTitle, ObjectAdjective, ObjectNoun and the three titles.
+// A text not written yet is empty.
+std::string WorldTextHeader();
+std::string WorldTextSource(const PackedMap& world);
+
+// kob/dictionary.cpp: FragmentTable and WordTable, declared in text/dictionary.h.
+std::string DictionarySource(const Dictionary& dictionary);
+
+// A C++ expression for packed bytes: std::string_view{"...", length}.
+std::string ViewLiteral(const std::string& bytes);
+
+// Writes only when the content differs, so that unchanged prose rebuilds nothing.
+bool WriteIfChanged(const std::filesystem::path& path, const std::string& content);
+
+}  // namespace kob::packer

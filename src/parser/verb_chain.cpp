@@ -1,0 +1,62 @@
+// The verb chain. Its order is part of the game: a command runs through every entry, and
+// the movement verbs rewrite the command half-way so that later entries see a direction.
+// The numbers in the comments are the entries' places in the chain; handlers that are not
+// written yet slot in at their numbers.
+#include "parser/verb_chain.h"
+
+#include "kob/messages.h"
+#include "kob/world_text.h"
+#include "parser/word_tests.h"
+#include "text/printer.h"
+#include "world/state.h"
+
+namespace kob::parser {
+namespace {
+
+// 54: beyond the troll's door while the troll still minds it.
+void BeyondTheTroll() {
+  if (game.CurrentRoom < 37 || game.CurrentRoom > 39 || game.TrollGone != 0) return;
+  text::PrintLine(msg::BeyondTheTrollEnd);
+  play.GameOver = true;
+}
+
+bool NamesACarriedObject() {
+  return play.CommandObject >= 1 && play.CommandObject <= kObjectCount;
+}
+
+// 77: a carried object named in a command that nobody took.
+void AskWhatToDoWithIt() {
+  text::PrintText(msg::WhatToDoWithLeadIn);
+  text::PrintText(worldtext::ObjectNoun[play.CommandObject]);
+  text::PrintLine("?");
+  play.Handled = 1;
+}
+
+}  // namespace
+
+void DispatchVerb() {
+  // 1-4 taking everything, dropping everything, removing, taking one object.
+  // 5 SAVE, 6 RESTORE or LOAD.
+  // 7 dropping one object; 8 FEED; 9 the inventory; 10 MILK; 11 switching on and off;
+  // 12 CUT; 13 wearing; 14 digging; 15 FLY; 16 pressing; 17 flushing.
+  // 18 the illness death.
+  // 19 FUSE, SHORT; 20 CLOSE, SHUT; 21 OPEN, UNLOCK; 22 selling.
+  // 23 the body search; 24 VER.
+  // 25 CLIMB; 26 eating; 27 pulling; 28 OIL.
+  // 29-36 the direction block.
+  // 37 buying; 38 giving; 39 INSERT; 40 CHOP; 41 WAVE; 42 ringing; 43 examining.
+  // 44 SCORE.
+  // 45 KNEEL; 46 TELL; 47 STEAL; 48 asking; 49 POP; 50 SIT; 51 help; 52 MARRY; 53 YELL.
+  BeyondTheTroll();  // 54
+  // 55 MUTTER; 56 CRY; 57 HUM; 58 PRAY; 59 drinking; 60 HOP.
+  // 61-62 the move block.
+  // 63 attacking; 64 WAIT; 65 OOPS.
+  // 66 LOOK.
+  // 67 LOOK at anything else; 68 SLEEP; 69 BURP; 70 FART; 71 MEND; 72 SPIT; 73 swimming.
+  // 74 QUIT.
+  // 75 BURY; 76 PLANT.
+  if (play.Handled == 0 && !play.GameOver && NamesACarriedObject()) AskWhatToDoWithIt();  // 77
+  if (play.CommandObject > 0) play.ItObject = static_cast<Byte>(play.CommandObject);      // 78
+}
+
+}  // namespace kob::parser

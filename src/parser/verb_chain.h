@@ -1,0 +1,11 @@
+// The verb chain: the fixed sequence of tests that hands a command to its handlers.
+#pragma once
+
+namespace kob::parser {
+
+// Runs the whole chain once for the parsed command. The tests are independent and the chain
+// never stops early, so a command that passes several tests gets all their actions, in
+// chain order. Handled is still 0 afterwards only when nothing reacted.
+void DispatchVerb();
+
+}  // namespace kob::parser

@@ -1,0 +1,117 @@
+// Setting the terminal up for the game and restoring it on every way out, signals included.
+#define NCURSES_WIDECHAR 1
+#include <curses.h>
+#include <unistd.h>
+
+#include <clocale>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <string>
+
+#include "platform/cp437.h"
+#include "platform/frontend.h"
+#include "platform/system.h"
+#include "platform/terminal/terminal.h"
+#include "platform/terminal/terminal_front_end.h"
+
+namespace kob::con {
+
+namespace {
+
+// The exit code of a game that stopped on a fault of its own.
+constexpr int kFaultExitCode = 70;
+
+volatile std::sig_atomic_t pendingSignal = 0;
+volatile std::sig_atomic_t cursesActive = 0;
+
+extern "C" void OnTerminationSignal(int signal) {
+  pendingSignal = signal;
+}
+
+// A crash still gives the player a working terminal back before the program dies of it.
+extern "C" void OnFatalSignal(int signal) {
+  if (cursesActive) endwin();
+  std::signal(signal, SIG_DFL);
+  std::raise(signal);
+}
+
+void RestoreAtExit() {
+  if (cursesActive) endwin();
+}
+
+void Handle(int signal, void (*handler)(int)) {
+  struct sigaction action {};
+  action.sa_handler = handler;
+  sigemptyset(&action.sa_mask);
+  sigaction(signal, &action, nullptr);
+}
+
+// Raw mode (Ctrl-C and Ctrl-Break are plain keys), no echo, keypad keys, a quick lone Esc.
+bool StartCurses() {
+  if (newterm(nullptr, stdout, stdin) == nullptr) return false;
+  cursesActive = 1;
+  raw();
+  noecho();
+  nonl();
+  keypad(stdscr, TRUE);
+  meta(stdscr, TRUE);
+  intrflush(stdscr, FALSE);
+  set_escdelay(25);
+  for (int signal : {SIGTERM, SIGHUP, SIGINT}) Handle(signal, OnTerminationSignal);
+  for (int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) Handle(signal, OnFatalSignal);
+  return true;
+}
+
+void StopCurses() {
+  if (!cursesActive) return;
+  endwin();
+  cursesActive = 0;
+}
+
+// The text of the screen's non-empty rows, for standard error once the terminal is back.
+void WriteScreenText() {
+  for (int y = 1; y <= kScreenHeight; ++y) {
+    std::string row;
+    for (int x = 1; x <= kScreenWidth; ++x) row += static_cast<char>(ActiveScreen().At(x, y).byte);
+    row.erase(row.find_last_not_of(' ') + 1);
+    if (!row.empty()) std::fprintf(stderr, "%s\n", Cp437ToUtf8(row).c_str());
+  }
+}
+
+}  // namespace
+
+int PendingTerminationSignal() {
+  return pendingSignal;
+}
+
+int RunOnTerminal(void (*game)()) {
+  std::setlocale(LC_ALL, "");
+  if (!StartCurses()) {
+    std::fprintf(stderr, "Molverane Kob needs a terminal that it can draw on.\n");
+    return 1;
+  }
+  std::atexit(RestoreAtExit);
+  int code = 0;
+  std::string fault;
+  {
+    TerminalFrontEnd frontEnd;
+    Install(&frontEnd);
+    try {
+      game();
+    } catch (const sys::ExitRequest& request) {
+      code = request.code;
+    } catch (const std::exception& error) {
+      code = kFaultExitCode;
+      fault = error.what();
+    }
+    Install(nullptr);
+  }
+  StopCurses();
+  if (code != 0 && pendingSignal == 0) WriteScreenText();
+  if (!fault.empty()) std::fprintf(stderr, "Molverane Kob stopped on a fault: %s\n", fault.c_str());
+  return code;
+}
+
+}  // namespace kob::con

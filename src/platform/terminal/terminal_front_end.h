@@ -1,0 +1,48 @@
+// The front end on ncursesw: shows the screen model in colour and turns keys into the game's
+// codes.
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include "platform/frontend.h"
+
+namespace kob::con {
+
+// The terminating signal (SIGTERM, SIGHUP, SIGINT) that has arrived, or 0. Key reads look at
+// it while they wait and end the run with sys::ExitRequest{128 + signal}.
+int PendingTerminationSignal();
+
+class TerminalFrontEnd : public FrontEnd {
+ public:
+  TerminalFrontEnd();  // on an initialised curses screen
+
+  void Present(const Screen& screen) override;
+  Key ReadKey() override;
+  bool KeyPressed() override;
+  bool IsMonochrome() const override { return monochrome_; }
+
+ private:
+  void Draw(bool force);
+  void DrawScreen();
+  void DrawNotice();
+  void PlaceCursor();
+  bool TooSmall() const;
+  void SetUpColours();
+  short PairOf(int text, int background) const;
+  void SetUpCtrlArrows();
+  std::optional<Key> NextKey(int waitMilliseconds);
+  std::optional<Key> Translate(int kind, unsigned code) const;
+  void Suspend();
+
+  Screen shown_;             // the screen as last presented
+  bool drawn_ = false;       // shown_ is on the terminal as it is
+  std::deque<Key> waiting_;  // keys found by KeyPressed, not yet read
+  bool monochrome_ = true;
+  bool sixteenColours_ = false;
+  bool borrowsPairZero_ = false;
+  std::vector<int> ctrlLeftCodes_, ctrlRightCodes_;
+};
+
+}  // namespace kob::con

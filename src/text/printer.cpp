@@ -1,0 +1,117 @@
+// The word-wrapping printer: expansion, the wrap pass, line counting and the <MORE> pause.
+#include "text/printer.h"
+
+#include "kob/messages.h"
+#include "platform/console.h"
+#include "text/dictionary.h"
+#include "world/state.h"
+
+namespace kob::text {
+namespace {
+
+constexpr std::string_view kMore = "<MORE>";
+constexpr Byte kLinesBeforePause = 23;  // a screenful of reply since the player last acted
+constexpr int kMoreLine = 24;           // the bottom line of the text window
+
+bool IsWordEnd(char c) {
+  return c == ' ' || c == '-';
+}
+
+// The keys that answer <MORE>; each half of an extended key is judged on its own.
+bool AnswersMore(char key) {
+  return key == con::key::kTab || key == con::key::kEnter || key == ' ';
+}
+
+// A word runs up to and including the next blank or hyphen, or to the end of the text.
+std::size_t WordLength(std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (IsWordEnd(text[i])) return i + 1;
+  return text.size();
+}
+
+// A word stays on the line only if it ends at or before WrapColumn - 1; otherwise the line
+// is ended first (and counted), even at the start of a line for a word too long for any.
+void WriteWrapped(std::string_view word) {
+  if (con::WhereX() + static_cast<int>(word.size()) > run.WrapColumn) PrintLine("");
+  con::Write(word);
+}
+
+}  // namespace
+
+Dictionaries GameDictionaries() {
+  return {FragmentTable.items, WordTable.items};
+}
+
+std::string ExpandToken(std::string_view token) {
+  return ExpandToken(token, GameDictionaries());
+}
+
+void PrintText(std::string_view s) {
+  if (s.empty()) return;
+  const PString<kExpandedCapacity> expanded = Expand(s, GameDictionaries());
+  std::string_view rest = expanded.View();
+  while (!rest.empty()) {
+    std::size_t length = WordLength(rest);
+    WriteWrapped(rest.substr(0, length));
+    rest.remove_prefix(length);
+  }
+}
+
+// Reads and writes run.LineCount.
+void PrintLine(std::string_view s) {
+  PrintText(s);
+  con::WriteLine();
+  ++run.LineCount;
+  if (run.LineCount == kLinesBeforePause) MorePrompt();
+}
+
+void Print2(std::string_view a, std::string_view b) {
+  PrintText(a);
+  PrintText(b);
+}
+
+void Print3(std::string_view a, std::string_view b, std::string_view c) {
+  PrintText(a);
+  PrintText(b);
+  PrintText(c);
+}
+
+void Print2L(std::string_view a, std::string_view b) {
+  PrintText(a);
+  PrintLine(b);
+}
+
+void Print3L(std::string_view a, std::string_view b, std::string_view c) {
+  PrintText(a);
+  PrintText(b);
+  PrintLine(c);
+}
+
+void EmptyLine() {
+  PrintLine("");
+}
+
+// Keys typed before the pause appeared are thrown away, so that nobody answers a question
+// they have not seen; the next text overwrites the line that held <MORE>. Sets LineCount 0.
+void MorePrompt() {
+  PrintText(kMore);
+  con::ClrEol();
+  while (con::KeyPressed()) con::ReadKey();
+  while (!AnswersMore(con::ReadKey())) {
+  }
+  con::GotoXY(1, kMoreLine);
+  con::ClrEol();
+  run.LineCount = 0;
+}
+
+// Reads the colour roles BackgroundColour and TextColour.
+void NormalColours() {
+  con::TextBackground(run.BackgroundColour);
+  con::TextColor(run.TextColour);
+}
+
+void RefuseAction(std::string_view verbStem) {
+  Print3L(msg::RefuseActionOpening, verbStem, msg::RefuseActionClosing);
+}
+
+}  // namespace kob::text
