@@ -52,15 +52,17 @@ bool ParseOptions(int argc, char** argv, Options& options) {
   return !options.data.empty();
 }
 
-void PrintReport(const Totals& messages, const Totals& world) {
-  Totals all{messages.plain + world.plain, messages.packed + world.packed,
-             messages.texts + world.texts};
+// Packed bytes over plain bytes: how well the dictionaries suit the prose.
+void PrintReport(const PackedMap& messages, const PackedMap& world) {
+  Totals messageTotals, worldTotals, all;
+  for (const auto& [key, text] : messages) messageTotals.Add(text), all.Add(text);
+  for (const auto& [key, text] : world) worldTotals.Add(text), all.Add(text);
   auto line = [](const char* what, const Totals& t) {
     std::printf("%-9s %5d texts %7ld plain bytes %7ld packed  ratio %.3f\n", what, t.texts, t.plain,
                 t.packed, t.Ratio());
   };
-  line("messages", messages);
-  line("world", world);
+  line("messages", messageTotals);
+  line("world", worldTotals);
   line("all", all);
 }
 
@@ -113,12 +115,7 @@ int main(int argc, char** argv) {
 
   WriteOutputs(options, dictionary, messages, world, slots, diagnostics);
   diagnostics.PrintTo(stderr);
-  if (options.report) {
-    Totals messageTotals, worldTotals;
-    for (const auto& [key, text] : messages) messageTotals.Add(text);
-    for (const auto& [key, text] : world) worldTotals.Add(text);
-    PrintReport(messageTotals, worldTotals);
-  }
+  if (options.report) PrintReport(messages, world);
   if (diagnostics.ErrorCount() == 0) return 0;
   std::fprintf(stderr, "kob-packer: %d error(s); nothing written\n", diagnostics.ErrorCount());
   return 1;

@@ -1,0 +1,28 @@
+// The score and the SCORE command.
+#include "characters/score.h"
+
+#include "kob/messages.h"
+#include "platform/console.h"
+#include "text/printer.h"
+#include "world/state.h"
+
+namespace kob::characters {
+
+int Score() {
+  int sum = 0;
+  for (Byte points : game.PuzzleScore) sum += points;
+  return sum;
+}
+
+void ScoreReport() {
+  play.Handled = 1;
+  text::PrintText(msg::ScoreLeadIn);
+  con::WriteNumber(Score());
+  text::PrintText(msg::ScoreMiddle);
+  con::WriteNumber(Score() / 24);
+  con::Write("%");
+  text::EmptyLine();
+  // Then the current time: ShowTimeReport("Current time    : ") of the session clock.
+}
+
+}  // namespace kob::characters

@@ -1,0 +1,62 @@
+// Loading KOB.000: every record is unscrambled as it is read; any failure ends the program.
+#include "shell/data_file.h"
+
+#include "kob/messages.h"
+#include "platform/console.h"
+#include "platform/files.h"
+#include "platform/system.h"
+#include "text/printer.h"
+#include "text/scramble.h"
+#include "world/state.h"
+
+namespace kob::shell {
+namespace {
+
+// Reads the rest of the current line into `record` (cut to its capacity, as the record
+// holds no more), skips the line end, and unscrambles it.
+template <std::size_t N>
+void ReadDataLine(sys::TextFile& file, PString<N>& record) {
+  CheckDataRead();
+  record = file.ReadLine(N);
+  record = ReverseShiftUp(record);
+}
+
+template <typename T, int First, int Last>
+void ReadRecords(sys::TextFile& file, Table<T, First, Last>& records) {
+  for (T& record : records) ReadDataLine(file, record);
+}
+
+}  // namespace
+
+void CheckDataRead() {
+  if (sys::IoResult() == sys::dos::kOk) return;
+  text::PrintText(msg::DataFileReadError);
+  // The directory goes straight to the screen: the printer would take characters such as
+  // "$" or "~" in a directory name for packed-text codes.
+  con::Write(run.SaveFileName);
+  con::SetCursorShape(con::CursorShape::kNormal);
+  sys::Exit(1);
+}
+
+void LoadDataFile() {
+  sys::TextFile file;
+  file.OpenRead("KOB.000");
+  CheckDataRead();
+  file.ReadChar();  // the leading character carries nothing
+  CheckDataRead();
+  ReadRecords(file, loaded.IntroText);
+  ReadRecords(file, loaded.MavisRemarks);
+  ReadRecords(file, loaded.ErnieRemarks);
+  ReadRecords(file, loaded.PirateRemarks);
+  ReadRecords(file, loaded.Room25Remarks);
+  ReadRecords(file, loaded.Room49Remarks);
+  ReadRecords(file, loaded.AlanRemarks);
+  for (auto& roomLines : loaded.RoomText) ReadRecords(file, roomLines);
+  ReadRecords(file, loaded.ObjectDescription);
+  CheckDataRead();  // the last record too: a file that fails there is no better
+  file.Close();
+  // The save file lives in the current directory of the current drive.
+  run.SaveFileName = sys::DrivePrefix(run.SaveFileName.Str()) + "KOB.DAT";
+}
+
+}  // namespace kob::shell
