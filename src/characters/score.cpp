@@ -3,6 +3,7 @@
 
 #include "kob/messages.h"
 #include "platform/console.h"
+#include "shell/session_clock.h"
 #include "text/printer.h"
 #include "world/state.h"
 
@@ -22,7 +23,7 @@ void ScoreReport() {
   con::WriteNumber(Score() / 24);
   con::Write("%");
   text::EmptyLine();
-  // Then the current time: ShowTimeReport("Current time    : ") of the session clock.
+  shell::ShowTimeReport(shell::kCurrentTimeLabel);
 }
 
 }  // namespace kob::characters

@@ -7,6 +7,8 @@
 #include "kob/messages.h"
 #include "kob/world_text.h"
 #include "parser/word_tests.h"
+#include "shell/quit_question.h"
+#include "shell/session_clock.h"
 #include "text/printer.h"
 #include "world/state.h"
 
@@ -41,7 +43,8 @@ void DispatchVerb() {
   // 12 CUT; 13 wearing; 14 digging; 15 FLY; 16 pressing; 17 flushing.
   // 18 the illness death.
   // 19 FUSE, SHORT; 20 CLOSE, SHUT; 21 OPEN, UNLOCK; 22 selling.
-  // 23 the body search; 24 VER.
+  // 23 the body search.
+  if (CommandStarts("VER")) shell::VersionReport();  // 24
   // 25 CLIMB; 26 eating; 27 pulling; 28 OIL.
   // 29-36 the direction block.
   // 37 buying; 38 giving; 39 INSERT; 40 CHOP; 41 WAVE; 42 ringing; 43 examining.
@@ -53,7 +56,9 @@ void DispatchVerb() {
   // 63 attacking; 64 WAIT; 65 OOPS.
   // 66 LOOK.
   // 67 LOOK at anything else; 68 SLEEP; 69 BURP; 70 FART; 71 MEND; 72 SPIT; 73 swimming.
-  // 74 QUIT.
+  if (CommandIs("QUIT") && !play.GameOver && game.PuzzleScore[40] != 20) {
+    shell::QuitQuestion();  // 74: the winning move's QUIT needs no confirmation
+  }
   // 75 BURY; 76 PLANT.
   if (play.Handled == 0 && !play.GameOver && NamesACarriedObject()) AskWhatToDoWithIt();  // 77
   if (play.CommandObject > 0) play.ItObject = static_cast<Byte>(play.CommandObject);      // 78

@@ -4,9 +4,9 @@
 #include "characters/characters.h"
 #include "characters/score.h"
 #include "kob/messages.h"
+#include "parser/parser.h"
 #include "platform/console.h"
 #include "platform/system.h"
-#include "shell/command.h"
 #include "shell/game_end.h"
 #include "shell/line_editor.h"
 #include "text/printer.h"
@@ -153,7 +153,7 @@ void PlayOneTurn() {
     RunHoldUp();
     PrepareForPrompt();
     LineEditor();
-    RunCommand();
+    parser::UnderstandCommand();
   }
   EndTurn();
 }

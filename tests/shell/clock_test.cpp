@@ -1,7 +1,13 @@
 // The session clock: month names and the time lines of the time report.
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "kob/messages.h"
+#include "parser/parser.h"
 #include "shell/session_clock.h"
+#include "shell/turn_fixture.h"
+#include "world/state.h"
 
 namespace kob::shell {
 namespace {
@@ -38,6 +44,43 @@ TEST(TimeLine, FollowsTheClockFormat) {
       {At(12, 10, 10, 5, 13, 1993), "12:10 and 10 secs, 5//1993."},  // no such month
   };
   for (const Case& c : cases) EXPECT_EQ(TimeLine(c.time), c.line);
+}
+
+class VersionReportTest : public TurnFixture {
+ protected:
+  void SetUp() override {
+    TurnFixture::SetUp();
+    run.StartTime = At(9, 5, 0, 7, 3, 1992);
+    sys::FixClock(At(10, 0, 42, 7, 3, 1992));
+  }
+};
+
+TEST_F(VersionReportTest, VerGivesTheVersionAndBothTimes) {
+  for (const char* typed : {"ver", "version", "very well"}) {
+    SetUp();
+    play.CommandLine.Assign(typed);
+    parser::UnderstandCommand();
+    EXPECT_EQ(play.Handled, 1) << typed;
+    const std::string flat = Flat();
+    const std::size_t version =
+        flat.find(Plain(msg::VersionWord) + "4.03" + Plain(msg::VersionRemark));
+    const std::size_t started = flat.find("Session started : 9:05, 7/Mar/1992.");
+    const std::size_t now = flat.find("Current time    : 10:00 and 42 secs, 7/Mar/1992.");
+    ASSERT_NE(version, std::string::npos) << typed;
+    ASSERT_NE(started, std::string::npos) << typed;
+    ASSERT_NE(now, std::string::npos) << typed;
+    EXPECT_LT(version, started);
+    EXPECT_LT(started, now);
+  }
+}
+
+TEST_F(VersionReportTest, OnlyTheLabelsGoThroughThePrinter) {
+  // The times are written straight to the console: they do not count towards <MORE>.
+  run.LineCount = 0;
+  ShowTimeReport(kCurrentTimeLabel);
+  EXPECT_EQ(run.LineCount, 0);
+  EXPECT_EQ(console.RowText(24), "Current time    : 10:00 and 42 secs, 7/Mar/1992.");
+  EXPECT_EQ(console.RowText(23), "Session started : 9:05, 7/Mar/1992.");
 }
 
 }  // namespace
