@@ -1,0 +1,77 @@
+// Darkness and the exit list of the player's room.
+#include <array>
+#include <string_view>
+
+#include "characters/characters.h"
+#include "kob/messages.h"
+#include "text/printer.h"
+#include "world/describe.h"
+#include "world/map.h"
+
+namespace kob::world {
+namespace {
+
+// The direction words of the exit list, by direction digit "1" to "8".
+const Table<std::string_view, 1, 8> DirectionName{
+    {msg::DirectionNorth, msg::DirectionSouth, msg::DirectionEast, msg::DirectionWest,
+     msg::DirectionUp, msg::DirectionDown, msg::DirectionIn, msg::DirectionOut}};
+
+// The exit of `room` in direction 1 (north) to 8 (out); 0 = none.
+Byte ExitTo(int direction, int room) {
+  switch (direction) {
+    case 1:
+      return game.ExitNorth[room];
+    case 2:
+      return game.ExitSouth[room];
+    case 3:
+      return game.ExitEast[room];
+    case 4:
+      return ExitWest[room];
+    case 5:
+      return game.ExitUp[room];
+    case 6:
+      return game.ExitDown[room];
+    case 7:
+      return ExitIn[room];
+    default:
+      return ExitOut[room];
+  }
+}
+
+}  // namespace
+
+bool IsDark() {
+  return game.CarrotEaten == 0 && characters::IsUnlit();
+}
+
+PString<8> ExitList() {
+  PString<8> list;
+  if (!RoomTable::Holds(game.CurrentRoom)) return list;  // the intro has no exits
+  for (int direction = 1; direction <= 8; ++direction)
+    if (ExitTo(direction, game.CurrentRoom) != 0) list += static_cast<char>('0' + direction);
+  return list;
+}
+
+int CountExits() {
+  return static_cast<int>(ExitList().size());
+}
+
+// "north." alone; "north, south or east." for several.
+void ListExits() {
+  PString<8> list = ExitList();
+  int n = static_cast<int>(list.size());
+  for (int i = 1; i <= n; ++i) {
+    std::string_view word = DirectionName[list.At(i) - '0'];
+    if (n == 1) {
+      text::Print3L(word, ".", " ");
+    } else if (i == 1) {
+      text::PrintText(word);
+    } else if (i < n) {
+      text::Print2(msg::ListSeparator, word);
+    } else {
+      text::Print3L(msg::ExitListLastWord, word, ".");
+    }
+  }
+}
+
+}  // namespace kob::world
