@@ -1,6 +1,8 @@
 // Start-up, once per program run: colours, clock, directory, display and the title screen.
 #include "shell/startup.h"
 
+#include <string>
+
 #include "platform/console.h"
 #include "platform/system.h"
 #include "shell/colour_config.h"

@@ -1,0 +1,65 @@
+// The start of every game: notice screen, data file, intro, and the player in room 42.
+#include "characters/score.h"
+#include "kob/messages.h"
+#include "platform/console.h"
+#include "shell/data_file.h"
+#include "shell/hidden_strings.h"
+#include "shell/notice_screen.h"
+#include "shell/startup.h"
+#include "text/printer.h"
+#include "world/describe.h"
+#include "world/new_game.h"
+#include "world/state.h"
+
+namespace kob::shell {
+namespace {
+
+// The first game loads the data file, and the player is asked to wait for it.
+void LoadDataOnFirstGame() {
+  if (!run.DataLoaded) {
+    con::GotoXY(1, con::kScreenHeight);
+    con::TextColor(run.TextColour + 128);
+    con::Write("Please wait..");
+    text::NormalColours();
+  } else {
+    text::EmptyLine();
+  }
+  con::GotoXY(1, con::kScreenHeight);
+  run.WrapColumn = 70;
+  if (!run.DataLoaded) LoadDataFile();
+  text::MorePrompt();
+  run.DataLoaded = true;
+}
+
+void PrintIntro() {
+  for (const auto& line : loaded.IntroText) text::PrintLine(line);
+  PrintTitleHeader();
+  text::Print3L(msg::RightsLineOpening, run.AuthorLine, msg::RightsLineClosing);
+}
+
+}  // namespace
+
+void PrintTitleHeader() {
+  text::EmptyLine();
+  text::PrintLine(msg::TitleHeader);
+}
+
+void StartNewGame() {
+  ShowNoticeScreen();
+  LoadDataOnFirstGame();
+  RebuildHiddenStrings();
+  run.LineCount = 0;
+  con::ClrScr();
+  world::NewGameWorld();
+  play.StatusClear = true;
+  characters::StatusLine();
+  PrintIntro();
+  world::ResetGameVariables();
+  game.CurrentRoom = 42;
+  world::DescribeRoom();
+  play.EventsArmed = false;
+  characters::StatusLine();
+  text::PrintLine(msg::AlanGreeting);
+}
+
+}  // namespace kob::shell

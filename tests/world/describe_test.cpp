@@ -1,0 +1,277 @@
+// The room description: darkness, the object and exit lists, the company, the ways that do
+// something to the traveller, and the sentences that tell the state of a room.
+#include "world/describe.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "characters/world_fixture.h"
+#include "kob/messages.h"
+#include "platform/system.h"
+#include "world/map.h"
+#include "world/state.h"
+
+namespace kob::world {
+namespace {
+
+class DescribeTest : public WorldFixture {
+ protected:
+  // Arrives in `room` from `from`.
+  void Arrive(int room, int from) {
+    run.LineCount = 0;  // as before every prompt
+    game.PreviousRoom = static_cast<Byte>(from);
+    game.CurrentRoom = static_cast<Byte>(room);
+    DescribeRoom();
+  }
+  std::string ObjectName(int object) const { return Plain(play.ObjectName[object]); }
+};
+
+struct LookCase {
+  const char* name;
+  int room;
+  Byte dayClock;
+  bool dark;
+  std::string exits;  // the exit sentence
+};
+
+TEST_F(DescribeTest, ListsTheExitsLitOrDarkButTheObjectsOnlyInTheLight) {
+  const LookCase cases[] = {
+      {"one exit by day", 45, 0, false, Joined({msg::OneExitLeadIn, msg::DirectionSouth}) + ". "},
+      {"three exits by day", 5, 0, false,
+       Joined({msg::SeveralExitsLeadIn, msg::DirectionNorth, msg::ListSeparator,
+               msg::DirectionSouth, msg::ExitListLastWord, msg::DirectionEast}) +
+           "."},
+      {"one exit underground", 42, 0, true,
+       Joined({msg::OneExitLeadIn, msg::DirectionNorth}) + ". "},
+      {"three exits at night", 5, 100, true,
+       Joined({msg::SeveralExitsLeadIn, msg::DirectionNorth, msg::ListSeparator,
+               msg::DirectionSouth, msg::ExitListLastWord, msg::DirectionEast}) +
+           "."},
+  };
+  for (const LookCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    console.ClearTranscript();
+    game.AlanState = 0;  // no chatter
+    game.DayClock = c.dayClock;
+    game.ObjectRoom[12] = 0;  // no torch about
+    game.ObjectRoom[5] = static_cast<Byte>(c.room);
+    Arrive(c.room, c.room);
+    EXPECT_EQ(IsDark(), c.dark);
+    EXPECT_EQ(HasLine(Plain(msg::DescribeTooDark)), c.dark);
+    EXPECT_EQ(Described(), !c.dark);
+    EXPECT_EQ(HasLine(Joined({msg::ObjectListLeadIn}) + ObjectName(5) + "."), !c.dark);
+    EXPECT_TRUE(HasLine(c.exits)) << Out();
+  }
+}
+
+TEST_F(DescribeTest, ListsTwoObjectsWithTheSeparatorAndTheWordBeforeTheLast) {
+  game.ObjectRoom[5] = 5;
+  game.ObjectRoom[12] = 5;
+  Arrive(5, 1);
+  EXPECT_TRUE(HasLine(Plain(msg::ObjectListLeadIn) + ObjectName(5) + Plain(msg::ListSeparator) +
+                      Plain(msg::ObjectListLastWord) + ObjectName(12) + "."))
+      << Out();
+}
+
+TEST_F(DescribeTest, ThePlayerCannotSeeWithoutALight) {
+  struct Case {
+    const char* name;
+    int room;
+    Byte dayClock;
+    void (*light)();
+    bool dark;
+  };
+  const Case cases[] = {
+      {"outdoors by day", 5, 95, [] {}, false},
+      {"outdoors at night", 5, 96, [] {}, true},
+      {"indoors at night", 6, 100, [] {}, false},
+      {"underground", 42, 0, [] {}, true},
+      {"with the torch", 42, 0, [] { game.ObjectHeld[12] = kCarried; }, false},
+      {"beside the torch", 42, 0, [] { game.ObjectRoom[12] = 42; }, false},
+      {"with night sight", 42, 0, [] { game.CarrotEaten = 3; }, false},
+      {"with the guard's lamp", 42, 0, [] { game.GuardRoom = 42; }, false},
+      {"with Grog's lantern", 28, 0,
+       [] {
+         game.GorillaRoom = 28;
+         game.GorillaStep = 50;
+       },
+       false},
+      {"with Grog resting by the lake", 30, 0, [] { game.GorillaStep = 30; }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    game = GameState{};
+    game.ObjectRoom[12] = 45;
+    game.CurrentRoom = static_cast<Byte>(c.room);
+    game.DayClock = c.dayClock;
+    c.light();
+    EXPECT_EQ(IsDark(), c.dark);
+  }
+}
+
+TEST_F(DescribeTest, AlanSpeaksUpOnlyAfterTheFirstDescription) {
+  struct Case {
+    const char* name;
+    Byte previous;
+    int draw;
+    bool alanLine, remark;
+  };
+  const Case cases[] = {
+      {"the first description", kNoRoomYet, 0, false, false},
+      {"a later one, plain", 44, 5, true, false},
+      {"a later one, with a remark", 44, 0, false, true},
+  };
+  loaded.AlanRemarks[4] = "hums a little tune.";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    console.ClearTranscript();
+    sys::ResetForTests();
+    sys::QueueRandomDraws({c.draw, 3});  // Alan's chance, then which remark
+    Arrive(45, c.previous);
+    EXPECT_EQ(HasLine(Plain(msg::AlanWithYou)), c.alanLine);
+    EXPECT_EQ(HasLine(Plain(msg::AlanSays) + "hums a little tune."), c.remark);
+    EXPECT_EQ(sys::QueuedRandomDraws(), c.alanLine ? 1 : c.remark ? 0 : 2);
+  }
+}
+
+TEST_F(DescribeTest, TheSlideBreaksOnTheThirdRideOrAtOnceWhenLuckHasTurned) {
+  struct Case {
+    const char* name;
+    Byte ridesBefore, postmanDead, mavisFollows;
+    bool breaks;
+  };
+  const Case cases[] = {
+      {"first ride", 0, 0, 0, false},
+      {"second ride", 1, 0, 0, false},
+      {"third ride", 2, 0, 0, true},
+      {"first ride after the killing", 0, 1, 0, true},
+      {"first ride with the cow", 0, 0, 1, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    console.ClearTranscript();
+    game.ExitDown[19] = 23;
+    game.AlanState = 0;
+    game.SlideCount = c.ridesBefore;
+    game.PostmanDead = c.postmanDead;
+    game.MavisWandering = c.mavisFollows;
+    Arrive(23, 19);
+    EXPECT_EQ(HasLine(Plain(msg::SlideGivesWay)), c.breaks);
+    EXPECT_EQ(HasLine(Plain(msg::SlideRide)), !c.breaks);
+    EXPECT_EQ(game.CurrentRoom, c.breaks ? 19 : 23);
+    EXPECT_EQ(game.PreviousRoom, game.CurrentRoom);
+    EXPECT_EQ(game.ExitDown[19], c.breaks ? 0 : 23);
+    EXPECT_EQ(Says(msg::Room19SlideBroken), c.breaks);
+  }
+}
+
+TEST_F(DescribeTest, WalkingIntoTheForcefieldEndsTheGameWithoutADescription) {
+  game.ExitSouth[26] = 50;
+  Arrive(50, 26);
+  EXPECT_TRUE(play.GameOver);
+  EXPECT_EQ(Lines().back(), Joined({msg::Room50Fatal1, msg::Room50Fatal2, msg::Room50Fatal3}));
+  EXPECT_FALSE(Described());
+  EXPECT_EQ(game.PreviousRoom, 26);
+}
+
+TEST_F(DescribeTest, TheBoxerKnocksThePlayerOutOfRoom19RoundByRound) {
+  struct Case {
+    Byte boxerState;
+    int roomAfter;
+    Byte boxerStateAfter;
+    bool knockedOutForGood;
+  };
+  const Case cases[] = {{2, 7, 3, false}, {5, 7, 6, false}, {6, 19, 6, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.boxerState);
+    console.ClearTranscript();
+    play.GameOver = false;
+    game.BoxerState = c.boxerState;
+    Arrive(19, 7);
+    EXPECT_EQ(game.CurrentRoom, c.roomAfter);
+    EXPECT_EQ(game.BoxerState, c.boxerStateAfter);
+    EXPECT_EQ(play.GameOver, c.knockedOutForGood);
+    EXPECT_EQ(game.PreviousRoom, 7);  // the sequence ends the description early
+    EXPECT_FALSE(Described());
+  }
+  // Round ONE announced, round TWO called for.
+  play.GameOver = false;
+  game.BoxerState = 2;
+  console.ClearTranscript();
+  Arrive(19, 7);
+  EXPECT_TRUE(Says(msg::Room19Word2));
+  EXPECT_TRUE(
+      Lines().back().ends_with(Joined({msg::Room19NextWordOpening, msg::Room19Word3}) + "."))
+      << Out();
+}
+
+TEST_F(DescribeTest, TheTailorHandsOverTheUniformOnTheFirstVisitOnly) {
+  Arrive(8, 4);
+  EXPECT_EQ(game.PuzzleScore[4], 25);
+  EXPECT_EQ(game.ObjectHeld[20], kCarried);
+  EXPECT_EQ(play.ItObject, 20);
+  EXPECT_EQ(game.TailorState, 1);
+  EXPECT_EQ(game.TailorStage, 255);
+  EXPECT_TRUE(Says(msg::TailorsGift1));
+  EXPECT_FALSE(Says(msg::Room8Tailor));  // he has gone on holiday
+
+  console.ClearTranscript();
+  game.TailorState = 0;  // back from his holiday
+  Arrive(8, 4);
+  EXPECT_FALSE(Says(msg::TailorsGift1));
+  EXPECT_TRUE(Says(msg::Room8Tailor));
+}
+
+TEST_F(DescribeTest, StateSentencesComeInTheirOrder) {
+  game.BoxerState = 4;
+  Arrive(7, 3);
+  ASSERT_NE(Where(msg::Room7WordOpening), std::string::npos);
+  EXPECT_LT(Where(msg::Room7WordOpening), Where(msg::Room7Walrus));
+  EXPECT_LT(Where(msg::Room7Walrus), Where(msg::Room7Wolf));
+}
+
+TEST_F(DescribeTest, CarryingTheBodyPastTheDeskSergeantEndsTheGame) {
+  game.ObjectHeld[20] = kWorn;
+  game.ObjectHeld[25] = kCarried;
+  Arrive(13, 12);
+  EXPECT_TRUE(Says(msg::Room13BodySeen));
+  EXPECT_TRUE(Says(msg::CaughtBodyHere));
+  EXPECT_TRUE(play.GameOver);
+  EXPECT_EQ(game.PreviousRoom, 13);  // a death in the room's state still ends the visit
+}
+
+TEST_F(DescribeTest, TheRainIsMentionedOnTheWayInAndOut) {
+  struct Case {
+    const char* name;
+    Byte from, to;
+    bool inTheRain, outOfIt;
+  };
+  const Case cases[] = {
+      {"out of the shop", 15, 14, true, false},
+      {"into the shop", 14, 15, false, true},
+      {"along the street", 16, 14, false, false},
+      {"the first description", kNoRoomYet, 14, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    console.ClearTranscript();
+    game.RainState = 1;
+    Arrive(c.to, c.from);
+    EXPECT_EQ(HasLine(Plain(msg::ArriveInRain)), c.inTheRain);
+    EXPECT_EQ(HasLine(Plain(msg::ArriveOutOfRain)), c.outOfIt);
+  }
+}
+
+TEST_F(DescribeTest, EveryDescriptionIsHandledAndQuietensTheNextTurn) {
+  play.Handled = 0;
+  play.EventsArmed = true;
+  Arrive(44, 43);
+  EXPECT_EQ(play.Handled, 1);
+  EXPECT_FALSE(play.EventsArmed);
+  EXPECT_EQ(game.PreviousRoom, 44);
+  EXPECT_EQ(Lines().front(), "");  // a blank line before the description
+}
+
+}  // namespace
+}  // namespace kob::world
