@@ -10,6 +10,7 @@
 #include "platform/system.h"
 #include "shell/ask_yes_no.h"
 #include "shell/session_clock.h"
+#include "shell/startup.h"
 #include "text/printer.h"
 #include "world/state.h"
 
@@ -64,8 +65,7 @@ void ShowMissingPoints(int score) {
 }
 
 void ShowFarewell() {
-  text::EmptyLine();
-  text::PrintLine(msg::FarewellTitle);
+  PrintTitleHeader();
   text::PrintText(msg::FarewellOpening);
   text::PrintText(msg::FarewellClosing);
   text::PrintLine(run.AuthorLine);

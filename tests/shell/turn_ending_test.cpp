@@ -154,7 +154,6 @@ TEST_F(GameEndTest, TheFarewellEndsTheProgramAfterAKey) {
   const std::size_t parts[] = {
       flat.find("Session started : 9:05, 7/Mar/1992."),
       flat.find("Session finished: 11:00 and  7 secs, 7/Mar/1992."),
-      flat.find(Plain(msg::FarewellTitle)),
       flat.find(Plain(msg::FarewellOpening) + Plain(msg::FarewellClosing) + "Some Studio"),
       flat.find(Plain(msg::DistributorNote) + "following address:"),
       flat.find(Plain(msg::ClosingRightsOpening) + "Some Studio" +
