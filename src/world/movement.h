@@ -6,11 +6,12 @@
 namespace kob::world {
 
 // CurrentRoom := room, then the room description, where everything that happens on arrival
-// happens. The description sets Handled := 1.
+// happens. Writes game.CurrentRoom; the description sets play.Handled := 1.
 void MoveToRoom(Byte room);
 
 // The refusal of a direction without an exit, followed by the only ways out of the room (or
-// the news that there are none). Sets Handled := 1.
+// the news that there are none). Reads game.CurrentRoom and the exits; sets
+// play.Handled := 1.
 void NoExit();
 
 }  // namespace kob::world
