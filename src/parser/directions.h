@@ -26,6 +26,8 @@ void DirectionBlock();
 
 // Entries 61 and 62: the first direction asked for with an exit from the room of the moment
 // moves the player there; a stripped movement verb that nothing took asks for a direction.
+// Reads CommandLine, VerbKey and the exits; writes CurrentRoom (through MoveToRoom) and
+// Handled.
 void MoveBlock();
 
 }  // namespace kob::parser

@@ -4,12 +4,16 @@
 // written yet slot in at their numbers.
 #include "parser/verb_chain.h"
 
+#include "characters/characters.h"
+#include "characters/score.h"
 #include "kob/messages.h"
 #include "kob/world_text.h"
+#include "parser/directions.h"
 #include "parser/word_tests.h"
 #include "shell/quit_question.h"
 #include "shell/session_clock.h"
 #include "text/printer.h"
+#include "world/describe.h"
 #include "world/state.h"
 
 namespace kob::parser {
@@ -41,20 +45,20 @@ void DispatchVerb() {
   // 5 SAVE, 6 RESTORE or LOAD.
   // 7 dropping one object; 8 FEED; 9 the inventory; 10 MILK; 11 switching on and off;
   // 12 CUT; 13 wearing; 14 digging; 15 FLY; 16 pressing; 17 flushing.
-  // 18 the illness death.
+  characters::IllnessDeath();  // 18: once the fruit's illness has run to 18
   // 19 FUSE, SHORT; 20 CLOSE, SHUT; 21 OPEN, UNLOCK; 22 selling.
-  // 23 the body search.
+  characters::BodySearch();  // 23: from the ninth tick after the postman's killing
   if (CommandStarts("VER")) shell::VersionReport();  // 24
   // 25 CLIMB; 26 eating; 27 pulling; 28 OIL.
-  // 29-36 the direction block.
+  DirectionBlock();  // 29-36: movement verbs become directions; a missing way is refused
   // 37 buying; 38 giving; 39 INSERT; 40 CHOP; 41 WAVE; 42 ringing; 43 examining.
-  // 44 SCORE.
+  if (CommandIs("SCORE")) characters::ScoreReport();  // 44
   // 45 KNEEL; 46 TELL; 47 STEAL; 48 asking; 49 POP; 50 SIT; 51 help; 52 MARRY; 53 YELL.
   BeyondTheTroll();  // 54
   // 55 MUTTER; 56 CRY; 57 HUM; 58 PRAY; 59 drinking; 60 HOP.
-  // 61-62 the move block.
+  MoveBlock();  // 61-62: the move, or the question which way
   // 63 attacking; 64 WAIT; 65 OOPS.
-  // 66 LOOK.
+  if (CommandIs("LOOK")) world::DescribeRoom();  // 66
   // 67 LOOK at anything else; 68 SLEEP; 69 BURP; 70 FART; 71 MEND; 72 SPIT; 73 swimming.
   if (CommandIs("QUIT") && !play.GameOver && game.PuzzleScore[40] != 20) {
     shell::QuitQuestion();  // 74: the winning move's QUIT needs no confirmation

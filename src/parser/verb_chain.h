@@ -6,6 +6,8 @@ namespace kob::parser {
 // Runs the whole chain once for the parsed command. The tests are independent and the chain
 // never stops early, so a command that passes several tests gets all their actions, in
 // chain order. Handled is still 0 afterwards only when nothing reacted.
+// Reads and writes play.CommandLine, VerbKey, Handled, ItObject and GameOver; reads
+// CommandObject, FirstWord, CommandLength, CurrentRoom, TrollGone and PuzzleScore[40].
 void DispatchVerb();
 
 }  // namespace kob::parser

@@ -8,7 +8,9 @@
 #include <string_view>
 
 #include "parser/parser.h"
+#include "platform/console.h"
 #include "platform/headless.h"
+#include "platform/system.h"
 #include "text/printer.h"
 #include "world/new_game.h"
 #include "world/state.h"
@@ -18,6 +20,7 @@ namespace kob::testing {
 class CommandTest : public ::testing::Test {
  protected:
   CommandTest() {
+    sys::ResetForTests();
     game = {};
     play = {};
     run = {};
@@ -27,12 +30,17 @@ class CommandTest : public ::testing::Test {
     game.CurrentRoom = 42;
     game.PreviousRoom = 42;
     run.WrapColumn = 70;
+    con::Window(1, 2, 80, 25);  // the text window of play, output on its bottom row
+    con::GotoXY(1, 24);
   }
+
+  ~CommandTest() override { EXPECT_EQ(sys::QueuedRandomDraws(), 0) << "draws left unused"; }
 
   // Types `line` as the editor would return it and lets the parser and the chain answer;
   // returns what they printed.
   std::string Command(std::string_view line) {
     console.ClearTranscript();
+    run.LineCount = 0;  // as at every prompt
     play.CommandLine = line;
     parser::UnderstandCommand();
     return console.Transcript();

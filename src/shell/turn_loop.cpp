@@ -1,0 +1,175 @@
+// The turn loop: everything that happens between two commands, in its fixed order.
+#include "shell/turn_loop.h"
+
+#include "characters/characters.h"
+#include "characters/score.h"
+#include "kob/messages.h"
+#include "parser/parser.h"
+#include "platform/console.h"
+#include "platform/system.h"
+#include "shell/game_end.h"
+#include "shell/line_editor.h"
+#include "text/printer.h"
+#include "world/describe.h"
+#include "world/map.h"
+#include "world/state.h"
+
+namespace kob::shell {
+
+namespace {
+
+// A draw of Random(n) that gives 1: the game's one-in-n chance.
+bool OneIn(int n) {
+  return sys::Random(n) == 1;
+}
+
+bool IsOutdoors() {
+  return RoomKind.Holds(game.CurrentRoom) && RoomKind[game.CurrentRoom] == kOutdoors;
+}
+
+void Tick() {
+  if (!play.GameOver) characters::RunCharacters();
+}
+
+// Mavis says something, prefixed with her name.
+void MavisSpeaks() {
+  const int k = sys::Random(10);
+  text::PrintText(msg::MavisNamePrefix);
+  text::PrintLine(loaded.MavisRemarks[k + 1]);
+}
+
+// Five ways for Ernie to be upset, chosen at random.
+constexpr std::string_view kErnieDistress[] = {msg::ErnieDistress1, msg::ErnieDistress2,
+                                               msg::ErnieDistress3, msg::ErnieDistress4,
+                                               msg::ErnieDistress5};
+
+// Ernie laments, every turn while he is in room 21 with his telegram and no way home.
+void ErnieLaments() {
+  const int k = sys::Random(5);
+  text::PrintText(msg::ErnieNamePrefix);
+  text::PrintText(kErnieDistress[k]);
+  text::PrintLine(loaded.ErnieRemarks[sys::Random(8) + 1]);
+}
+
+int CountCarriedAndWorn() {
+  int count = 0;
+  for (int object = 1; object <= kObjectCount; ++object) {
+    const Byte held = game.ObjectHeld[object];
+    if (held == kCarried || held == kWorn) ++count;
+  }
+  return count;
+}
+
+// The help screens leave the screen tidy themselves; no empty line after them.
+bool PreviousCommandWasHelp() {
+  return play.VerbKey.View() == "HELP" || play.VerbKey.View() == "REGI" ||
+         play.CommandLine.View() == "INFO";
+}
+
+// The player's first word, in lower case and between double quotes.
+void NotUnderstood() {
+  text::PrintText(msg::NotUnderstoodLeadIn);
+  con::Write(play.EchoWord);
+  text::PrintLine("\".");
+}
+
+}  // namespace
+
+void LetTimePass() {
+  if (play.VerbKey.View() == "WAIT") {
+    for (int i = 0; i < 3; ++i) Tick();
+  }
+  if (play.Handled == 1) Tick();
+}
+
+void RunWeather() {
+  if (IsOutdoors()) {
+    if (OneIn(15) && game.RainState == 0) {
+      text::PrintLine(msg::RainBegins);
+      game.RainState = 255;
+    }
+    if (OneIn(25) && game.RainState == 1) {
+      text::PrintLine(msg::RainStops);
+      game.RainState = 0;
+    }
+    if (game.RainState == 1 && OneIn(10)) text::PrintLine(msg::RainGoesOn);
+  }
+  if (game.RainState == 255) game.RainState = 1;
+}
+
+void RunRoomEvents() {
+  if (!play.EventsArmed) return;
+  if (OneIn(10) && game.AlanState == 1) characters::AlanRemark();
+  if (OneIn(6) && game.MavisRoom == game.CurrentRoom) MavisSpeaks();
+  if (game.ErnieState == 1 && game.CurrentRoom == 21) ErnieLaments();
+  if (game.CurrentRoom == 48 && game.PirateState == 0 && OneIn(5)) {
+    text::PrintLine(loaded.PirateRemarks[sys::Random(12) + 1]);
+  }
+}
+
+void RunRoomRemarks() {
+  if (!OneIn(8) || world::IsDark()) return;
+  if (game.CurrentRoom == 25) text::PrintLine(loaded.Room25Remarks[sys::Random(7) + 1]);
+  if (game.CurrentRoom == 49 || game.CurrentRoom == 30) {
+    text::PrintLine(loaded.Room49Remarks[sys::Random(6) + 1]);
+  }
+}
+
+void RunHoldUp() {
+  if (play.ThiefTimer < 5) play.ThiefTimer += 1;
+  if ((game.CurrentRoom != 20 && game.CurrentRoom != 22) || game.ThiefState != 0) return;
+  if (!OneIn(12)) return;
+  if (CountCarriedAndWorn() > 3 && play.ThiefTimer == 5) {
+    text::PrintText(msg::ThiefHoldUp1);
+    text::PrintText(msg::ThiefHoldUp2);
+    text::PrintLine(msg::ThiefHoldUp3);
+    game.ThiefState = 3;
+  }
+}
+
+void PrepareForPrompt() {
+  if (game.DayClock >= 120) game.DayClock = 0;
+  play.EventsArmed = true;
+  run.LineCount = 0;
+  if (!PreviousCommandWasHelp()) text::EmptyLine();
+}
+
+void EndTurn() {
+  if (play.Handled != 0 || play.CommandLine.View() == "QUIT" || play.GameOver) {
+    characters::StatusLine();
+  } else {
+    NotUnderstood();
+  }
+}
+
+bool GameHasEnded() {
+  return play.CommandLine.View() == "QUIT" || play.GameOver;
+}
+
+void PlayOneTurn() {
+  LetTimePass();
+  if (!play.GameOver) {
+    RunWeather();
+    RunRoomEvents();
+    RunRoomRemarks();
+    RunHoldUp();
+    PrepareForPrompt();
+    LineEditor();
+    parser::UnderstandCommand();
+  }
+  EndTurn();
+}
+
+void PlayTurns() {
+  do {
+    PlayOneTurn();
+  } while (!GameHasEnded());
+}
+
+bool PlayGame() {
+  PlayTurns();
+  EndOfGameReport();
+  return AskPlayAgain();
+}
+
+}  // namespace kob::shell

@@ -1,0 +1,28 @@
+// The turn loop: the world moves on, the weather and the room events, one command, and the
+// status line or the not-understood reply, until the player dies or quits.
+#pragma once
+
+namespace kob::shell {
+
+// A whole game from its first turn: the turns, the score report and the question whether to
+// play again. Returns true when the player wants another game.
+bool PlayGame();
+
+// Plays turns until a turn ends with play.GameOver set or play.CommandLine exactly "QUIT".
+void PlayTurns();
+
+// One whole turn, in the order below.
+void PlayOneTurn();
+// True once the game is over: a death, or a confirmed (or winning) QUIT.
+bool GameHasEnded();
+
+// The steps of a turn, in order (separate so that each can be tested by itself).
+void LetTimePass();       // the characters act for the command before: 0, 1, 3 or 4 ticks
+void RunWeather();        // rain starts, stops or goes on outdoors
+void RunRoomEvents();     // Alan, Mavis, Ernie and the pirate, unless a description just ran
+void RunRoomRemarks();    // the odd line of rooms 25, 49 and 30
+void RunHoldUp();         // the thief in rooms 20 and 22
+void PrepareForPrompt();  // the day clock's wrap, EventsArmed, LineCount, the empty line
+void EndTurn();           // the status line, or the not-understood reply
+
+}  // namespace kob::shell

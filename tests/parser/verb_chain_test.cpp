@@ -1,0 +1,143 @@
+// The verb chain: its state checks, QUIT, LOOK, SCORE and VER, and the fallbacks at its end.
+#include "parser/verb_chain.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "kob/messages.h"
+#include "kob/world_text.h"
+#include "parser/command_fixture.h"
+#include "shell/session_clock.h"
+#include "world/state.h"
+
+namespace kob::testing {
+namespace {
+
+using VerbChainTest = CommandTest;
+
+TEST_F(VerbChainTest, ACommandNobodyTakesIsLeftUnhandled) {
+  for (std::string_view typed : {"xyzzy", "it", "12345", "\xe9t\xe9", "sw", "l."}) {
+    EXPECT_EQ(Command(typed), "") << typed;
+    EXPECT_EQ(play.Handled, 0) << typed << ": a command nobody took costs no time";
+    EXPECT_FALSE(play.GameOver);
+  }
+}
+
+TEST_F(VerbChainTest, ACarriedObjectInACommandNobodyTakesGetsAQuestion) {
+  Give(12);  // TORCH
+  EXPECT_EQ(Command("polish the torch"),
+            Plain(msg::WhatToDoWithLeadIn) + Plain(worldtext::ObjectNoun[12]) + "?\n");
+  EXPECT_EQ(play.Handled, 1);
+  EXPECT_EQ(play.ItObject, 12) << "the object becomes IT";
+}
+
+TEST_F(VerbChainTest, NoQuestionAboutAnObjectOnceSomethingAnswered) {
+  Give(12);
+  game.GuardStep = 18;  // the illness takes the player at entry 18
+  Command("polish the torch");
+  EXPECT_TRUE(play.GameOver);
+  EXPECT_FALSE(Shows(console.Transcript(), Plain(msg::WhatToDoWithLeadIn)));
+}
+
+TEST_F(VerbChainTest, ScoreAndVersionEndWithTheTimeReport) {
+  struct Case {
+    std::string typed;
+    bool reports;
+  } cases[] = {{"score", true},   {"score!", true}, {"scores", false}, {"ver", true},
+               {"version", true}, {"very", true},   {"v", false}};
+  for (const Case& c : cases) {
+    std::string printed = Command(c.typed);
+    EXPECT_EQ(Shows(printed, shell::kCurrentTimeLabel), c.reports) << c.typed;
+    EXPECT_EQ(play.Handled, c.reports ? 1 : 0) << c.typed;
+  }
+}
+
+TEST_F(VerbChainTest, TheStateChecksEmptyTheCommandBeforeTheLaterVerbs) {
+  struct Case {
+    const char* what;
+    void (*arrange)();
+  } cases[] = {
+      {"the illness", [] { game.GuardStep = 18; }},
+      {"the body search while the beach cave is open",
+       [] {
+         game.PostmanDead = 1;
+         game.BodyTimer = 9;
+       }},
+  };
+  for (const Case& c : cases) {
+    for (std::string_view typed : {"look", "version", "north"}) {
+      game.CurrentRoom = 42;
+      game.PreviousRoom = 42;
+      game.GuardStep = game.PostmanDead = game.BodyTimer = 0;
+      play.GameOver = false;
+      c.arrange();
+      std::string printed = Command(typed);
+      EXPECT_TRUE(play.GameOver) << c.what << ", " << typed;
+      EXPECT_EQ(play.CommandLine.Str(), "") << c.what << ", " << typed;
+      EXPECT_EQ(game.CurrentRoom, 42) << c.what << ", " << typed;
+      EXPECT_FALSE(Shows(printed, shell::kCurrentTimeLabel)) << c.what << ", " << typed;
+    }
+  }
+}
+
+TEST_F(VerbChainTest, QuitAsksFirst) {
+  struct Case {
+    std::string answer;
+    std::string command;  // what is left for the turn loop
+  } cases[] = {{"n", ""}, {"  yes please", "QUIT"}, {"Y", "QUIT"}};
+  for (const Case& c : cases) {
+    console.TypeLine(c.answer);
+    std::string printed = Command("quit");
+    EXPECT_TRUE(Shows(printed, Plain(msg::QuitQuestion))) << c.answer;
+    EXPECT_EQ(Shows(printed, Plain(msg::QuitDeclined)), c.command.empty()) << c.answer;
+    EXPECT_EQ(play.CommandLine.Str(), c.command) << c.answer;
+    EXPECT_EQ(play.Handled, 1);
+  }
+}
+
+TEST_F(VerbChainTest, QuitAfterTheWinningMoveAsksNothing) {
+  game.PuzzleScore[40] = 20;
+  EXPECT_EQ(Command("quit"), "");
+  EXPECT_EQ(play.CommandLine.Str(), "QUIT");
+  EXPECT_EQ(console.KeysLeft(), 0u);
+}
+
+TEST_F(VerbChainTest, QuitIsNotAskedOnceTheGameIsOver) {
+  game.CurrentRoom = 37;  // the troll's end comes first, at entry 54
+  Command("quit");
+  EXPECT_TRUE(play.GameOver);
+  EXPECT_FALSE(Shows(console.Transcript(), Plain(msg::QuitQuestion)));
+}
+
+TEST_F(VerbChainTest, BeyondTheTrollsDoorWhileHeStandsEveryCommandIsTheLast) {
+  struct Case {
+    Byte room, trollGone;
+    bool over;
+  } cases[] = {{37, 0, true},  {38, 0, true},  {39, 0, true},
+               {36, 0, false}, {40, 0, false}, {37, 1, false}};
+  for (const Case& c : cases) {
+    play.GameOver = false;
+    game.CurrentRoom = c.room;
+    game.TrollGone = c.trollGone;
+    std::string printed = Command("xyzzy");
+    EXPECT_EQ(play.GameOver, c.over) << "room " << int{c.room};
+    EXPECT_EQ(Shows(printed, Plain(msg::BeyondTheTrollEnd)), c.over) << "room " << int{c.room};
+  }
+}
+
+TEST_F(VerbChainTest, LookDescribesTheRoomAndLookAnythingElseDoesNot) {
+  game.CurrentRoom = 45;
+  game.PreviousRoom = 44;
+  Command("look");
+  EXPECT_EQ(play.Handled, 1);
+  EXPECT_EQ(game.PreviousRoom, 45) << "the description ran";
+  game.PreviousRoom = 44;
+  Command("look under bed");
+  EXPECT_EQ(game.PreviousRoom, 44);
+  Command("l");
+  EXPECT_EQ(game.PreviousRoom, 45);
+}
+
+}  // namespace
+}  // namespace kob::testing
