@@ -6,6 +6,9 @@
 
 #include "characters/characters.h"
 #include "characters/score.h"
+#include "handlers/dig_pull.h"
+#include "handlers/swim.h"
+#include "handlers/switch_light.h"
 #include "kob/messages.h"
 #include "kob/world_text.h"
 #include "parser/directions.h"
@@ -15,6 +18,7 @@
 #include "text/printer.h"
 #include "world/describe.h"
 #include "world/state.h"
+#include "world/take_drop.h"
 
 namespace kob::parser {
 namespace {
@@ -41,15 +45,33 @@ void AskWhatToDoWithIt() {
 }  // namespace
 
 void DispatchVerb() {
-  // 1-4 taking everything, dropping everything, removing, taking one object.
+  if (CommandStarts("GET ALL") || CommandStarts("PICK UP ALL") || CommandStarts("TAKE ALL")) {
+    world::TakeDropAll(true);  // 1
+  }
+  if (CommandStarts("DROP ALL")) world::TakeDropAll(false);  // 2
+  if (CommandStarts("REMOV") || (VerbKeyIs("TAKE") && CommandContains(" OFF"))) {
+    world::RemoveObject();  // 3
+  }
+  if (CommandStarts("GET") || VerbKeyIs("TAKE") || VerbKeyIs("PICK")) world::GetObject();  // 4
   // 5 SAVE, 6 RESTORE or LOAD.
-  // 7 dropping one object; 8 FEED; 9 the inventory; 10 MILK; 11 switching on and off;
-  // 12 CUT; 13 wearing; 14 digging; 15 FLY; 16 pressing; 17 flushing.
+  if (VerbKeyIs("DROP")) world::DropObject();  // 7
+  // 8 FEED.
+  if (CommandStarts("INV") || CommandIs("LIST") || CommandIs("I")) world::Inventory();  // 9
+  // 10 MILK.
+  if (VerbKeyIs("TURN") || VerbKeyIs("LIGH") || CommandStarts("EXTIN")) {
+    handlers::TurnLight();  // 11
+  }
+  // 12 CUT.
+  if (VerbKeyIs("WEAR") || CommandStarts("PUT ON")) world::Wear();  // 13
+  if (CommandStarts("DIG")) handlers::Dig();                        // 14
+  // 15 FLY; 16 pressing; 17 flushing.
   characters::IllnessDeath();  // 18: once the fruit's illness has run to 18
   // 19 FUSE, SHORT; 20 CLOSE, SHUT; 21 OPEN, UNLOCK; 22 selling.
   characters::BodySearch();  // 23: from the ninth tick after the postman's killing
   if (CommandStarts("VER")) shell::VersionReport();  // 24
-  // 25 CLIMB; 26 eating; 27 pulling; 28 OIL.
+  // 25 CLIMB; 26 eating.
+  if (VerbKeyIs("PULL")) handlers::Pull();  // 27
+  // 28 OIL.
   DirectionBlock();  // 29-36: movement verbs become directions; a missing way is refused
   // 37 buying; 38 giving; 39 INSERT; 40 CHOP; 41 WAVE; 42 ringing; 43 examining.
   if (CommandIs("SCORE")) characters::ScoreReport();  // 44
@@ -59,7 +81,8 @@ void DispatchVerb() {
   MoveBlock();  // 61-62: the move, or the question which way
   // 63 attacking; 64 WAIT; 65 OOPS.
   if (CommandIs("LOOK")) world::DescribeRoom();  // 66
-  // 67 LOOK at anything else; 68 SLEEP; 69 BURP; 70 FART; 71 MEND; 72 SPIT; 73 swimming.
+  // 67 LOOK at anything else; 68 SLEEP; 69 BURP; 70 FART; 71 MEND; 72 SPIT.
+  if (VerbKeyIs("SWIM") || VerbKeyIs("PADD")) handlers::Swim();  // 73
   if (CommandIs("QUIT") && !play.GameOver && game.PuzzleScore[40] != 20) {
     shell::QuitQuestion();  // 74: the winning move's QUIT needs no confirmation
   }

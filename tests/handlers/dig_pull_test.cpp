@@ -4,17 +4,17 @@
 #include <gtest/gtest.h>
 
 #include "kob/messages.h"
-#include "support/game_fixture.h"
+#include "support/command_fixture.h"
 #include "world/map.h"
 
 namespace kob {
 namespace {
 
-class DigPullTest : public testing::GameFixture {
+class DigPullTest : public testing::CommandTest {
  protected:
   DigPullTest() {
-    Carry(23);  // the spade
-    Carry(12);  // and the torch, for the caves
+    Give(23);  // the spade
+    Give(12);  // and the torch, for the caves
   }
   void DigIn(int room) {
     game.CurrentRoom = static_cast<Byte>(room);
@@ -38,7 +38,7 @@ TEST_F(DigPullTest, TheBombWaitsUntilErnieHasGone) {
   DigIn(21);
   EXPECT_EQ(game.ObjectRoom[21], 21);
   EXPECT_EQ(game.PuzzleScore[7], 50);
-  TakeOutput();
+  console.ClearTranscript();
   DigIn(21);
   EXPECT_TRUE(Said(msg::DigNothingMore));
   EXPECT_FALSE(Said(msg::DigFindsBomb));
@@ -48,7 +48,7 @@ TEST_F(DigPullTest, TheHatchIsFoundOnce) {
   DigIn(23);
   EXPECT_EQ(game.GorillaState, 1);
   EXPECT_EQ(game.PuzzleScore[8], 50);
-  TakeOutput();
+  console.ClearTranscript();
   DigIn(23);
   EXPECT_TRUE(Said(msg::DigNothingMore));
   EXPECT_FALSE(Said(msg::DigFindsHatch));
@@ -64,7 +64,7 @@ TEST_F(DigPullTest, TheCellarGivesUpOneLayerPerDig) {
   DigIn(48);
   EXPECT_EQ(game.ObjectHeld[25], kNotHeld);
   EXPECT_EQ(game.ObjectRoom[25], 48);
-  TakeOutput();
+  console.ClearTranscript();
   DigIn(48);
   EXPECT_TRUE(Said(msg::DigNothingMore));
 }
@@ -78,7 +78,7 @@ TEST_F(DigPullTest, WhereTheGroundRefuses) {
                {34, msg::DigNothingHere},
                {42, msg::DigGroundTooHard}};
   for (const Case& c : cases) {
-    TakeOutput();
+    console.ClearTranscript();
     DigIn(c.room);
     EXPECT_TRUE(Said(c.reply)) << c.room;
   }
@@ -107,7 +107,7 @@ TEST_F(DigPullTest, TheOiledLeverRearrangesTheWorldOnce) {
   const Byte detour[] = {20, 16, 14, 15, 18, 15};
   for (int step = 7; step <= 12; ++step) EXPECT_EQ(game.PostmanRoute[step], detour[step - 7]);
   EXPECT_EQ(game.PostmanRoute[6], 22);
-  TakeOutput();
+  console.ClearTranscript();
   handlers::Pull();
   EXPECT_TRUE(Said(msg::PullNothingHappens));
   EXPECT_FALSE(Said(msg::LeverMechanism));

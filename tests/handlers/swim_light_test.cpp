@@ -4,16 +4,16 @@
 #include "handlers/swim.h"
 #include "handlers/switch_light.h"
 #include "kob/messages.h"
-#include "support/game_fixture.h"
+#include "support/command_fixture.h"
 
 namespace kob {
 namespace {
 
-class SwimTest : public testing::GameFixture {
+class SwimTest : public testing::CommandTest {
  protected:
   SwimTest() {
     game.CurrentRoom = 30;
-    Carry(12);
+    Give(12);
   }
 };
 
@@ -24,15 +24,15 @@ TEST_F(SwimTest, WithoutTheAqualungThePlayerDrowns) {
 }
 
 TEST_F(SwimTest, TheBodyDragsEvenAnAqualungDown) {
-  Wear(19);
-  Carry(25);
+  Give(19, kWorn);
+  Give(25);
   handlers::Swim();
   EXPECT_TRUE(Said(msg::SwimBodyDragsDown));
   EXPECT_TRUE(play.GameOver);
 }
 
 TEST_F(SwimTest, AcrossLeavesTheTorchAndBackScores) {
-  Wear(19);
+  Give(19, kWorn);
   handlers::Swim();
   EXPECT_FALSE(play.GameOver);
   EXPECT_EQ(game.CurrentRoom, 49);
@@ -56,17 +56,17 @@ TEST_F(SwimTest, PuddlesAndDryLand) {
   EXPECT_TRUE(Said(msg::SwimNoWater));
 }
 
-class LightTest : public testing::GameFixture {
+class LightTest : public testing::CommandTest {
  protected:
   void Turn(std::string_view typed) {
-    TakeOutput();
+    console.ClearTranscript();
     Parse(typed);
     handlers::TurnLight();
   }
 };
 
 TEST_F(LightTest, TheTorchIsAlwaysOn) {
-  Carry(12);
+  Give(12);
   for (auto typed : {"LIGHT TORCH", "TURN ON TORCH", "TURN TORCH ON"}) {
     Turn(typed);
     EXPECT_TRUE(Said(msg::TorchAlreadyOn)) << typed;
@@ -86,7 +86,7 @@ TEST_F(LightTest, ThingsNotCarriedAreNamedAndTheLastBecomesIt) {
 }
 
 TEST_F(LightTest, AnythingElseCarriedWillNotTurn) {
-  Carry(9);
+  Give(9);
   Turn("TURN AXE");
   EXPECT_TRUE(Said(msg::TurnWordOff));
   EXPECT_TRUE(Said(msg::CannotTurnOpen));

@@ -5,7 +5,7 @@
 #include <random>
 #include <string>
 
-#include "parser/command_fixture.h"
+#include "support/command_fixture.h"
 #include "world/state.h"
 
 namespace kob::testing {

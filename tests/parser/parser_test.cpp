@@ -6,21 +6,15 @@
 #include <string>
 
 #include "kob/messages.h"
-#include "parser/command_fixture.h"
 #include "parser/rude_words.h"
 #include "platform/system.h"
+#include "support/command_fixture.h"
 #include "world/state.h"
 
 namespace kob::testing {
 namespace {
 
 using ParserTest = CommandTest;
-
-// Runs only the parser on a typed line; returns whether the verb chain would follow.
-bool Parse(std::string_view line) {
-  play.CommandLine = line;
-  return parser::ParseCommand();
-}
 
 TEST_F(ParserTest, PunctuationOnlyLeavesAnEmptyCommandThatNobodyTakes) {
   EXPECT_EQ(Command("!!!"), "");

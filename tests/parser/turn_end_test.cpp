@@ -5,8 +5,8 @@
 #include <string>
 
 #include "kob/messages.h"
-#include "parser/command_fixture.h"
 #include "shell/turn_loop.h"
+#include "support/command_fixture.h"
 #include "world/state.h"
 
 namespace kob::testing {

@@ -7,8 +7,8 @@
 
 #include "kob/messages.h"
 #include "kob/world_text.h"
-#include "parser/command_fixture.h"
 #include "shell/session_clock.h"
+#include "support/command_fixture.h"
 #include "world/state.h"
 
 namespace kob::testing {

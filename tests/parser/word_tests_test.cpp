@@ -6,7 +6,7 @@
 #include <string>
 
 #include "kob/messages.h"
-#include "parser/command_fixture.h"
+#include "support/command_fixture.h"
 #include "world/state.h"
 
 namespace kob::testing {

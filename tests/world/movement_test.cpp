@@ -6,8 +6,8 @@
 #include <string>
 
 #include "kob/messages.h"
-#include "parser/command_fixture.h"
 #include "parser/directions.h"
+#include "support/command_fixture.h"
 #include "world/state.h"
 
 namespace kob::testing {

@@ -4,16 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "kob/messages.h"
-#include "support/game_fixture.h"
+#include "support/command_fixture.h"
 #include "world/new_game.h"
 #include "world/objects.h"
 
 namespace kob {
 namespace {
 
-using testing::GameFixture;
-
-class TakeDropTest : public GameFixture {
+class TakeDropTest : public testing::CommandTest {
  protected:
   TakeDropTest() {
     game.CurrentRoom = 20;  // the Promenade: outdoors, lit by day
@@ -30,7 +28,7 @@ class TakeDropTest : public GameFixture {
   }
   // Gives the player `count` objects from the end of the list (they are nowhere near room 20).
   void Hold(int count, int firstObject = 45) {
-    for (int object = firstObject; count > 0; --object, --count) Carry(object);
+    for (int object = firstObject; count > 0; --object, --count) Give(object);
   }
 };
 
@@ -49,7 +47,7 @@ TEST_F(TakeDropTest, CarryingLimitWithAndWithoutTheBasket) {
     play.CarryLimitHit = 0;
     int held = c.held;
     if (c.basket) {
-      Carry(14);
+      Give(14);
       --held;
     }
     Hold(held, 45);
@@ -60,7 +58,7 @@ TEST_F(TakeDropTest, CarryingLimitWithAndWithoutTheBasket) {
     EXPECT_EQ(game.ObjectHeld[4] == kCarried, c.taken);
     EXPECT_EQ(Said(msg::CannotCarryMore), !c.taken);
     EXPECT_EQ(play.CarryLimitHit, c.taken ? 0 : 1);
-    TakeOutput();
+    console.ClearTranscript();
   }
 }
 
@@ -93,12 +91,12 @@ TEST_F(TakeDropTest, GetAllStopsAtTheCarryingLimit) {
 
 TEST_F(TakeDropTest, ThePiratePushesBackOnceATurn) {
   game.CurrentRoom = 48;  // the cellar is dark: bring the torch
-  Carry(12);
+  Give(12);
   Place(39, 48);
   Place(41, 48);
   Parse("GET ALL");
   world::TakeDropAll(true);
-  EXPECT_EQ(TimesSaid(msg::PiratePushesBack), 1);
+  EXPECT_EQ(TimesShown(msg::PiratePushesBack), 1);
   EXPECT_EQ(game.ObjectHeld[39], kNotHeld);
   EXPECT_EQ(game.ObjectHeld[41], kNotHeld);
 }
@@ -109,7 +107,7 @@ TEST_F(TakeDropTest, TheThiefWarnsForEveryObjectOnHisRock) {
   Place(35, 50);
   Parse("GET ALL");
   world::TakeDropAll(true);
-  EXPECT_EQ(TimesSaid(msg::ThiefWarnsOff), 2);
+  EXPECT_EQ(TimesShown(msg::ThiefWarnsOff), 2);
   EXPECT_EQ(world::CountHeld(), 0);
 }
 
@@ -127,10 +125,10 @@ TEST_F(TakeDropTest, TheBottles) {
 
 TEST_F(TakeDropTest, DroppingInTheStairwellSendsThingsDown) {
   game.CurrentRoom = 33;
-  Carry(2);
+  Give(2);
   Drop("DROP FLAG");
   EXPECT_EQ(game.ObjectRoom[2], 32);
-  Carry(21);
+  Give(21);
   Drop("DROP BOMB");
   EXPECT_FALSE(play.GameOver);
   EXPECT_EQ(game.ObjectRoom[21], 0);
@@ -140,8 +138,8 @@ TEST_F(TakeDropTest, DroppingInTheStairwellSendsThingsDown) {
 }
 
 TEST_F(TakeDropTest, TheBombGoesOffAnywhereElseAndStopsDropAll) {
-  Carry(21);
-  Carry(45);
+  Give(21);
+  Give(45);
   Parse("DROP ALL");
   world::TakeDropAll(false);
   EXPECT_TRUE(Said("BOOM!"));
@@ -151,7 +149,7 @@ TEST_F(TakeDropTest, TheBombGoesOffAnywhereElseAndStopsDropAll) {
 
 TEST_F(TakeDropTest, TheMilkFloorsTheBoxer) {
   game.CurrentRoom = 29;
-  Carry(22);
+  Give(22);
   Drop("DROP MILK");
   EXPECT_EQ(game.BoxerState, 1);
   EXPECT_EQ(game.ObjectRoom[15], 29);
@@ -159,43 +157,59 @@ TEST_F(TakeDropTest, TheMilkFloorsTheBoxer) {
   EXPECT_EQ(game.PuzzleScore[5], 50);
 }
 
-TEST_F(TakeDropTest, TakeOffTakesOffAndLeavesNoTakeBehind) {
-  Wear(15);
-  Parse("TAKE OFF GLOVES");
-  world::RemoveObject();
+TEST_F(TakeDropTest, TakeOffTakesOffAndGetDoesNotFollow) {
+  Give(15, kWorn);
+  Command("take off the gloves");
   EXPECT_EQ(game.ObjectHeld[15], kCarried);
-  EXPECT_EQ(play.VerbKey, "REMO");
+  EXPECT_TRUE(Said(msg::TakenOffOpen));
+  EXPECT_FALSE(Said(msg::AlreadyCarriedOpen)) << "GET must not take the command as well";
+}
+
+TEST_F(TakeDropTest, DropAllIsNotFollowedByASingleDrop) {
+  Give(2);
+  Give(45);
+  Command("drop all");
+  EXPECT_EQ(game.ObjectRoom[2], 20);
+  EXPECT_EQ(game.ObjectRoom[45], 20);
+  EXPECT_EQ(TimesShown(msg::DroppedOpen), 2);
+  EXPECT_FALSE(Said(msg::NotCarryingThat)) << "DROP must not take the command as well";
+}
+
+TEST_F(TakeDropTest, TheWaysOfAskingToTake) {
+  for (std::string_view typed : {"get flag", "take the flag", "pick up flag", "get all"}) {
+    Place(2, 20);
+    Command(typed);
+    EXPECT_EQ(game.ObjectHeld[2], kCarried) << typed;
+    EXPECT_EQ(play.Handled, 1) << typed;
+  }
 }
 
 TEST_F(TakeDropTest, WearingTheWearableAndRefusingTheRest) {
-  Carry(28);
+  Give(28);
   Parse("WEAR BOOTS");
   world::Wear();
   EXPECT_EQ(game.ObjectHeld[28], kWorn);
-  Carry(45);
+  Give(45);
   Parse("WEAR CROWBAR");
   world::Wear();
   EXPECT_TRUE(Said(msg::CannotWearThat));
-  Carry(20);
+  Give(20);
   Parse("PUT ON COSTUME");
   world::Wear();
   EXPECT_EQ(game.ObjectHeld[20], kWorn);
 }
 
 TEST_F(TakeDropTest, AnEmptyInventoryIsOneLineAndTakesNoTime) {
-  Parse("INVENTORY");
-  world::Inventory();
-  std::string out = TakeOutput();
-  EXPECT_EQ(out, testing::Plain(msg::InventoryOpen) + testing::Plain(msg::InventoryNothing) + "\n");
+  EXPECT_EQ(Command("INVENTORY"),
+            testing::Plain(msg::InventoryOpen) + testing::Plain(msg::InventoryNothing) + "\n");
   EXPECT_NE(play.Handled, 0);
-  EXPECT_NE(play.Handled, 1);
+  EXPECT_NE(play.Handled, 1) << "handled, but the characters do not act on the next turn";
 }
 
 TEST_F(TakeDropTest, TheInventoryListsWithTheWordBeforeTheLast) {
-  Carry(4);
-  Wear(15);
-  Parse("I");
-  world::Inventory();
+  Give(4);
+  Give(15, kWorn);
+  Command("I");
   std::string gloves = std::string(msg::ObjectListLastWord) + play.ObjectName[15].Str() +
                        std::string(msg::InventoryWorn);
   EXPECT_TRUE(Said(play.ObjectName[4].Str() + std::string(msg::ListSeparator)));

@@ -1,5 +1,5 @@
-// A fixture for commands: a fresh game in room 42 on the headless console, and one typed
-// line at a time through the parser and the verb chain.
+// A fixture for commands and handlers: a fresh game in room 42 on the headless console, one
+// typed line at a time through the parser and the verb chain, and the transcript to look at.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -46,11 +46,28 @@ class CommandTest : public ::testing::Test {
     return console.Transcript();
   }
 
+  // Puts a line through the parser alone (normalisation, VerbKey, CommandObject), as the turn
+  // does before the verb chain, so that one handler can then be called on its own. Returns
+  // whether the verb chain would follow.
+  static bool Parse(std::string_view line) {
+    play.CommandLine = line;
+    return parser::ParseCommand();
+  }
+
   // Carries (or with kWorn wears) an object.
   static void Give(int object, Byte held = kCarried) {
     game.ObjectHeld[object] = held;
     game.ObjectRoom[object] = 0;
   }
+  // Lays an object in a room (0: nowhere).
+  static void Place(int object, int room) {
+    game.ObjectHeld[object] = kNotHeld;
+    game.ObjectRoom[object] = static_cast<Byte>(room);
+  }
+
+  // How often the transcript shows a packed message, with the word wrap undone.
+  int TimesShown(std::string_view packed) const;
+  bool Said(std::string_view packed) const { return TimesShown(packed) > 0; }
 
   con::Headless console;
 };
@@ -70,6 +87,16 @@ inline std::string Unwrapped(std::string printed) {
 // Whether `printed` holds `expected` once the wrap is undone in both.
 inline bool Shows(const std::string& printed, std::string_view expected) {
   return Unwrapped(printed).find(Unwrapped(std::string(expected))) != std::string::npos;
+}
+
+inline int CommandTest::TimesShown(std::string_view packed) const {
+  std::string printed = Unwrapped(console.Transcript());
+  std::string text = Unwrapped(Plain(packed));
+  int times = 0;
+  for (auto at = printed.find(text); !text.empty() && at != std::string::npos;
+       at = printed.find(text, at + text.size()))
+    ++times;
+  return times;
 }
 
 }  // namespace kob::testing
