@@ -38,14 +38,16 @@ void MavisSpeaks() {
   text::PrintLine(loaded.MavisRemarks[k + 1]);
 }
 
-// Ernie laments, every turn while he waits in room 21 after the first gift.
+// Five ways for Ernie to be upset, chosen at random.
+constexpr std::string_view kErnieDistress[] = {msg::ErnieDistress1, msg::ErnieDistress2,
+                                               msg::ErnieDistress3, msg::ErnieDistress4,
+                                               msg::ErnieDistress5};
+
+// Ernie laments, every turn while he is in room 21 with his telegram and no way home.
 void ErnieLaments() {
-  static constexpr std::string_view kDistress[] = {msg::ErnieDistress1, msg::ErnieDistress2,
-                                                   msg::ErnieDistress3, msg::ErnieDistress4,
-                                                   msg::ErnieDistress5};
   const int k = sys::Random(5);
   text::PrintText(msg::ErnieNamePrefix);
-  text::PrintText(kDistress[k]);
+  text::PrintText(kErnieDistress[k]);
   text::PrintLine(loaded.ErnieRemarks[sys::Random(8) + 1]);
 }
 

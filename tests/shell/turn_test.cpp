@@ -252,6 +252,18 @@ TEST_F(TurnTest, ACommandNobodyTookCostsNoTimeAndLeavesTheStatusLineAlone) {
   EXPECT_FALSE(GameHasEnded());
 }
 
+TEST_F(TurnTest, ALookSuppressesTheRoomEventsOfTheNextTurn) {
+  console.TypeLine("look");
+  sys::QueueRandomDraws({0});  // the room lines' chance; the events are not armed yet
+  PlayOneTurn();
+  EXPECT_EQ(play.Handled, 1);
+  EXPECT_FALSE(play.EventsArmed);  // the description disarmed them
+  sys::QueueRandomDraws({1});
+  RunRoomEvents();
+  EXPECT_EQ(sys::QueuedRandomDraws(), 1);  // not a single chance was drawn
+  sys::Random(2);
+}
+
 TEST_F(TurnTest, AConfirmedQuitEndsTheGame) {
   struct Case {
     const char* what;
