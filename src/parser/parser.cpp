@@ -45,7 +45,7 @@ void AnswerSayYesOrNo() {
 
 // L and L AT X mean LOOK and LOOK AT X; "L." typed is not the word L.
 void ExpandLook() {
-  if (!FirstWordIs("L")) return;
+  if (!FirstWordIs("L") || play.CommandLine.empty()) return;
   std::string line = play.CommandLine.Str();
   line.insert(1, "OOK");
   play.CommandLine = line;

@@ -1,7 +1,7 @@
 // The verb chain. Its order is part of the game: a command runs through every entry, and
 // the movement verbs rewrite the command half-way so that later entries see a direction.
-// The numbers in the comments are the entries' places in the chain; handlers that are not
-// written yet slot in at their numbers.
+// The numbers in the comments are the entries' places in the chain, with their tests;
+// handlers that are not written yet slot in at their numbers.
 #include "parser/verb_chain.h"
 
 #include "characters/characters.h"
@@ -53,40 +53,76 @@ void DispatchVerb() {
     world::RemoveObject();  // 3
   }
   if (CommandStarts("GET") || VerbKeyIs("TAKE") || VerbKeyIs("PICK")) world::GetObject();  // 4
-  // 5 SAVE, 6 RESTORE or LOAD.
+  // 5 key SAVE: save the position.
+  // 6 starts RESTORE, or key LOAD: restore a position.
   if (VerbKeyIs("DROP")) world::DropObject();  // 7
-  // 8 FEED.
+  // 8 key FEED.
   if (CommandStarts("INV") || CommandIs("LIST") || CommandIs("I")) world::Inventory();  // 9
-  // 10 MILK.
+  // 10 key MILK.
   if (VerbKeyIs("TURN") || VerbKeyIs("LIGH") || CommandStarts("EXTIN")) {
     handlers::TurnLight();  // 11
   }
-  // 12 CUT.
+  // 12 starts CUT.
   if (VerbKeyIs("WEAR") || CommandStarts("PUT ON")) world::Wear();  // 13
   if (CommandStarts("DIG")) handlers::Dig();                        // 14
-  // 15 FLY; 16 pressing; 17 flushing.
+  // 15 starts FLY.
+  // 16 key PRES or PUSH: pressing.
+  // 17 key FLUS: flushing.
   characters::IllnessDeath();  // 18: once the fruit's illness has run to 18
-  // 19 FUSE, SHORT; 20 CLOSE, SHUT; 21 OPEN, UNLOCK; 22 selling.
+  // 19 key FUSE or SHOR.
+  // 20 key CLOS or SHUT.
+  // 21 key OPEN or UNLO.
+  // 22 key SELL: selling.
   characters::BodySearch();  // 23: from the ninth tick after the postman's killing
   if (CommandStarts("VER")) shell::VersionReport();  // 24
-  // 25 CLIMB; 26 eating.
+  // 25 key CLIM.
+  // 26 starts EAT, or key CHEW, MUNC or NIBB: eating.
   if (VerbKeyIs("PULL")) handlers::Pull();  // 27
-  // 28 OIL.
+  // 28 starts OIL.
   DirectionBlock();  // 29-36: movement verbs become directions; a missing way is refused
-  // 37 buying; 38 giving; 39 INSERT; 40 CHOP; 41 WAVE; 42 ringing; 43 examining.
+  // 37 starts BUY or PAY: buying.
+  // 38 key SHOW, GIVE or OFFE: giving.
+  // 39 key INSE.
+  // 40 key CHOP.
+  // 41 key WAVE.
+  // 42 key RING: ringing.
+  // 43 key LOOK and contains " AT ", starts LOOK IN, key EXAM, first word X or EX, key READ:
+  //    examining.
   if (CommandIs("SCORE")) characters::ScoreReport();  // 44
-  // 45 KNEEL; 46 TELL; 47 STEAL; 48 asking; 49 POP; 50 SIT; 51 help; 52 MARRY; 53 YELL.
+  // 45 contains KNEEL.
+  // 46 key TELL or TALK.
+  // 47 starts STEAL or ROB.
+  // 48 starts ASK: asking.
+  // 49 starts POP, or key BURS.
+  // 50 starts SIT, or key STAN.
+  // 51 key HELP, is INFO, or key REGI: the help menu, then WrapColumn := 70.
+  // 52 key MARR, starts HUG, or key KISS.
+  // 53 key YELL or SHOU, starts SCREA, or key PANI.
   BeyondTheTroll();  // 54
-  // 55 MUTTER; 56 CRY; 57 HUM; 58 PRAY; 59 drinking; 60 HOP.
+  // 55 key MUTT, or starts WHISPER.
+  // 56 starts CRY.
+  // 57 starts HUM or WHIST, or key SING.
+  // 58 key PRAY.
+  // 59 key DRIN or SWAL: drinking.
+  // 60 starts HOP, SMILE or LAUGH, or key JUMP or GRIN.
   MoveBlock();  // 61-62: the move, or the question which way
-  // 63 attacking; 64 WAIT; 65 OOPS.
+  // 63 starts HIT, ATTAC, STRAN or BREAK, or key PUNC, KICK, SMAS, BASH, DUFF or KILL:
+  //    attacking.
+  // 64 key WAIT.
+  // 65 key OOPS.
   if (CommandIs("LOOK")) world::DescribeRoom();  // 66
-  // 67 LOOK at anything else; 68 SLEEP; 69 BURP; 70 FART; 71 MEND; 72 SPIT.
+  // 67 key LOOK, when nothing has taken the command yet.
+  // 68 key SNOR, YAWN or SLEE.
+  // 69 key BURP or BELC.
+  // 70 key FART, PUKE or VOMI, or starts BE SICK.
+  // 71 key MEND, or starts REPAIR or FIX.
+  // 72 key SPIT.
   if (VerbKeyIs("SWIM") || VerbKeyIs("PADD")) handlers::Swim();  // 73
   if (CommandIs("QUIT") && !play.GameOver && game.PuzzleScore[40] != 20) {
     shell::QuitQuestion();  // 74: the winning move's QUIT needs no confirmation
   }
-  // 75 BURY; 76 PLANT.
+  // 75 key BURY.
+  // 76 starts PLANT.
   if (play.Handled == 0 && !play.GameOver && NamesACarriedObject()) AskWhatToDoWithIt();  // 77
   if (play.CommandObject > 0) play.ItObject = static_cast<Byte>(play.CommandObject);      // 78
 }
