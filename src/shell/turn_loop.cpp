@@ -11,7 +11,6 @@
 #include "shell/line_editor.h"
 #include "text/printer.h"
 #include "world/describe.h"
-#include "world/map.h"
 #include "world/state.h"
 
 namespace kob::shell {
@@ -21,10 +20,6 @@ namespace {
 // A draw of Random(n) that gives 1: the game's one-in-n chance.
 bool OneIn(int n) {
   return sys::Random(n) == 1;
-}
-
-bool IsOutdoors() {
-  return RoomKind.Holds(game.CurrentRoom) && RoomKind[game.CurrentRoom] == kOutdoors;
 }
 
 void Tick() {
@@ -83,7 +78,7 @@ void LetTimePass() {
 }
 
 void RunWeather() {
-  if (IsOutdoors()) {
+  if (world::IsOutdoors()) {
     if (OneIn(15) && game.RainState == 0) {
       text::PrintLine(msg::RainBegins);
       game.RainState = 255;
