@@ -34,7 +34,7 @@ void SetVariableExits() {
 }
 
 // The doors that puzzles open start shut; only the forcefield's south exit leads anywhere
-// (into the marsh of room 50) before it is fused.
+// before it is fused: through the rock to the thief's rock in the sea (room 50).
 void ShutPuzzleDoors() {
   game.ExitSouth[24] = 0;
   game.ExitSouth[25] = 0;
