@@ -23,6 +23,7 @@ bool NothingMoreToDig() {
          (room == 48 && game.ObjectRoom[39] < kBuriedShallow && game.ObjectHeld[25] != kBuried);
 }
 
+// Ernie guards his pitch; once he has gone the bomb of the Pudding War comes up.
 void DigAtTheTent() {
   if (game.ErnieState < 2) PrintLine(msg::DigUnderErniesEyes);
   if (game.BombDug == 0 && game.ErnieState > 1) {
@@ -33,7 +34,9 @@ void DigAtTheTent() {
   }
 }
 
-void DigThePirateBeach() {
+// The pirate's cellar gives up one layer per DIG: the pig rises from deep to just below the
+// surface to the floor, and a buried body comes up.
+void DigTheCellarFloor() {
   if (game.ObjectRoom[39] == kBuriedShallow) {
     PrintLine(msg::DigSecondLayer);
     game.ObjectRoom[39] = 48;
@@ -74,7 +77,7 @@ void Dig() {
   } else {
     if (NothingMoreToDig()) PrintLine(msg::DigNothingMore);
     if (room == 21) DigAtTheTent();
-    if (room == 48) DigThePirateBeach();
+    if (room == 48) DigTheCellarFloor();
     if (room == 23 && game.GorillaState == 0) {
       game.PuzzleScore[8] = 50;
       PrintLine(msg::DigFindsHatch);

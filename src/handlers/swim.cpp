@@ -13,7 +13,9 @@ namespace {
 using text::PrintLine;
 using text::PrintText;
 
-bool IsPuddleRoom(int room) {
+// The Promenade, the beach, the Rocks and the cliff top look out on the sea, which nobody
+// here swims in.
+bool IsSeasideRoom(int room) {
   return room == 20 || room == 21 || room == 22 || room == 34;
 }
 
@@ -52,8 +54,8 @@ void SwimBack() {
 
 void Swim() {
   int room = game.CurrentRoom;
-  if (IsPuddleRoom(room)) PrintLine(msg::SwimPuddle);
-  if (room != 49 && room != 30 && !IsPuddleRoom(room)) {
+  if (IsSeasideRoom(room)) PrintLine(msg::SwimInTheSea);
+  if (room != 49 && room != 30 && !IsSeasideRoom(room)) {
     PrintLine(msg::SwimNoWater);
   } else {
     if (room == 30) SwimOut();

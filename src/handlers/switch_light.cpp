@@ -4,13 +4,12 @@
 #include "kob/messages.h"
 #include "parser/word_tests.h"
 #include "text/printer.h"
-#include "world/map.h"
-#include "world/objects.h"
 #include "world/state.h"
 
 namespace kob::handlers {
 
 void TurnLight() {
+  // TURN ON, TURN X ON and LIGHT are on; TURN OFF, TURN X and EXTINGUISH are off.
   bool on = parser::CommandContains(" ON") || parser::VerbKeyIs("LIGH");
   int object = parser::FindCarriedNoun();
   if (object == 12) {
@@ -19,16 +18,8 @@ void TurnLight() {
     text::Print3(msg::CannotTurnOpen, on ? msg::TurnWordOn : msg::TurnWordOff,
                  play.ObjectName[object]);
     text::PrintLine("!");
-  } else {
-    bool named = false;
-    for (int i = 1; i <= kObjectCount; ++i) {
-      if (world::WithPlayer(i) || !parser::CommandContains(NounTable[i])) continue;
-      text::Print2L(msg::NotCarryingLeadIn, play.ObjectName[i]);
-      play.ItObject = static_cast<Byte>(i);
-      named = true;
-    }
-    if (!named)
-      text::Print2L(msg::CannotTurnThatOpen, on ? msg::CannotTurnThatOn : msg::CannotTurnThatOff);
+  } else if (!parser::NameObjectsNotCarried()) {
+    text::Print2L(msg::CannotTurnThatOpen, on ? msg::CannotTurnThatOn : msg::CannotTurnThatOff);
   }
   play.Handled = 1;
 }

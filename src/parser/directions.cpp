@@ -4,6 +4,8 @@
 #include "parser/directions.h"
 
 #include <array>
+#include <cstddef>
+#include <string_view>
 
 #include "kob/messages.h"
 #include "parser/word_tests.h"
@@ -16,6 +18,8 @@ namespace {
 
 constexpr Byte kAwaitingDirection = 98;
 
+enum class Direction { kNorth, kSouth, kEast, kWest, kUp, kDown, kIn, kOut };
+
 // The refusal takes the directions in this order, the move in the other.
 constexpr std::array kRefusalOrder{Direction::kNorth, Direction::kSouth, Direction::kEast,
                                    Direction::kWest,  Direction::kDown,  Direction::kUp,
@@ -24,26 +28,46 @@ constexpr std::array kMoveOrder{Direction::kNorth, Direction::kSouth, Direction:
                                 Direction::kWest,  Direction::kIn,    Direction::kOut,
                                 Direction::kUp,    Direction::kDown};
 
+// The exit table of each direction, in the order of Direction.
 const RoomTable& ExitTable(Direction direction) {
-  switch (direction) {
-    case Direction::kNorth:
-      return game.ExitNorth;
-    case Direction::kSouth:
-      return game.ExitSouth;
-    case Direction::kEast:
-      return game.ExitEast;
-    case Direction::kWest:
-      return ExitWest;
-    case Direction::kUp:
-      return game.ExitUp;
-    case Direction::kDown:
-      return game.ExitDown;
-    case Direction::kIn:
-      return ExitIn;
-    case Direction::kOut:
-      break;
-  }
-  return ExitOut;
+  const std::array<const RoomTable*, 8> tables{&game.ExitNorth, &game.ExitSouth, &game.ExitEast,
+                                               &ExitWest,       &game.ExitUp,    &game.ExitDown,
+                                               &ExitIn,         &ExitOut};
+  return *tables[static_cast<std::size_t>(direction)];
+}
+
+// How each direction is asked for, in the order of Direction: the whole command alone ("N"),
+// or a VerbKey ("NORT"); up instead takes any command beginning with "UP", and IN and OUT
+// count only on their own.
+struct DirectionWords {
+  std::string_view alone, verbKey;
+};
+constexpr std::array<DirectionWords, 8> kDirectionWords{{
+    {"N", "NORT"},
+    {"S", "SOUT"},
+    {"E", "EAST"},
+    {"W", "WEST"},
+    {"U", ""},
+    {"D", "DOWN"},
+    {"IN", ""},
+    {"OUT", ""},
+}};
+
+bool AsksFor(Direction direction) {
+  const DirectionWords& words = kDirectionWords[static_cast<std::size_t>(direction)];
+  if (CommandIs(words.alone)) return true;
+  if (direction == Direction::kUp) return CommandStarts("UP");
+  return !words.verbKey.empty() && VerbKeyIs(words.verbKey);
+}
+
+// The room reached from `room` in that direction; 0 when there is no way, and also when the
+// table holds something that is not a room, so that a bad exit can never move the player
+// off the map.
+Byte ExitFrom(Direction direction, int room) {
+  const RoomTable& exits = ExitTable(direction);
+  if (!exits.Holds(room)) return 0;
+  Byte to = exits[room];
+  return to <= kRoomCount ? to : 0;
 }
 
 // Drops the movement verb: the command from `first` on, at most CommandLength - (first - 1)
@@ -54,35 +78,6 @@ void StripMovementVerb(int first) {
 }
 
 }  // namespace
-
-bool AsksFor(Direction direction) {
-  switch (direction) {
-    case Direction::kNorth:
-      return CommandIs("N") || VerbKeyIs("NORT");
-    case Direction::kSouth:
-      return CommandIs("S") || VerbKeyIs("SOUT");
-    case Direction::kEast:
-      return CommandIs("E") || VerbKeyIs("EAST");
-    case Direction::kWest:
-      return CommandIs("W") || VerbKeyIs("WEST");
-    case Direction::kUp:
-      return CommandIs("U") || CommandStarts("UP");
-    case Direction::kDown:
-      return CommandIs("D") || VerbKeyIs("DOWN");
-    case Direction::kIn:
-      return CommandIs("IN");
-    case Direction::kOut:
-      break;
-  }
-  return CommandIs("OUT");
-}
-
-Byte ExitFrom(Direction direction, int room) {
-  const RoomTable& exits = ExitTable(direction);
-  if (!exits.Holds(room)) return 0;
-  Byte to = exits[room];
-  return to <= kRoomCount ? to : 0;
-}
 
 void DirectionBlock() {
   // VerbKey is the command's as it came from the parser until it is taken afresh below.

@@ -37,28 +37,14 @@ bool ContainsRudeWord() {
 
 bool Retort() {
   play.Handled = static_cast<Byte>(sys::Random(7) + 1);
-  switch (play.Handled) {
-    case 1:
-      text::PrintLine(msg::RetortOne);
-      break;
-    case 2:
-      text::PrintLine(msg::RetortTwo);
-      break;
-    case 3:
-      HighlightedRetort();
-      break;
-    case 4:
-      text::PrintLine(msg::RetortFour);
-      break;
-    case 5:
-      text::PrintLine(msg::RetortFive);
-      break;
-    case 6:
-      text::PrintLine(msg::RetortSix);
-      break;
-    default:
-      text::PrintLine(msg::RetortSeven);
-      break;
+  // Retort 3 is the only one printed in pieces, around its highlighted word.
+  constexpr std::array<std::string_view, 7> kRetorts{
+      msg::RetortOne, msg::RetortTwo,  {}, msg::RetortFour, msg::RetortFive,
+      msg::RetortSix, msg::RetortSeven};
+  if (play.Handled == 3) {
+    HighlightedRetort();
+  } else {
+    text::PrintLine(kRetorts[play.Handled - 1]);
   }
   bool asks = play.Handled == 3 || play.Handled == 7;
   if (asks) play.QuestionPending = true;

@@ -4,15 +4,11 @@
 #include "kob/messages.h"
 #include "text/printer.h"
 #include "world/map.h"
+#include "world/objects.h"
 #include "world/state.h"
 
 namespace kob::parser {
 namespace {
-
-bool IsWithPlayer(int object) {
-  Byte held = game.ObjectHeld[object];
-  return held == kCarried || held == kWorn;
-}
 
 bool NamesObject(int object) {
   return CommandContains(NounTable[object]);
@@ -53,21 +49,25 @@ void TakeVerbKey() {
 int FindCarriedNoun() {
   int found = 0;
   for (int object = 1; object <= kObjectCount; ++object) {
-    if (IsWithPlayer(object) && NamesObject(object)) found = object;
+    if (world::WithPlayer(object) && NamesObject(object)) found = object;
   }
   return found;
 }
 
-void AskWhichObject() {
-  bool reported = false;
+bool NameObjectsNotCarried() {
+  bool named = false;
   for (int object = 1; object <= kObjectCount; ++object) {
-    if (IsWithPlayer(object) || !NamesObject(object)) continue;
+    if (world::WithPlayer(object) || !NamesObject(object)) continue;
     text::PrintText(msg::NotCarryingLeadIn);
     text::PrintLine(play.ObjectName[object]);
     play.ItObject = static_cast<Byte>(object);
-    reported = true;
+    named = true;
   }
-  if (!reported) text::PrintLine(msg::WhichObjectQuestion);
+  return named;
+}
+
+void AskWhichObject() {
+  if (!NameObjectsNotCarried()) text::PrintLine(msg::WhichObjectQuestion);
 }
 
 void AnswerYesNo() {

@@ -26,6 +26,10 @@ void TakeVerbKey();
 // none does.
 int FindCarriedNoun();
 
+// Names, one line each, every object the command mentions that the player neither carries
+// nor wears; the last one named becomes ItObject. Returns whether it named any.
+bool NameObjectsNotCarried();
+
 // For a handler that needs an instrument and found none among the player's things: names
 // every object the command mentions that the player does not have (the last one named
 // becomes ItObject), or asks which object to use when the command names none.

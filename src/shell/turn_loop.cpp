@@ -11,6 +11,7 @@
 #include "shell/line_editor.h"
 #include "text/printer.h"
 #include "world/describe.h"
+#include "world/objects.h"
 #include "world/state.h"
 
 namespace kob::shell {
@@ -44,15 +45,6 @@ void ErnieLaments() {
   text::PrintText(msg::ErnieNamePrefix);
   text::PrintText(kErnieDistress[k]);
   text::PrintLine(loaded.ErnieRemarks[sys::Random(8) + 1]);
-}
-
-int CountCarriedAndWorn() {
-  int count = 0;
-  for (int object = 1; object <= kObjectCount; ++object) {
-    const Byte held = game.ObjectHeld[object];
-    if (held == kCarried || held == kWorn) ++count;
-  }
-  return count;
 }
 
 // The help screens leave the screen tidy themselves; no empty line after them.
@@ -114,7 +106,7 @@ void RunHoldUp() {
   if (play.ThiefTimer < 5) play.ThiefTimer += 1;
   if ((game.CurrentRoom != 20 && game.CurrentRoom != 22) || game.ThiefState != 0) return;
   if (!OneIn(12)) return;
-  if (CountCarriedAndWorn() > 3 && play.ThiefTimer == 5) {
+  if (world::CountHeld() > 3 && play.ThiefTimer == 5) {
     text::PrintText(msg::ThiefHoldUp1);
     text::PrintText(msg::ThiefHoldUp2);
     text::PrintLine(msg::ThiefHoldUp3);

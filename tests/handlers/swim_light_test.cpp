@@ -46,10 +46,10 @@ TEST_F(SwimTest, AcrossLeavesTheTorchAndBackScores) {
   EXPECT_EQ(game.GorillaStep, 49);
 }
 
-TEST_F(SwimTest, PuddlesAndDryLand) {
+TEST_F(SwimTest, TheSeaAndDryLand) {
   game.CurrentRoom = 21;
   handlers::Swim();
-  EXPECT_TRUE(Said(msg::SwimPuddle));
+  EXPECT_TRUE(Said(msg::SwimInTheSea));
   EXPECT_FALSE(Said(msg::SwimNoWater));
   game.CurrentRoom = 1;
   handlers::Swim();

@@ -40,6 +40,46 @@ TEST_F(VerbChainTest, NoQuestionAboutAnObjectOnceSomethingAnswered) {
   EXPECT_FALSE(Shows(console.Transcript(), Plain(msg::WhatToDoWithLeadIn)));
 }
 
+TEST_F(VerbChainTest, EachWiredEntryAnswersToItsOwnWords) {
+  struct Case {
+    std::string typed;
+    std::string_view reply;  // empty: nothing takes the command
+  } cases[] = {
+      {"light torch", msg::TorchAlreadyOn},
+      {"turn the torch on", msg::TorchAlreadyOn},
+      {"extinguish torch", msg::TorchWontGoOff},
+      {"lighthouse", msg::CannotTurnThatOn},  // the key LIGH is all that counts
+      {"wear boots", msg::NowWornOpen},
+      {"put on boots", msg::NowWornOpen},
+      {"put boots on", msg::WhatToDoWithLeadIn},  // not PUT ON: only the carried boots answer
+      {"remove boots", msg::NotWornOpen},
+      {"dig", msg::DigNoSpade},
+      {"digging", msg::DigNoSpade},
+      {"pull the chains", msg::PullEscape},
+      {"swim", msg::SwimNoWater},
+      {"paddle", msg::SwimNoWater},
+      {"inventory", msg::InventoryOpen},
+      {"list", msg::InventoryOpen},
+      {"i", msg::InventoryOpen},
+      {"listen", ""},
+      {"swi", ""},
+      {"pul", ""},
+  };
+  for (const Case& c : cases) {
+    game.CurrentRoom = game.PreviousRoom = 42;
+    Give(12);  // the torch, to see by in the dungeon
+    Give(28);  // the boots, carried but not worn
+    std::string printed = Command(c.typed);
+    if (c.reply.empty()) {
+      EXPECT_EQ(printed, "") << c.typed;
+      EXPECT_EQ(play.Handled, 0) << c.typed;
+    } else {
+      EXPECT_TRUE(Shows(printed, Plain(c.reply))) << c.typed << " gave: " << printed;
+      EXPECT_NE(play.Handled, 0) << c.typed;
+    }
+  }
+}
+
 TEST_F(VerbChainTest, ScoreAndVersionEndWithTheTimeReport) {
   struct Case {
     std::string typed;

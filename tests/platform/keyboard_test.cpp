@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 
 #include "platform/console.h"
 #include "platform/headless.h"
@@ -97,6 +98,9 @@ struct LineCase {
   std::string answer;
   std::string row;  // screen row 1 afterwards: the prompt and the echo
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const LineCase& c, std::ostream* out) { *out << c.name; }
 
 class ReadLineTest : public ::testing::TestWithParam<LineCase> {};
 
