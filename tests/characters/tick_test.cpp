@@ -228,6 +228,53 @@ TEST_F(TickTest, TheCaughtEndingWaitsInTheGuardroomAndStairwellUntilTheGuardIsAl
   }
 }
 
+TEST_F(TickTest, ADeathInTheGuardsStepDoesNotStopTheRestOfTheTick) {
+  game.CurrentRoom = 29;  // in the ring, where the boxer squares up every tick
+  game.GuardRoom = 48;
+  game.GuardStep = 58;
+  game.ObjectHeld[25] = kBuried;
+  Tick();
+  EXPECT_TRUE(play.GameOver);
+  ASSERT_NE(Where(msg::CaughtClosing), std::string::npos) << Out();
+  EXPECT_LT(Where(msg::CaughtClosing), Where(msg::BoxerSquaresUp));
+  EXPECT_EQ(game.BoxerCount, 1);
+}
+
+TEST_F(TickTest, MavisAtThePlayersHeelsKeepsOutOfSomeRoomsAndScaresTheTailor) {
+  struct Case {
+    const char* name;
+    Byte room, tailorBefore;
+    Byte roomAfter, mavisRoomAfter, wanderingAfter, tailorAfter;
+    std::string_view message;  // empty: none
+  };
+  const Case cases[] = {
+      {"the pink parlour", 10, 0, 9, 9, 1, 0, msg::CowRefusesRoom10},
+      {"the greengrocer's", 15, 0, 14, 14, 1, 0, msg::CowRefusesRoom15},
+      {"the boxing ring", 29, 0, 29, 6, 0, 0, msg::CowStaysInRoom29},
+      {"the tailor's shop", 8, 0, 8, 8, 1, 255, msg::CowScaresTailor},
+      {"the empty tailor's shop", 8, 1, 8, 8, 1, 1, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    console.ClearTranscript();
+    game.BoxerState = 1;  // the ring is empty
+    game.MavisWandering = 1;
+    game.MavisRoom = c.room;
+    game.CurrentRoom = c.room;
+    game.TailorState = c.tailorBefore;
+    Tick();
+    EXPECT_EQ(game.CurrentRoom, c.roomAfter);
+    EXPECT_EQ(game.MavisRoom, c.mavisRoomAfter);
+    EXPECT_EQ(game.MavisWandering, c.wanderingAfter);
+    EXPECT_EQ(game.TailorState, c.tailorAfter);
+    if (c.message.empty()) {
+      EXPECT_EQ(Out(), "");
+    } else {
+      EXPECT_TRUE(HasLine(Plain(c.message))) << Out();
+    }
+  }
+}
+
 TEST_F(TickTest, TheBoxerCountsEveryTickInTheRingAcrossVisits) {
   game.CurrentRoom = 29;
   Tick(2);

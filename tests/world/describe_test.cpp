@@ -257,6 +257,51 @@ TEST_F(DescribeTest, TextsThatLeadIntoARoomBodyEndWithTheOpeningWords) {
   }
 }
 
+TEST_F(DescribeTest, CowsInThePostOfficeSetOffTheAlarm) {
+  struct Case {
+    const char* name;
+    Byte bodyHeld, bodyRoom;
+    bool caught;
+  };
+  const Case cases[] = {
+      {"the cows alone", kNotHeld, 0, false},
+      {"the body carried", kCarried, 0, true},
+      {"the body lying in the Post Office", kNotHeld, 17, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    console.ClearTranscript();
+    play.GameOver = false;
+    game.MavisWandering = 1;
+    game.ObjectHeld[25] = c.bodyHeld;
+    game.ObjectRoom[25] = c.bodyRoom;
+    Arrive(17, 16);
+    EXPECT_EQ(play.GameOver, c.caught);
+    EXPECT_EQ(Out().find("PEEEEP!!") != std::string::npos, c.caught);
+    EXPECT_EQ(Says(msg::SortingOfficeThrowsYouOut), !c.caught);
+    EXPECT_EQ(game.CurrentRoom, c.caught ? 17 : 16);
+    EXPECT_EQ(game.MavisRoom, c.caught ? 17 : 16);
+    EXPECT_EQ(game.PreviousRoom, 16);  // the alarm ends the visit early
+    EXPECT_FALSE(Says(msg::ObjectListLeadIn));
+  }
+}
+
+TEST_F(DescribeTest, TheThiefAtThePlayersHeelsLetsHimLookButNotLeave) {
+  game.ThiefState = 3;
+  Arrive(20, 20);
+  EXPECT_TRUE(HasLine(Plain(msg::ThiefDemandsAgain)));
+  EXPECT_FALSE(play.GameOver);
+
+  console.ClearTranscript();
+  Arrive(16, 20);
+  EXPECT_TRUE(HasLine(Plain(msg::ThiefCallsAfterYou)));
+  EXPECT_TRUE(HasLine(Joined({msg::ThiefFatal1, msg::ThiefFatal2, msg::ThiefFatal3})));
+  EXPECT_TRUE(play.GameOver);
+  EXPECT_FALSE(Says(msg::OneExitLeadIn));
+  EXPECT_FALSE(Says(msg::SeveralExitsLeadIn));
+  EXPECT_EQ(game.PreviousRoom, 16);  // the game ends, but the visit is complete
+}
+
 TEST_F(DescribeTest, TheRainIsMentionedOnTheWayInAndOut) {
   struct Case {
     const char* name;
