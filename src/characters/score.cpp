@@ -20,7 +20,7 @@ void ScoreReport() {
   text::PrintText(msg::ScoreLeadIn);
   con::WriteNumber(Score());
   text::PrintText(msg::ScoreMiddle);
-  con::WriteNumber(Score() / 24);
+  con::WriteNumber(Percentage(Score()));
   con::Write("%");
   text::EmptyLine();
   shell::ShowTimeReport(shell::kCurrentTimeLabel);

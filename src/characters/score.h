@@ -5,6 +5,12 @@ namespace kob::characters {
 
 inline constexpr int kMaximumScore = 2400;  // counts as 100 per cent
 
+// The percentage the player is shown: Score div 24, whole per cents only. The awards add up
+// to 2255, so a won game shows 93.
+inline constexpr int Percentage(int score) {
+  return score / (kMaximumScore / 100);
+}
+
 // The sum of PuzzleScore[1..40]. Reads game.PuzzleScore.
 int Score();
 

@@ -18,9 +18,6 @@ namespace kob::shell {
 
 namespace {
 
-// 2400 points are full marks; the percentage is Score div 24.
-constexpr int kFullMarks = 2400;
-constexpr int kPointsPerPercent = 24;
 constexpr int kWinningRoom = 39;  // where the winning move is made
 
 // Alan's twelve ratings, each with the lowest percentage that earns it.
@@ -58,9 +55,9 @@ void ShowRating(int percent) {
 
 // Only the winning room has anything left to say about the points that got away.
 void ShowMissingPoints(int score) {
-  if (game.CurrentRoom != kWinningRoom || score >= kFullMarks) return;
+  if (game.CurrentRoom != kWinningRoom || score >= characters::kMaximumScore) return;
   text::PrintText(msg::MissingPointsOpening);
-  con::WriteNumber(kFullMarks - score, 1);
+  con::WriteNumber(characters::kMaximumScore - score, 1);
   text::PrintLine(msg::MissingPointsEnding);
 }
 
@@ -76,6 +73,8 @@ void ShowNotices() {
   text::PrintText(msg::DistributorNote);
   text::PrintLine("following address:");
   text::EmptyLine();
+  // The notice is not checked for tampering, any more than the program is at start-up: both
+  // are built from source that anyone may change.
   text::Print3L(msg::ClosingRightsOpening, run.AuthorLine, msg::ClosingRightsClosing);
   text::EmptyLine();
 }
@@ -93,7 +92,7 @@ int RatingBand(int percent) {
 void EndOfGameReport() {
   if (play.GameOver) text::PrintLine(msg::DeathNotice);
   const int score = characters::Score();
-  const int percent = score / kPointsPerPercent;
+  const int percent = characters::Percentage(score);
   ShowScoreLine(score, percent);
   ShowRating(percent);
   if (game.PuzzleScore[1] == 0) text::PrintLine(msg::StartRoomRemark);

@@ -35,7 +35,8 @@ void FrameBorder(char left, char right) {
   WriteAtBottom(kFrameLeft, left + std::string(kFrameText + 2, kHorizontal) + right);
 }
 
-// One framed line; the right border goes wherever the (packed) text ended.
+// One framed line. The text is packed, so its printed length is known only once it has been
+// written: the blanks up to the right border are added afterwards.
 void FrameLine(std::string_view line, bool highlighted = false) {
   con::GotoXY(kFrameLeft, kBottomRow);
   con::Write(std::string{kVertical, ' '});

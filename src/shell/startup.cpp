@@ -20,7 +20,8 @@ void SetSaveDirectory() {
   run.SaveFileName = directory;
 }
 
-// A display that shows one colour only gets the status line in reverse video.
+// A display that shows one colour only gets the status line in reverse video. (A terminal
+// has no 40-column mode to switch away from.)
 void DetectDisplay() {
   if (!con::IsMonochrome()) return;
   run.StatusBackground = 7;

@@ -114,13 +114,7 @@ std::string ExpandUncut(std::string_view s, const Dictionaries& dict) {
 }
 
 PString<kExpandedCapacity> Expand(std::string_view s, const Dictionaries& dict) {
-  PString<kExpandedCapacity> out;
-  while (!s.empty() && out.size() < kExpandedCapacity) {
-    std::size_t length = TokenLength(s);
-    out += ExpandToken(s.substr(0, length), dict);
-    s.remove_prefix(length);
-  }
-  return out;
+  return PString<kExpandedCapacity>(ExpandUncut(s, dict));  // cut on assignment
 }
 
 }  // namespace kob::text

@@ -42,10 +42,6 @@ Dictionaries GameDictionaries() {
   return {FragmentTable.items, WordTable.items};
 }
 
-std::string ExpandToken(std::string_view token) {
-  return ExpandToken(token, GameDictionaries());
-}
-
 void PrintText(std::string_view s) {
   if (s.empty()) return;
   const PString<kExpandedCapacity> expanded = Expand(s, GameDictionaries());

@@ -2,7 +2,6 @@
 // pauses with <MORE> when a screenful has gone by since the player last acted.
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "text/expand.h"
@@ -11,8 +10,6 @@ namespace kob::text {
 
 // The game's own two dictionaries, for expanding packed text outside the printer.
 Dictionaries GameDictionaries();
-// ExpandToken against the game's own dictionaries.
-std::string ExpandToken(std::string_view token);
 
 void PrintText(std::string_view s);  // expands and prints s with word wrap; no line end
 void PrintLine(std::string_view s);  // PrintText, then ends and counts the line

@@ -34,7 +34,7 @@ void SetVariableExits() {
 }
 
 // The doors that puzzles open start shut; only the forcefield's south exit leads anywhere
-// (into the marsh of room 50) before it is fused.
+// before it is fused: through the rock to the thief's rock in the sea (room 50).
 void ShutPuzzleDoors() {
   game.ExitSouth[24] = 0;
   game.ExitSouth[25] = 0;
@@ -56,10 +56,14 @@ void NewGameWorld() {
     (game.*exits).Fill(0);
   game.PostmanRoute = PostmanRouteStart;
   ResetObjects();
+  static_assert(msg::BalloonIntactText.size() <= decltype(game.BalloonText)::kCapacity,
+                "the balloon's text fits");
   game.BalloonText = msg::BalloonIntactText;
   game.PuzzleScore.Fill(0);
   game.CurrentRoom = kIntroRoom;
   game.AlanState = 1;
+  static_assert(msg::SafeClosedText.size() <= decltype(game.SafeText)::kCapacity,
+                "the safe's text fits");
   game.SafeText = msg::SafeClosedText;
   SetVariableExits();
 }

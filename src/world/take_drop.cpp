@@ -132,6 +132,8 @@ void FallToRoom32(int object) {
   game.ObjectRoom[21] = 0;
   game.ObjectRoom[13] = 51;
   game.PuzzleScore[23] = 100;
+  static_assert(msg::SafeBlownOpen.size() <= decltype(game.SafeText)::kCapacity,
+                "the safe's text fits");
   game.SafeText = msg::SafeBlownOpen;
 }
 

@@ -1,39 +1,24 @@
 // The status line on row 1: the title, the score at column 68, and the window left ready.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <set>
 #include <string>
 
 #include "characters/score.h"
 #include "characters/status_line.h"
+#include "characters/world_fixture.h"
 #include "kob/messages.h"
 #include "kob/world_text.h"
 #include "platform/console.h"
-#include "platform/headless.h"
-#include "platform/system.h"
 #include "text/printer.h"
 #include "world/state.h"
 
 namespace kob::characters {
 namespace {
 
-class StatusLineTest : public ::testing::Test {
+class StatusLineTest : public WorldFixture {
  protected:
-  void SetUp() override {
-    sys::ResetForTests();
-    game = GameState{};
-    play = PlayState{};
-    run = RunState{};
-    run.WrapColumn = 70;
-    console_ = std::make_unique<con::Headless>();
-  }
-  void TearDown() override { console_.reset(); }
-
-  con::Headless& Console() { return *console_; }
-
- private:
-  std::unique_ptr<con::Headless> console_;
+  StatusLineTest() { run.WrapColumn = 70; }  // the titles are printed as in play
 };
 
 TEST_F(StatusLineTest, PutsTheScoreAtColumn68UnlessTheTitleRunsOn) {
@@ -45,7 +30,7 @@ TEST_F(StatusLineTest, PutsTheScoreAtColumn68UnlessTheTitleRunsOn) {
   for (const Case& c : cases) {
     std::string title(c.titleLength, 'T');
     DrawStatusLine(title);
-    std::string row = Console().Row(1);
+    std::string row = console.Row(1);
     EXPECT_EQ(row.substr(0, c.titleLength), title) << c.titleLength;
     EXPECT_EQ(row.find("Score:25"), static_cast<std::size_t>(c.scoreColumn - 1)) << c.titleLength;
     EXPECT_EQ(row.find_first_not_of(' ', c.titleLength), c.scoreColumn - 1u) << c.titleLength;
@@ -58,28 +43,28 @@ TEST_F(StatusLineTest, LeavesTheTextWindowReadyAtTheBottomRow) {
   run.BackgroundColour = 1;
   run.TextColour = 14;
   DrawStatusLine("Dungeon");
-  EXPECT_EQ(Console().AttributeAt(1, 1), 0x70);
-  EXPECT_EQ(Console().AttributeAt(70, 1), 0x70);
-  EXPECT_EQ(Console().CursorX(), 1);
-  EXPECT_EQ(Console().CursorY(), 25);
+  EXPECT_EQ(console.AttributeAt(1, 1), 0x70);
+  EXPECT_EQ(console.AttributeAt(70, 1), 0x70);
+  EXPECT_EQ(console.CursorX(), 1);
+  EXPECT_EQ(console.CursorY(), 25);
   con::Write("x");
-  EXPECT_EQ(Console().AttributeAt(1, 25), 0x1E);
+  EXPECT_EQ(console.AttributeAt(1, 25), 0x1E);
   // The text window is rows 2 to 25: a line end on the bottom row scrolls row 25 up to 24
   // and leaves the status line alone.
   con::WriteLine();
-  EXPECT_EQ(Console().RowText(24), "x");
-  EXPECT_EQ(Console().RowText(1).substr(0, 7), "Dungeon");
+  EXPECT_EQ(console.RowText(24), "x");
+  EXPECT_EQ(console.RowText(1).substr(0, 7), "Dungeon");
 }
 
 TEST_F(StatusLineTest, ClearsTheRowOnlyWhenAsked) {
   con::Window(1, 1, 80, 1);
   con::Write(std::string(79, 'x'));
   DrawStatusLine("Cave");
-  EXPECT_EQ(Console().RowText(1), "Cave" + std::string(63, ' ') + "Score:0xxxxx")
+  EXPECT_EQ(console.RowText(1), "Cave" + std::string(63, ' ') + "Score:0xxxxx")
       << "without the clear flag, old text stays past the score";
   play.StatusClear = true;
   DrawStatusLine("Cave");
-  EXPECT_EQ(Console().RowText(1), "Cave" + std::string(63, ' ') + "Score:0");
+  EXPECT_EQ(console.RowText(1), "Cave" + std::string(63, ' ') + "Score:0");
   EXPECT_FALSE(play.StatusClear);
 }
 
@@ -115,7 +100,7 @@ TEST_F(StatusLineTest, ChoosesTheTitleForWhereThePlayerIs) {
   game.CurrentRoom = 1;
   StatusLine();
   std::string title = text::ExpandUncut(worldtext::RoomTitle[1], text::GameDictionaries());
-  EXPECT_EQ(Console().RowText(1).substr(0, title.size()), title);
+  EXPECT_EQ(console.RowText(1).substr(0, title.size()), title);
 }
 
 }  // namespace

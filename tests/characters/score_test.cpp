@@ -4,37 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <string>
 
+#include "characters/world_fixture.h"
 #include "kob/messages.h"
-#include "platform/headless.h"
-#include "platform/system.h"
-#include "text/printer.h"
 #include "world/state.h"
 
 namespace kob::characters {
 namespace {
 
-class ScoreTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    sys::ResetForTests();
-    game = GameState{};
-    play = PlayState{};
-    run = RunState{};
-    run.WrapColumn = 70;
-    console_ = std::make_unique<con::Headless>();
-    con::Window(1, 2, 80, 25);
-    con::GotoXY(1, 24);
-  }
-  void TearDown() override { console_.reset(); }
-
-  con::Headless& Console() { return *console_; }
-
- private:
-  std::unique_ptr<con::Headless> console_;
-};
+using ScoreTest = WorldFixture;
 
 TEST_F(ScoreTest, IsTheSumOfTheSlots) {
   EXPECT_EQ(Score(), 0);
@@ -57,15 +36,13 @@ TEST_F(ScoreTest, TheReportGivesThePercentageOf2400) {
     for (int slot = 1, left = c.points; left > 0; ++slot, left -= 100)
       game.PuzzleScore[slot] = static_cast<Byte>(std::min(left, 100));
     play.Handled = 0;
-    Console().ClearTranscript();
+    console.ClearTranscript();
     ScoreReport();
     EXPECT_EQ(play.Handled, 1);
-    std::string transcript = Console().Transcript();
-    transcript.erase(std::remove(transcript.begin(), transcript.end(), '\n'), transcript.end());
-    text::Dictionaries dict = text::GameDictionaries();
-    std::string line = text::ExpandUncut(msg::ScoreLeadIn, dict) + c.score +
-                       text::ExpandUncut(msg::ScoreMiddle, dict) + c.percent + "%";
-    EXPECT_EQ(transcript.substr(0, line.size()), line) << c.points;
+    // The fixture prints without word wrap: the report's first line is the whole sentence.
+    EXPECT_EQ(Lines().at(0),
+              Plain(msg::ScoreLeadIn) + c.score + Plain(msg::ScoreMiddle) + c.percent + "%")
+        << c.points;
   }
 }
 

@@ -76,7 +76,9 @@ TEST_F(SessionTest, TwoGamesAndGoodbye) {
   EXPECT_EQ(RunProgram(), 0);
   EXPECT_EQ(keys.KeysLeft(), 0u);
 
-  EXPECT_EQ(Count("Please wait.."), 1);  // the data file is read once
+  EXPECT_EQ(Count("to indicate your country."), 1);  // the title screen, once per run
+  EXPECT_EQ(Count(Plain(msg::AlanGreeting)), 2);     // both games reached the dungeon
+  EXPECT_EQ(Count("Please wait.."), 1);              // the data file is read once
   EXPECT_EQ(Count("<MORE>"), 2);
   EXPECT_EQ(Count(Plain(msg::NotUnderstoodLeadIn) + "frobnicate\"."), 1);
   EXPECT_EQ(Count(Plain(msg::VersionWord) + std::string(kVersion)), 1);

@@ -14,6 +14,7 @@
 #include "platform/frontend.h"
 #include "platform/headless.h"
 #include "platform/system.h"
+#include "support/fresh_program.h"
 #include "world/state.h"
 
 namespace kob::shell {
@@ -21,11 +22,7 @@ namespace kob::shell {
 class ShellTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    sys::ResetForTests();
-    game = GameState{};
-    play = PlayState{};
-    run = RunState{};
-    loaded = LoadedTables{};
+    testing::FreshProgram();
     home_ = std::filesystem::current_path();
     std::string pattern = (std::filesystem::temp_directory_path() / "kob-shell-XXXXXX").string();
     directory_ = mkdtemp(pattern.data());

@@ -11,6 +11,7 @@
 #include "platform/console.h"
 #include "platform/headless.h"
 #include "platform/system.h"
+#include "support/fresh_program.h"
 #include "text/dictionary.h"
 #include "text/expand.h"
 #include "world/new_game.h"
@@ -21,11 +22,7 @@ namespace kob::shell {
 class TurnFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    sys::ResetForTests();
-    game = GameState{};
-    play = PlayState{};
-    run = RunState{};
-    loaded = LoadedTables{};
+    testing::FreshProgram();
     world::NewGameWorld();
     world::ResetGameVariables();  // the player stands in room 42, and Handled is 1
     run.WrapColumn = 70;

@@ -127,23 +127,27 @@ TEST_F(PrinterTest, MultiPieceFormsPrintInOrderAndOnlyTheLFormsEndTheLine) {
   EXPECT_EQ(run.LineCount, 2);
 }
 
-TEST_F(PrinterTest, EmptyLineAfterALineEndIsABlankLine) {
-  PrintLine("Hello.");
-  EmptyLine();
-  PrintText("Next");
-  EXPECT_EQ(Line(1), "Hello.");
-  EXPECT_EQ(Line(2), "");
-  EXPECT_EQ(Line(3), "Next");
-  EXPECT_EQ(run.LineCount, 2);
-}
-
-TEST_F(PrinterTest, EmptyLineInTheMiddleOfALineOnlyEndsIt) {
-  PrintText("Hello.");
-  EmptyLine();
-  PrintText("Next");
-  EXPECT_EQ(Line(1), "Hello.");
-  EXPECT_EQ(Line(2), "Next");
-  EXPECT_EQ(run.LineCount, 1);
+TEST_F(PrinterTest, EmptyLineIsABlankLineOnlyAfterALineEnd) {
+  struct Case {
+    const char* what;
+    void (*before)(std::string_view);
+    const char* line2;
+    int nextLine, lineCount;
+  } cases[] = {
+      {"after a line end: a blank line", PrintLine, "", 3, 2},
+      {"in the middle of a line: it only ends it", PrintText, "Next", 2, 1},
+  };
+  for (const Case& c : cases) {
+    con::ClrScr();
+    run.LineCount = 0;
+    c.before("Hello.");
+    EmptyLine();
+    PrintText("Next");
+    EXPECT_EQ(Line(1), "Hello.") << c.what;
+    EXPECT_EQ(Line(2), c.line2) << c.what;
+    EXPECT_EQ(Line(c.nextLine), "Next") << c.what;
+    EXPECT_EQ(run.LineCount, c.lineCount) << c.what;
+  }
 }
 
 TEST_F(PrinterTest, EmptyTextPrintsNothing) {

@@ -195,7 +195,7 @@ TEST_F(NewGame, ShutsThePuzzleDoorsASecondTime) {
   for (const ChangingExit& e : ChangingExits) (game.*e.table)[e.room] = 44;
   world::ResetGameVariables();
   // The 13 doors in the order the save file holds them: the first three stay as they were,
-  // the forcefield leads into the marsh, all others are shut.
+  // the forcefield leads out to the thief's rock, all others are shut.
   const Byte expected[] = {44, 44, 44, 0, 0, 0, 50, 0, 0, 0, 0, 0, 0};
   for (std::size_t i = 0; i < ChangingExits.size(); ++i)
     EXPECT_EQ((game.*ChangingExits[i].table)[ChangingExits[i].room], expected[i]) << i;
