@@ -56,10 +56,14 @@ void NewGameWorld() {
     (game.*exits).Fill(0);
   game.PostmanRoute = PostmanRouteStart;
   ResetObjects();
+  static_assert(msg::BalloonIntactText.size() <= decltype(game.BalloonText)::kCapacity,
+                "the balloon's text fits");
   game.BalloonText = msg::BalloonIntactText;
   game.PuzzleScore.Fill(0);
   game.CurrentRoom = kIntroRoom;
   game.AlanState = 1;
+  static_assert(msg::SafeClosedText.size() <= decltype(game.SafeText)::kCapacity,
+                "the safe's text fits");
   game.SafeText = msg::SafeClosedText;
   SetVariableExits();
 }
