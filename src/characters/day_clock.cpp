@@ -16,7 +16,7 @@ constexpr Byte kEndOfDay = 120;  // the day starts again at tick 0
 
 // Alan goes home at dusk, unless the player is in room 40, where Alan never leaves him.
 void Dusk() {
-  if (Outdoors()) text::PrintLine(msg::EveningThree);
+  if (world::IsOutdoors()) text::PrintLine(msg::EveningThree);
   if (game.AlanState == 1 && game.CurrentRoom != 40) {
     text::PrintLine(msg::AlanGoesHome);
     game.AlanState = 0;
@@ -26,7 +26,7 @@ void Dusk() {
 // A new morning, with Alan back at the player's side (not in room 40, where he cannot get
 // in).
 void Morning() {
-  text::PrintText(Outdoors() ? msg::MorningOutdoors : msg::MorningIndoors);
+  text::PrintText(world::IsOutdoors() ? msg::MorningOutdoors : msg::MorningIndoors);
   if (game.AlanState == 0 && game.CurrentRoom != 40) {
     game.AlanState = 1;
     text::PrintText(msg::AlanComesBack);
@@ -45,10 +45,6 @@ void NightSightWarnings() {
 
 }  // namespace
 
-bool Outdoors() {
-  return RoomTable::Holds(game.CurrentRoom) && RoomKind[game.CurrentRoom] == kOutdoors;
-}
-
 bool IsUnlit() {
   int room = game.CurrentRoom;
   if (!RoomTable::Holds(room)) return false;
@@ -65,8 +61,8 @@ bool IsUnlit() {
 // Reads and writes game.DayClock, AlanState, RainState.
 void DayClock() {
   game.DayClock += 1;
-  if (game.DayClock == 80 && Outdoors()) text::PrintLine(msg::EveningOne);
-  if (game.DayClock == 88 && Outdoors()) text::PrintLine(msg::EveningTwo);
+  if (game.DayClock == 80 && world::IsOutdoors()) text::PrintLine(msg::EveningOne);
+  if (game.DayClock == 88 && world::IsOutdoors()) text::PrintLine(msg::EveningTwo);
   if (game.DayClock == kDusk) Dusk();
   if (game.DayClock == 104) text::PrintLine(msg::LateHourOne);
   if (game.DayClock == 112) text::PrintLine(msg::LateHourTwo);

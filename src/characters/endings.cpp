@@ -8,19 +8,16 @@
 #include "kob/messages.h"
 #include "text/printer.h"
 #include "world/map.h"
+#include "world/objects.h"
 #include "world/state.h"
 
 namespace kob::characters {
 namespace {
 
-bool BodyCarried() {
-  return game.ObjectHeld[25] == kCarried;
-}
-
 // The pieces of the caught ending that say where the body was found.
 std::string_view WhereTheBodyWas() {
   if (game.CurrentRoom == 48 && game.ObjectHeld[25] == kBuried) return msg::CaughtBodyBuried;
-  if (game.ObjectRoom[25] == game.CurrentRoom || BodyCarried()) return msg::CaughtBodyHere;
+  if (game.ObjectRoom[25] == game.CurrentRoom || world::Carried(25)) return msg::CaughtBodyHere;
   return msg::CaughtBodyElsewhere;
 }
 
@@ -61,7 +58,7 @@ void TailorSeesBody() {
 
 void Room17Alarm() {
   text::PrintText(msg::SortingOfficeAlarm);
-  if (game.ObjectRoom[25] == 17 || BodyCarried()) {
+  if (game.ObjectRoom[25] == 17 || world::Carried(25)) {
     std::string words(msg::SortingOfficeNamesHim);
     words += game.PostmanName.View();
     words += msg::SortingOfficeNameClosing;
@@ -84,7 +81,7 @@ void BodySearch() {
     return;
   }
   if (game.ExitNorth[23] != 0) return;
-  if (game.ObjectHeld[25] == kCarried && !HiddenFromSearch(game.CurrentRoom)) CaughtEnding();
+  if (world::Carried(25) && !HiddenFromSearch(game.CurrentRoom)) CaughtEnding();
   if (game.ObjectHeld[25] == kNotHeld && !HiddenFromSearch(game.ObjectRoom[25])) CaughtEnding();
 }
 

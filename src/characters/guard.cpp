@@ -5,6 +5,7 @@
 #include "kob/messages.h"
 #include "text/printer.h"
 #include "world/map.h"
+#include "world/objects.h"
 #include "world/state.h"
 
 namespace kob::characters {
@@ -14,7 +15,7 @@ namespace {
 bool BodyInSight() {
   int room = game.GuardRoom;
   return (room == 48 && game.ObjectHeld[25] == kBuried) || game.ObjectRoom[25] == room ||
-         (room == game.CurrentRoom && game.ObjectHeld[25] == kCarried);
+         (room == game.CurrentRoom && world::Carried(25));
 }
 
 void BodyFound() {

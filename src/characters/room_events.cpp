@@ -7,6 +7,7 @@
 #include "kob/messages.h"
 #include "text/printer.h"
 #include "world/describe.h"
+#include "world/objects.h"
 #include "world/state.h"
 
 namespace kob::characters {
@@ -22,7 +23,7 @@ void PutPlayerIn(Byte room) {
 
 // At 2:45 in the afternoon, in the village's open air (rooms 1 to 14).
 void QuarterToThree() {
-  if (game.CurrentRoom < 15 && Outdoors() && play.ClockMinute == 45 && play.ClockHour == 2)
+  if (game.CurrentRoom < 15 && world::IsOutdoors() && play.ClockMinute == 45 && play.ClockHour == 2)
     text::Print3L(msg::QuarterToThree1, msg::QuarterToThree2, msg::QuarterToThree3);
 }
 
@@ -109,7 +110,7 @@ void MavisFollowing() {
 
 void TailorAndBody() {
   if (game.CurrentRoom != 8 || game.TailorState != 0) return;
-  if (game.ObjectHeld[25] == kCarried || game.ObjectRoom[25] == 8) {
+  if (world::Carried(25) || game.ObjectRoom[25] == 8) {
     TailorSeesBody();
     text::EmptyLine();
   }

@@ -3,8 +3,6 @@
 
 namespace kob::characters {
 
-bool Outdoors();  // the player's room is under the open sky
-
 void DayClock();         // the day moves on five minutes, with evening, night and morning
 void GameClock();        // the hours and minutes of the watch, on a 24-hour dial
 void NightSight();       // the carrot's gift of seeing in the dark, and its end

@@ -11,7 +11,6 @@
 #include "shell/line_editor.h"
 #include "text/printer.h"
 #include "world/describe.h"
-#include "world/map.h"
 #include "world/objects.h"
 #include "world/state.h"
 
@@ -22,10 +21,6 @@ namespace {
 // A draw of Random(n) that gives 1: the game's one-in-n chance.
 bool OneIn(int n) {
   return sys::Random(n) == 1;
-}
-
-bool IsOutdoors() {
-  return RoomKind.Holds(game.CurrentRoom) && RoomKind[game.CurrentRoom] == kOutdoors;
 }
 
 void Tick() {
@@ -75,7 +70,7 @@ void LetTimePass() {
 }
 
 void RunWeather() {
-  if (IsOutdoors()) {
+  if (world::IsOutdoors()) {
     if (OneIn(15) && game.RainState == 0) {
       text::PrintLine(msg::RainBegins);
       game.RainState = 255;

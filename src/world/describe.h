@@ -20,6 +20,10 @@ void DescribeRoomBody();
 // with no torch, no night sight, no lantern of a patrolling guard or a walking gorilla.
 bool IsDark();
 
+// Whether the player's room is under the open sky, where the weather, the evening and the
+// town's clocks reach him.
+bool IsOutdoors();
+
 // The digits of the current room's exits in the order north, south, east, west, up, down,
 // in, out ("1" to "8").
 PString<8> ExitList();

@@ -6,6 +6,7 @@
 #include "text/printer.h"
 #include "world/describe_steps.h"
 #include "world/map.h"
+#include "world/objects.h"
 #include "world/state.h"
 
 namespace kob::world {
@@ -91,7 +92,7 @@ void ArrivalEvents() {
 }
 
 void TakeChampagne() {
-  if (game.CurrentRoom != 4 || game.ObjectHeld[37] != 1) return;
+  if (game.CurrentRoom != 4 || !Carried(37)) return;
   text::Print3L(msg::ChampagneTakenOpening, worldtext::ObjectNoun[37], msg::ChampagneTakenClosing);
   game.ObjectHeld[37] = 0;
   game.ObjectRoom[37] = 0;
@@ -107,7 +108,7 @@ void TrollSpeech() {
 }
 
 void GrogTakesKey() {
-  if (game.ObjectHeld[10] != 1 || game.CurrentRoom != 24 || game.GorillaStep != 0) return;
+  if (!Carried(10) || game.CurrentRoom != 24 || game.GorillaStep != 0) return;
   text::PrintLine(msg::GrogTakesKey);
   game.ObjectHeld[10] = 0;
   game.ObjectRoom[10] = 23;

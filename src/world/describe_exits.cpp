@@ -1,4 +1,4 @@
-// Darkness and the exit list of the player's room.
+// Darkness, the open sky and the exit list of the player's room.
 #include <array>
 #include <string_view>
 
@@ -42,6 +42,10 @@ Byte ExitTo(int direction, int room) {
 
 bool IsDark() {
   return game.CarrotEaten == 0 && characters::IsUnlit();
+}
+
+bool IsOutdoors() {
+  return RoomTable::Holds(game.CurrentRoom) && RoomKind[game.CurrentRoom] == kOutdoors;
 }
 
 PString<8> ExitList() {

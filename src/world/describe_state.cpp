@@ -6,6 +6,7 @@
 #include "kob/messages.h"
 #include "text/printer.h"
 #include "world/describe_steps.h"
+#include "world/objects.h"
 #include "world/state.h"
 
 namespace kob::world {
@@ -13,12 +14,6 @@ namespace {
 
 using text::PrintText;
 
-bool Here(int object) {
-  return game.ObjectRoom[object] == game.CurrentRoom;
-}
-bool Carried(int object) {
-  return game.ObjectHeld[object] == kCarried;
-}
 int Previous() {
   return game.PreviousRoom;
 }
@@ -136,7 +131,7 @@ constexpr StateSentence kStateSentences[] = {
   {25, [] { return game.ExitSouth[25] == 26; },        [] { PrintText(msg::Room25SouthOpen); }},
   {26, [] { return game.ExitSouth[26] != 27; },        [] { PrintText(msg::Room26Forcefield); }},
   {50, [] { return game.ThiefState == 1; },            [] { PrintText(msg::Room50ThiefPaid); }},
-  {50, [] { return Here(35); },                        [] { PrintText(msg::Room50ChinaPig); }},
+  {50, [] { return LiesHere(35); },                    [] { PrintText(msg::Room50CarrotAwash); }},
   {50, [] { return game.ThiefState == 0; },            [] { PrintText(msg::Room50ThiefWaits); }},
   {7,  [] { return game.WalrusWolfGone == 0; },
        [] { text::Print2(msg::Room7Walrus, msg::Room7Wolf); }},

@@ -9,6 +9,10 @@ bool LiesHere(int object) {
   return game.ObjectRoom[object] == game.CurrentRoom;
 }
 
+bool Carried(int object) {
+  return game.ObjectHeld[object] == kCarried;
+}
+
 bool WithPlayer(int object) {
   return game.ObjectHeld[object] == kCarried || game.ObjectHeld[object] == kWorn;
 }

@@ -5,6 +5,8 @@ namespace kob::world {
 
 // The object lies in the player's room.
 bool LiesHere(int object);
+// The object is carried in the player's hands (not worn).
+bool Carried(int object);
 // The object is with the player: carried or worn.
 bool WithPlayer(int object);
 // The number of objects the player carries or wears.

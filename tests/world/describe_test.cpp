@@ -241,6 +241,22 @@ TEST_F(DescribeTest, CarryingTheBodyPastTheDeskSergeantEndsTheGame) {
   EXPECT_EQ(game.PreviousRoom, 13);  // a death in the room's state still ends the visit
 }
 
+// A room's first line continues the opening words of a description, so every text that leads
+// into a room's body on its own, after a handler has moved the player, must end with them.
+TEST_F(DescribeTest, TextsThatLeadIntoARoomBodyEndWithTheOpeningWords) {
+  struct Case {
+    const char* name;
+    std::string_view leadIn;
+  };
+  const Case cases[] = {
+      {"pulling the chains out of the dungeon", msg::PullEscape},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_TRUE(Plain(c.leadIn).ends_with(Plain(msg::DescriptionOpening))) << Plain(c.leadIn);
+  }
+}
+
 TEST_F(DescribeTest, TheRainIsMentionedOnTheWayInAndOut) {
   struct Case {
     const char* name;
