@@ -11,12 +11,13 @@
 #include "shell/session_clock.h"
 #include "shell/shell_fixture.h"
 #include "shell/startup.h"
-#include "text/dictionary.h"
-#include "text/expand.h"
+#include "support/transcript.h"
 #include "world/state.h"
 
 namespace kob::shell {
 namespace {
+
+using testing::Plain;
 
 class SessionTest : public ShellTest {
  protected:
@@ -37,20 +38,8 @@ class SessionTest : public ShellTest {
     return -1;
   }
 
-  static std::string Plain(std::string_view packed) {
-    const text::Dictionaries dict{text::FragmentTable.items, text::WordTable.items};
-    return text::ExpandUncut(packed, dict);
-  }
-
-  std::string Flat() {
-    std::string flat;
-    for (char c : Console().Transcript())
-      if (c != '\n') flat += c;
-    return flat;
-  }
-
   int Count(const std::string& what) {
-    const std::string flat = Flat();
+    const std::string flat = testing::WithoutLineEnds(Console().Transcript());
     int count = 0;
     for (auto at = flat.find(what); at != std::string::npos; at = flat.find(what, at + 1)) ++count;
     return count;

@@ -4,13 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <cstdio>
 #include <string>
 
 #include "kob/messages.h"
 #include "platform/files.h"
 #include "platform/system.h"
 #include "shell_fixture.h"
+#include "support/transcript.h"
 #include "text/printer.h"
 #include "text/scramble.h"
 
@@ -26,11 +27,6 @@ std::string DataFile(int count, std::string_view lineEnd = "\r\n") {
   for (int i = 1; i <= count; ++i)
     file += ReverseShiftDown("record " + std::to_string(i)) + std::string(lineEnd);
   return file;
-}
-
-std::string Unwrapped(std::string transcript) {
-  transcript.erase(std::remove(transcript.begin(), transcript.end(), '\n'), transcript.end());
-  return transcript;
 }
 
 class DataFileLoading : public ShellTest {
@@ -103,9 +99,8 @@ TEST_F(DataFileLoading, EndsTheProgramWhenTheFileCannotBeRead) {
     Console().ClearTranscript();
     con::SetCursorShape(con::CursorShape::kHidden);
     EXPECT_EQ(Load(), 1) << c.name;
-    std::string expected =
-        text::ExpandUncut(msg::DataFileReadError, text::GameDictionaries()) + Directory();
-    EXPECT_EQ(Unwrapped(Console().Transcript()), expected) << c.name;
+    std::string expected = testing::Plain(msg::DataFileReadError) + Directory();
+    EXPECT_EQ(testing::WithoutLineEnds(Console().Transcript()), expected) << c.name;
     EXPECT_EQ(Console().Cursor(), con::CursorShape::kNormal) << c.name;
   }
 }

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -16,23 +15,15 @@
 #include "shell/notice_screen.h"
 #include "shell/title_screen.h"
 #include "shell_fixture.h"
+#include "support/transcript.h"
 #include "text/printer.h"
 #include "world/state.h"
 
 namespace kob::shell {
 namespace {
 
-// The packed message as the player reads it.
-std::string Plain(std::string_view packed) {
-  return text::ExpandUncut(packed, text::GameDictionaries());
-}
-
-// The transcript with the printer's line breaks taken out, so that wrapped text reads as
-// one string again.
-std::string Unwrapped(std::string transcript) {
-  transcript.erase(std::remove(transcript.begin(), transcript.end(), '\n'), transcript.end());
-  return transcript;
-}
+using testing::Plain;
+using testing::WithoutLineEnds;
 
 bool Contains(const std::string& haystack, std::string_view needle) {
   return haystack.find(needle) != std::string::npos;
@@ -145,7 +136,7 @@ TEST_F(StartUpTest, TheNoticeScreenGivesTheAddressForTheCountry) {
       int x = static_cast<int>(Console().Row(noCalls).find("No calls")) + 1;
       EXPECT_EQ(Console().AttributeAt(x, noCalls), run.HighlightColour);
     }
-    std::string screen = Unwrapped(Console().Transcript());
+    std::string screen = WithoutLineEnds(Console().Transcript());
     EXPECT_TRUE(Contains(screen, Plain(usa ? msg::ShareNoticeUsa : msg::ShareNoticeHome)));
     EXPECT_TRUE(Contains(screen, "Also available by the same author: VORNIX. Type HELP"));
     Console().ClearTranscript();
@@ -161,7 +152,7 @@ TEST_F(StartUpTest, AMissingDataFileEndsTheProgramWithCode1) {
   } catch (const sys::ExitRequest& exit) {
     EXPECT_EQ(exit.code, 1);
   }
-  std::string screen = Unwrapped(Console().Transcript());
+  std::string screen = WithoutLineEnds(Console().Transcript());
   EXPECT_TRUE(Contains(screen, Plain(msg::DataFileReadError) + Directory()));
   EXPECT_EQ(Console().Cursor(), con::CursorShape::kNormal);
 }
@@ -199,7 +190,7 @@ TEST_F(StartUpTest, ANewGameEndsWithAlanInTheDungeon) {
   EXPECT_FALSE(play.EventsArmed);
   EXPECT_EQ(play.Handled, 1);
   EXPECT_EQ(run.WrapColumn, 70);
-  std::string screen = Unwrapped(Console().Transcript());
+  std::string screen = WithoutLineEnds(Console().Transcript());
   EXPECT_TRUE(Contains(screen, Plain(msg::RightsLineOpening) + run.AuthorLine.Str()));
   EXPECT_TRUE(screen.ends_with(Plain(msg::AlanGreeting))) << screen;
   EXPECT_EQ(screen.find("<MORE>"), screen.rfind("<MORE>"))

@@ -12,12 +12,13 @@
 #include "platform/headless.h"
 #include "platform/system.h"
 #include "support/fresh_program.h"
-#include "text/dictionary.h"
-#include "text/expand.h"
+#include "support/transcript.h"
 #include "world/new_game.h"
 #include "world/state.h"
 
 namespace kob::shell {
+
+using testing::Plain;
 
 class TurnFixture : public ::testing::Test {
  protected:
@@ -37,20 +38,8 @@ class TurnFixture : public ::testing::Test {
     for (int d : draws) sys::QueueRandomDraws({d});
   }
 
-  // A packed message as the player reads it.
-  static std::string Plain(std::string_view packed) {
-    const text::Dictionaries dict{text::FragmentTable.items, text::WordTable.items};
-    return text::ExpandUncut(packed, dict);
-  }
-
-  // The transcript with the printer's line ends taken out, so that a wrapped sentence reads
-  // as one (a wrap falls after a blank or a hyphen, which stays on the line before it).
-  std::string Flat() const {
-    std::string flat;
-    for (char c : console.Transcript())
-      if (c != '\n') flat += c;
-    return flat;
-  }
+  // The transcript with the line ends taken out, so that a wrapped sentence reads as one.
+  std::string Flat() const { return testing::WithoutLineEnds(console.Transcript()); }
 
   // Where a packed message was shown, or npos.
   std::size_t Where(std::string_view packed) const { return Flat().find(Plain(packed)); }

@@ -11,6 +11,7 @@
 #include "platform/console.h"
 #include "platform/headless.h"
 #include "platform/system.h"
+#include "support/transcript.h"
 #include "text/printer.h"
 #include "world/new_game.h"
 #include "world/state.h"
@@ -71,23 +72,6 @@ class CommandTest : public ::testing::Test {
 
   con::Headless console;
 };
-
-// A packed message as the player reads it.
-inline std::string Plain(std::string_view packed) {
-  return text::Expand(packed, text::GameDictionaries()).Str();
-}
-
-// Printed text with the printer's word wrap undone: a line that the wrap ended after a blank
-// runs on into the next, so that a test can look for a whole sentence.
-inline std::string Unwrapped(std::string printed) {
-  for (std::size_t at; (at = printed.find(" \n")) != std::string::npos;) printed.erase(at + 1, 1);
-  return printed;
-}
-
-// Whether `printed` holds `expected` once the wrap is undone in both.
-inline bool Shows(const std::string& printed, std::string_view expected) {
-  return Unwrapped(printed).find(Unwrapped(std::string(expected))) != std::string::npos;
-}
 
 inline int CommandTest::TimesShown(std::string_view packed) const {
   std::string printed = Unwrapped(console.Transcript());

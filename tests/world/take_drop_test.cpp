@@ -78,6 +78,46 @@ TEST_F(TakeDropTest, TheHighestNumberedObjectNamedIsTaken) {
   EXPECT_EQ(play.ItObject, 11);
 }
 
+TEST_F(TakeDropTest, TheObjectsThatAnswerGetInTheirOwnWay) {
+  struct Case {
+    const char* typed;
+    int room, object, liesIn;
+    std::string_view reply;
+    bool taken;
+  } cases[] = {
+      {"get book", 26, 42, 14, msg::Room26BookOutOfReach, false},  // the library book is away
+      {"get book", 26, 42, 26, msg::TakenOpen, true},
+      {"get cucumber", 15, 5, 0, msg::CucumberMustBeBought, false},  // not paid for yet
+      {"get cucumber", 15, 5, 15, msg::TakenOpen, true},
+      {"get key", 20, 10, 0, msg::NotHereOpen, false},
+      {"get watch", 26, 18, 26, msg::TakeWatch, true},
+      {"get carrot", 50, 35, 50, msg::Room50Wave, true},
+      {"get costume", 8, 20, 8, msg::TakenOpen, true},
+      {"get boots", 13, 28, 13, msg::TakenOpen, true},
+  };
+  for (const Case& c : cases) {
+    game.CurrentRoom = static_cast<Byte>(c.room);
+    game.ThiefState = 1;  // gone from his rock
+    Give(12);             // the torch, for the caves
+    Place(c.object, c.liesIn);
+    console.ClearTranscript();
+    Get(c.typed);
+    EXPECT_TRUE(Said(c.reply)) << c.typed << " in room " << c.room;
+    EXPECT_EQ(game.ObjectHeld[c.object] == kCarried, c.taken) << c.typed << " in room " << c.room;
+  }
+  EXPECT_EQ(game.PuzzleScore[12], 25) << "the boots score when they are taken";
+}
+
+TEST_F(TakeDropTest, TheWaveOnTheRockFollowsTheCarrotsTakenReply) {
+  game.CurrentRoom = 50;
+  game.ThiefState = 1;
+  Place(35, 50);
+  Get("get carrot");
+  std::string printed = testing::Unwrapped(console.Transcript());
+  EXPECT_LT(printed.find(testing::Unwrapped(testing::Plain(msg::TakenOpen))),
+            printed.find(testing::Unwrapped(testing::Plain(msg::Room50Wave))));
+}
+
 TEST_F(TakeDropTest, GetAllStopsAtTheCarryingLimit) {
   Hold(5);
   for (int object : {1, 2, 4, 6}) Place(object, 20);
@@ -135,6 +175,36 @@ TEST_F(TakeDropTest, DroppingInTheStairwellSendsThingsDown) {
   EXPECT_EQ(game.ObjectRoom[13], 51);
   EXPECT_EQ(game.PuzzleScore[23], 100);
   EXPECT_EQ(game.SafeText.View(), msg::SafeBlownOpen);
+}
+
+TEST_F(TakeDropTest, WhatBecomesOfThingsDroppedInTheirPlaces) {
+  struct Case {
+    const char* typed;
+    int room, object;
+    std::string_view reply;
+    int objectEndsIn, playerEndsIn;
+  } cases[] = {
+      {"drop gristle", 44, 24, msg::BuzzardsOpen, 46, 46},  // carried off to the nest
+      {"drop cheese", 30, 32, msg::RatsLeaveOpen, 30, 30},
+      {"drop tape", 20, 33, msg::TapeUnwindsOpen, 0, 20},
+      {"drop flag", 50, 2, msg::Room50WashedAwayOpen, 20, 50},
+      {"drop milk", 50, 22, msg::MilkSpilt, 0, 50},  // broken, not washed ashore
+      {"drop body", 48, 25, msg::PirateReturnsBody, 0, 48},
+      {"drop flag", 48, 2, msg::PirateThanks, 48, 48},
+  };
+  for (const Case& c : cases) {
+    game.CurrentRoom = static_cast<Byte>(c.room);
+    Give(12);  // the torch, for the caves
+    Give(c.object);
+    play.EventsArmed = true;
+    console.ClearTranscript();
+    Drop(c.typed);
+    EXPECT_TRUE(Said(c.reply)) << c.typed << " in room " << c.room;
+    EXPECT_EQ(game.ObjectRoom[c.object], c.objectEndsIn) << c.typed << " in room " << c.room;
+    EXPECT_EQ(game.CurrentRoom, c.playerEndsIn) << c.typed << " in room " << c.room;
+  }
+  EXPECT_EQ(game.ObjectHeld[25], kCarried) << "the pirate hands the body back";
+  EXPECT_EQ(game.ExitEast[30], 32) << "the rats have left the door";
 }
 
 TEST_F(TakeDropTest, TheBombGoesOffAnywhereElseAndStopsDropAll) {
