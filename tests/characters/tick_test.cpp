@@ -217,7 +217,7 @@ TEST_F(TickTest, TheCaughtEndingWaitsInTheGuardroomAndStairwellUntilTheGuardIsAl
   };
   const Case cases[] = {{32, 0, false}, {33, 0, false}, {32, 1, true}, {33, 1, true}, {5, 0, true}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "room " << int{c.room} << " alerted " << int{c.alerted});
+    SCOPED_TRACE(::testing::Message() << "room " << int{c.room} << " alerted " << int{c.alerted});
     console.ClearTranscript();
     play.GameOver = false;
     game.CurrentRoom = c.room;

@@ -14,16 +14,15 @@
 #include "platform/console.h"
 #include "platform/headless.h"
 #include "platform/system.h"
+#include "support/fresh_program.h"
+#include "support/transcript.h"
 #include "text/printer.h"
 #include "world/new_game.h"
 #include "world/state.h"
 
 namespace kob {
 
-// A packed message as the player reads it.
-inline std::string Plain(std::string_view packed) {
-  return text::Expand(packed, text::GameDictionaries()).Str();
-}
+using testing::Plain;
 
 // Pieces printed one after the other, as one line reads.
 inline std::string Joined(std::initializer_list<std::string_view> packedPieces) {
@@ -35,11 +34,7 @@ inline std::string Joined(std::initializer_list<std::string_view> packedPieces) 
 class WorldFixture : public ::testing::Test {
  protected:
   WorldFixture() {
-    sys::ResetForTests();
-    game = GameState{};
-    play = PlayState{};
-    run = RunState{};
-    loaded = LoadedTables{};
+    testing::FreshProgram();
     world::NewGameWorld();
     world::ResetGameVariables();
     con::Window(1, 2, 80, 25);
