@@ -1,5 +1,5 @@
 // The timed events of particular rooms: the quarter to three, the doorman of room 13, the
-// boxer, the fruit's illness, Alan's return to room 40, the wind of room 47, Mavis at the
+// boxer, the fruit's illness, Alan's return to room 40, the ice of room 47, Mavis at the
 // player's heels, the tailor and the body, and room 34.
 #include "characters/characters.h"
 #include "characters/score.h"
@@ -72,8 +72,9 @@ void AlanBackInRoom40() {
   game.AlanState = 1;
 }
 
-// Without the boots the player is blown off room 47 back into room 44.
-void Room47Wind() {
+// Without the spiked boots nobody keeps his feet on the glacier: the player slides back down
+// to room 44, which is described as he lands.
+void Room47Ice() {
   if (game.CurrentRoom != 47 || game.ObjectHeld[28] == kWorn) return;
   text::PrintLine(msg::Room47Slip);
   game.CurrentRoom = 44;

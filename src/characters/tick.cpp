@@ -16,7 +16,7 @@ void RunCharacters() {
   Boxer();
   Illness();
   AlanBackInRoom40();
-  Room47Wind();
+  Room47Ice();
   MavisFollowing();
   TailorAndBody();
   BodyTimer();

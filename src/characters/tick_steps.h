@@ -15,7 +15,7 @@ void Room13Doorman();
 void Boxer();
 void Illness();
 void AlanBackInRoom40();
-void Room47Wind();
+void Room47Ice();
 void MavisFollowing();
 void TailorAndBody();
 void BodyTimer();

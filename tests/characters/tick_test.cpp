@@ -350,6 +350,23 @@ TEST_F(TickTest, Room13WithoutTheUniformPutsThePlayerBackInTheStreet) {
   EXPECT_EQ(game.CurrentRoom, 13);
 }
 
+TEST_F(TickTest, WithoutTheBootsThePlayerSlidesOffTheGlacierToTheHillside) {
+  game.CurrentRoom = 47;
+  game.PreviousRoom = 47;
+  game.ObjectHeld[28] = kWorn;
+  Tick();
+  EXPECT_EQ(game.CurrentRoom, 47);
+  EXPECT_EQ(Out(), "");
+
+  game.ObjectHeld[28] = kCarried;
+  Tick();
+  EXPECT_EQ(game.CurrentRoom, 44);
+  EXPECT_EQ(game.PreviousRoom, 44);
+  ASSERT_TRUE(HasLine(Plain(msg::Room47Slip))) << Out();
+  EXPECT_LT(Where(msg::Room47Slip), Where(msg::WayFrom47To44));
+  EXPECT_TRUE(Described());
+}
+
 TEST_F(TickTest, TheFruitSicknessRunsItsCourseUnlessTheLooIsReached) {
   struct Case {
     const char* name;
