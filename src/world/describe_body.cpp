@@ -1,4 +1,6 @@
 // The body of a room's description: its own lines, Grog and the security guard.
+#include <string>
+
 #include "kob/messages.h"
 #include "text/printer.h"
 #include "world/describe.h"
@@ -14,8 +16,10 @@ void RoomLines(int room) {
     return;
   }
   for (int line = 1; line <= 3; ++line) {
+    // The blank joins the line's last word, so that word and blank wrap together and no
+    // screen row begins with a blank.
     std::string_view text = RoomLine(room, line);
-    if (!text.empty()) text::Print2(text, " ");
+    if (!text.empty()) text::PrintText(std::string(text) + " ");
   }
 }
 

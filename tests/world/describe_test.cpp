@@ -8,6 +8,7 @@
 
 #include "characters/world_fixture.h"
 #include "kob/messages.h"
+#include "platform/console.h"
 #include "platform/system.h"
 #include "world/map.h"
 #include "world/state.h"
@@ -332,6 +333,18 @@ TEST_F(DescribeTest, EveryDescriptionIsHandledAndQuietensTheNextTurn) {
   EXPECT_FALSE(play.EventsArmed);
   EXPECT_EQ(game.PreviousRoom, 44);
   EXPECT_EQ(Lines().front(), "");  // a blank line before the description
+}
+
+TEST_F(DescribeTest, ARoomLineThatFillsTheRowLeavesNoBlankAtTheStartOfTheNext) {
+  run.WrapColumn = 70;
+  std::string fullRow;  // fourteen words whose last one ends in column 69
+  for (int word = 0; word < 14; ++word) fullRow += word == 0 ? "wxyz" : " wxyz";
+  loaded.RoomText[7][1] = fullRow;
+  loaded.RoomText[7][2] = "Next.";
+  game.CurrentRoom = 7;
+  con::GotoXY(1, 24);
+  DescribeRoomBody();
+  EXPECT_EQ(Out().find("\n "), std::string::npos) << Out();
 }
 
 }  // namespace
