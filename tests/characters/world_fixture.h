@@ -34,12 +34,8 @@ inline std::string Joined(std::initializer_list<std::string_view> packedPieces) 
 class WorldFixture : public ::testing::Test {
  protected:
   WorldFixture() {
-    testing::FreshProgram();
-    world::NewGameWorld();
-    world::ResetGameVariables();
-    con::Window(1, 2, 80, 25);
     // No word wrap: every line the game ends is one line of the transcript.
-    run.WrapColumn = 255;
+    testing::FreshGameInPlay(255);
   }
 
   std::string Out() const { return console.Transcript(); }

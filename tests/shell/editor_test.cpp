@@ -10,6 +10,7 @@
 #include "platform/headless.h"
 #include "shell/ask_yes_no.h"
 #include "shell/line_editor.h"
+#include "support/fresh_program.h"
 #include "world/state.h"
 
 namespace kob::shell {
@@ -33,9 +34,7 @@ const Key kUp = Ext(con::scan::kUp), kDown = Ext(con::scan::kDown), kLeft = Ext(
 class EditorTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    game = GameState{};
-    play = PlayState{};
-    run = RunState{};
+    testing::FreshProgram();
     run.WrapColumn = 70;
     con::Window(1, 2, 80, 25);  // the text window of play; its row 24 is the command row
     con::GotoXY(1, 24);

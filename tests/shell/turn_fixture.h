@@ -23,12 +23,7 @@ using testing::Plain;
 class TurnFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    testing::FreshProgram();
-    world::NewGameWorld();
-    world::ResetGameVariables();  // the player stands in room 42, and Handled is 1
-    run.WrapColumn = 70;
-    con::Window(1, 2, 80, 25);
-    con::GotoXY(1, 24);
+    testing::FreshGameInPlay();  // the player stands in room 42, and Handled is 1
     console.ClearTranscript();
   }
 

@@ -11,9 +11,9 @@
 #include "platform/console.h"
 #include "platform/headless.h"
 #include "platform/system.h"
+#include "support/fresh_program.h"
 #include "support/transcript.h"
 #include "text/printer.h"
-#include "world/new_game.h"
 #include "world/state.h"
 
 namespace kob::testing {
@@ -21,18 +21,8 @@ namespace kob::testing {
 class CommandTest : public ::testing::Test {
  protected:
   CommandTest() {
-    sys::ResetForTests();
-    game = {};
-    play = {};
-    run = {};
-    loaded = {};
-    world::NewGameWorld();
-    world::ResetGameVariables();
-    game.CurrentRoom = 42;
+    FreshGameInPlay();
     game.PreviousRoom = 42;
-    run.WrapColumn = 70;
-    con::Window(1, 2, 80, 25);  // the text window of play, output on its bottom row
-    con::GotoXY(1, 24);
   }
 
   ~CommandTest() override { EXPECT_EQ(sys::QueuedRandomDraws(), 0) << "draws left unused"; }

@@ -2,7 +2,9 @@
 // start, so that no test leaks into the next.
 #pragma once
 
+#include "platform/console.h"
 #include "platform/system.h"
+#include "world/new_game.h"
 #include "world/state.h"
 
 namespace kob::testing {
@@ -13,6 +15,17 @@ inline void FreshProgram() {
   play = PlayState{};
   run = RunState{};
   loaded = LoadedTables{};
+}
+
+// A fresh program in the middle of a new game: the player in room 42 after the intro, the
+// text window of play (screen rows 2 to 25) with the cursor on its bottom row.
+inline void FreshGameInPlay(Byte wrapColumn = 70) {
+  FreshProgram();
+  world::NewGameWorld();
+  world::ResetGameVariables();
+  run.WrapColumn = wrapColumn;
+  con::Window(1, 2, 80, 25);
+  con::GotoXY(1, 24);
 }
 
 }  // namespace kob::testing
