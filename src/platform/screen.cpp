@@ -76,10 +76,6 @@ std::string FormatNumber(long value, int width) {
   return digits;
 }
 
-void Screen::WriteNumber(long value, int width) {
-  Write(FormatNumber(value, width));
-}
-
 void Screen::ClrScr() {
   for (int y = top_; y <= bottom_; ++y) ClearRow(y, left_);
   x_ = y_ = 1;

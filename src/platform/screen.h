@@ -65,15 +65,11 @@ class Screen {
   // Colours: text 0..15 (any higher value blinks), background 0..7.
   void SetTextColour(int colour);
   void SetBackground(int colour);
-  void SetAttribute(std::uint8_t attribute) { attribute_ = attribute; }
-  std::uint8_t Attribute() const { return attribute_; }
 
   // Writes bytes at the cursor. CR returns to column 1, LF moves down a row, BS moves left
   // within the row and BEL writes nothing; every other byte is a glyph of code page 437.
   void Write(std::string_view bytes);
   void WriteByte(std::uint8_t byte);
-  // The number right-aligned in at least `width` columns.
-  void WriteNumber(long value, int width);
   void ClrScr();  // clears the window; the cursor to its top left
   void ClrEol();  // clears from the cursor to the window's right edge; the cursor stays
 
