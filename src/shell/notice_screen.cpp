@@ -40,9 +40,11 @@ void FrameBorder(char left, char right) {
 void FrameLine(std::string_view line, bool highlighted = false) {
   con::GotoXY(kFrameLeft, kBottomRow);
   con::Write(std::string{kVertical, ' '});
-  if (highlighted) con::TextColor(run.HighlightColour);
-  text::PrintText(line);
-  text::NormalColours();
+  if (highlighted) {
+    text::PrintHighlighted(line);
+  } else {
+    text::PrintText(line);
+  }
   int rightBorder = kFrameLeft + kFrameText + 3;
   if (con::WhereX() < rightBorder) con::Write(std::string(rightBorder - con::WhereX(), ' '));
   con::Write(std::string{kVertical});
@@ -75,9 +77,7 @@ void HomeAddress() {
 void OtherGame() {
   text::EmptyLine();
   text::PrintText("Also available by the same author: ");
-  con::TextColor(run.HighlightColour);
-  text::PrintText("VORNIX");
-  text::NormalColours();
+  text::PrintHighlighted("VORNIX");
   text::PrintLine(". Type HELP for more details of this, MOLVERANE KOB, and foreign orders.");
   text::EmptyLine();
 }

@@ -50,26 +50,20 @@ void WriteRightsAndVersion() {
   for (int i = 0; i < 4; ++i) con::WriteLine();
 }
 
-void Highlighted(std::string_view s) {
-  con::TextColor(run.HighlightColour);
-  text::PrintText(s);
-  text::NormalColours();
-}
-
 void PrintCountryQuestion() {
   text::Print3L(" ", " ", "The benefits of registration are displayed by typing HELP.");
   text::EmptyLine();
   text::PrintText(
       "In order to display the correct registration information I need to know which country "
       "you are living in. Please press ");
-  Highlighted("A ");
+  text::PrintHighlighted("A ");
   text::PrintText("or ");
-  Highlighted("B ");
+  text::PrintHighlighted("B ");
   text::PrintLine("to indicate your country.");
   text::EmptyLine();
-  Highlighted("         A");
+  text::PrintHighlighted("         A");
   text::PrintText(". United States of America");
-  Highlighted("            B");
+  text::PrintHighlighted("            B");
   text::PrintLine(". Rest of the world");
 }
 

@@ -106,6 +106,12 @@ void NormalColours() {
   con::TextColor(run.TextColour);
 }
 
+void PrintHighlighted(std::string_view s) {
+  con::TextColor(run.HighlightColour);
+  PrintText(s);
+  NormalColours();
+}
+
 void RefuseAction(std::string_view verbStem) {
   Print3L(msg::RefuseActionOpening, verbStem, msg::RefuseActionClosing);
 }

@@ -20,6 +20,8 @@ void Print3L(std::string_view a, std::string_view b, std::string_view c);
 void EmptyLine();
 void MorePrompt();
 void NormalColours();
+// PrintText of s in HighlightColour, then back to the normal colours.
+void PrintHighlighted(std::string_view s);
 // The standard reply that nothing here takes that action; the stem is e.g. "tak" or "clos".
 void RefuseAction(std::string_view verbStem);
 
