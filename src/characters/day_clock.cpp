@@ -6,6 +6,7 @@
 #include "text/printer.h"
 #include "world/describe.h"
 #include "world/map.h"
+#include "world/objects.h"
 #include "world/state.h"
 
 namespace kob::characters {
@@ -50,7 +51,7 @@ bool IsUnlit() {
   if (!RoomTable::Holds(room)) return false;
   Byte kind = RoomKind[room];
   bool darkByNature = kind == kUnderground || game.DayClock >= kDusk;
-  bool torch = game.ObjectHeld[12] == kCarried || game.ObjectRoom[12] == room;
+  bool torch = world::Carried(12) || game.ObjectRoom[12] == room;
   bool guardsLantern = game.GuardRoom == room && game.GuardRoom >= 2;
   bool grogsLantern = game.GorillaRoom == room && game.GorillaStep >= 2;
   bool grogInRoom30 = game.GorillaStep == 30 && room == 30;

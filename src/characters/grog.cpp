@@ -5,6 +5,7 @@
 #include "kob/messages.h"
 #include "text/printer.h"
 #include "world/map.h"
+#include "world/objects.h"
 #include "world/state.h"
 
 namespace kob::characters {
@@ -34,7 +35,7 @@ void TidyRoom48() {
     game.ObjectRoom[25] = 0;
   }
   for (int object = 1; object <= kObjectCount; ++object)
-    if (object != 25 && game.ObjectRoom[object] == 48 && game.ObjectHeld[object] != kCarried)
+    if (object != 25 && game.ObjectRoom[object] == 48 && !world::Carried(object))
       game.ObjectRoom[object] = 0;
 }
 

@@ -5,6 +5,7 @@
 #include "text/printer.h"
 #include "world/describe.h"
 #include "world/map.h"
+#include "world/objects.h"
 #include "world/state.h"
 
 namespace kob::handlers {
@@ -72,7 +73,7 @@ void PullTheLever() {
 
 void Dig() {
   int room = game.CurrentRoom;
-  if (game.ObjectHeld[23] != kCarried) {
+  if (!world::Carried(23)) {
     PrintLine(msg::DigNoSpade);
   } else {
     if (NothingMoreToDig()) PrintLine(msg::DigNothingMore);

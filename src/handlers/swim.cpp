@@ -5,6 +5,7 @@
 #include "kob/messages.h"
 #include "text/printer.h"
 #include "world/describe.h"
+#include "world/objects.h"
 #include "world/state.h"
 
 namespace kob::handlers {
@@ -22,12 +23,12 @@ bool IsSeasideRoom(int room) {
 // Out from the shore of room 30: the aqualung must be worn and the body left behind.
 void SwimOut() {
   PrintLine(msg::SwimOut);
-  if (game.ObjectHeld[25] == kCarried) PrintLine(msg::SwimBodyDragsDown);
-  if (game.ObjectHeld[19] != kWorn || game.ObjectHeld[25] == kCarried) {
+  if (world::Carried(25)) PrintLine(msg::SwimBodyDragsDown);
+  if (game.ObjectHeld[19] != kWorn || world::Carried(25)) {
     play.GameOver = true;
     return;
   }
-  if (game.ObjectHeld[12] == kCarried) {
+  if (world::Carried(12)) {
     PrintText(msg::SwimTorchLost);
     game.ObjectRoom[12] = 30;
     game.ObjectHeld[12] = kNotHeld;

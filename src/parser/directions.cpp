@@ -10,6 +10,7 @@
 #include "kob/messages.h"
 #include "parser/word_tests.h"
 #include "text/printer.h"
+#include "world/describe.h"
 #include "world/map.h"
 #include "world/movement.h"
 
@@ -18,6 +19,7 @@ namespace {
 
 constexpr Byte kAwaitingDirection = 98;
 
+// In the order of the exit list, so that a direction's number is its place there less one.
 enum class Direction { kNorth, kSouth, kEast, kWest, kUp, kDown, kIn, kOut };
 
 // The refusal takes the directions in this order, the move in the other.
@@ -27,14 +29,6 @@ constexpr std::array kRefusalOrder{Direction::kNorth, Direction::kSouth, Directi
 constexpr std::array kMoveOrder{Direction::kNorth, Direction::kSouth, Direction::kEast,
                                 Direction::kWest,  Direction::kIn,    Direction::kOut,
                                 Direction::kUp,    Direction::kDown};
-
-// The exit table of each direction, in the order of Direction.
-const RoomTable& ExitTable(Direction direction) {
-  const std::array<const RoomTable*, 8> tables{&game.ExitNorth, &game.ExitSouth, &game.ExitEast,
-                                               &ExitWest,       &game.ExitUp,    &game.ExitDown,
-                                               &ExitIn,         &ExitOut};
-  return *tables[static_cast<std::size_t>(direction)];
-}
 
 // How each direction is asked for, in the order of Direction: the whole command alone ("N"),
 // or a VerbKey ("NORT"); up instead takes any command beginning with "UP", and IN and OUT
@@ -64,9 +58,8 @@ bool AsksFor(Direction direction) {
 // table holds something that is not a room, so that a bad exit can never move the player
 // off the map.
 Byte ExitFrom(Direction direction, int room) {
-  const RoomTable& exits = ExitTable(direction);
-  if (!exits.Holds(room)) return 0;
-  Byte to = exits[room];
+  if (!RoomTable::Holds(room)) return 0;
+  Byte to = world::ExitTo(static_cast<int>(direction) + 1, room);
   return to <= kRoomCount ? to : 0;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "text/pstring.h"
+#include "world/state.h"
 
 namespace kob::world {
 
@@ -23,6 +24,10 @@ bool IsDark();
 // Whether the player's room is under the open sky, where the weather, the evening and the
 // town's clocks reach him.
 bool IsOutdoors();
+
+// The exit of `room` in direction 1 (north) to 8 (out), in the order of the exit list;
+// 0 = none.
+Byte ExitTo(int direction, int room);
 
 // The digits of the current room's exits in the order north, south, east, west, up, down,
 // in, out ("1" to "8").

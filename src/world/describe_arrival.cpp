@@ -33,10 +33,10 @@ void SlideDown() {
 // The climb from room 33 into room 34, too narrow for the aqualung.
 void ClimbToRoom34() {
   text::PrintText(msg::ClimbIntoRoom34);
-  if (game.ObjectHeld[19] != 0) {
+  if (game.ObjectHeld[19] != kNotHeld) {
     text::PrintText(msg::AqualungFallsBack);
     game.ObjectRoom[19] = 32;
-    game.ObjectHeld[19] = 0;
+    game.ObjectHeld[19] = kNotHeld;
   }
 }
 
@@ -94,7 +94,7 @@ void ArrivalEvents() {
 void TakeChampagne() {
   if (game.CurrentRoom != 4 || !Carried(37)) return;
   text::Print3L(msg::ChampagneTakenOpening, worldtext::ObjectNoun[37], msg::ChampagneTakenClosing);
-  game.ObjectHeld[37] = 0;
+  game.ObjectHeld[37] = kNotHeld;
   game.ObjectRoom[37] = 0;
 }
 
@@ -110,7 +110,7 @@ void TrollSpeech() {
 void GrogTakesKey() {
   if (!Carried(10) || game.CurrentRoom != 24 || game.GorillaStep != 0) return;
   text::PrintLine(msg::GrogTakesKey);
-  game.ObjectHeld[10] = 0;
+  game.ObjectHeld[10] = kNotHeld;
   game.ObjectRoom[10] = 23;
 }
 
@@ -133,7 +133,7 @@ void ThiefFollows() {
 
 // The alarm that the tripwire set off, and the din of the vault; the earmuffs shut it out.
 void Noise() {
-  if (game.ObjectHeld[44] == 3) return;
+  if (game.ObjectHeld[44] == kWorn) return;
   int r = game.CurrentRoom;
   if (r == 30 && game.TripwireSprung == 1) text::PrintLine(msg::Room30AlarmBell);
   if (r == 32 || r == 33) {

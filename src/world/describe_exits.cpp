@@ -16,7 +16,8 @@ const Table<std::string_view, 1, 8> DirectionName{
     {msg::DirectionNorth, msg::DirectionSouth, msg::DirectionEast, msg::DirectionWest,
      msg::DirectionUp, msg::DirectionDown, msg::DirectionIn, msg::DirectionOut}};
 
-// The exit of `room` in direction 1 (north) to 8 (out); 0 = none.
+}  // namespace
+
 Byte ExitTo(int direction, int room) {
   switch (direction) {
     case 1:
@@ -37,8 +38,6 @@ Byte ExitTo(int direction, int room) {
       return ExitOut[room];
   }
 }
-
-}  // namespace
 
 bool IsDark() {
   return game.CarrotEaten == 0 && characters::IsUnlit();

@@ -42,14 +42,14 @@ void Room48Floor() {
 // The tailor's first meeting: he hands over the uniform and goes about his business.
 bool TailorGivesUniform() {
   return game.TailorStage == 0 && game.MavisWandering != 1 && game.TailorState == 0 &&
-         game.ObjectHeld[25] == 0;
+         game.ObjectHeld[25] == kNotHeld;
 }
 void TailorsGift() {
   game.PuzzleScore[4] = 25;
   text::Print2(msg::TailorsGift1, msg::TailorsGift2);
   game.TailorStage = 255;
   play.ItObject = 20;
-  game.ObjectHeld[20] = 1;
+  game.ObjectHeld[20] = kCarried;
   game.TailorState = 1;
 }
 

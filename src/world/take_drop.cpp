@@ -25,7 +25,7 @@ constexpr int kCarryLimitWithBasket = 11;  // and with it
 constexpr int kTooMuch = -1, kPirateInTheWay = -2, kThiefInTheWay = -3, kNoneTaken = -5;
 
 bool CarryLimitReached(int held) {
-  return held >= kCarryLimitWithBasket || (held >= kCarryLimit && game.ObjectHeld[14] != kCarried);
+  return held >= kCarryLimitWithBasket || (held >= kCarryLimit && !Carried(14));
 }
 
 // The object GET names: the highest-numbered noun word, the costume, the dead postman.
@@ -72,14 +72,12 @@ void AnswerTaking(int take) {
 
 // Room 26 has a book of its own, bolted to the wall; the library book is another matter.
 bool BookOutOfReach(int take) {
-  return take == 42 && game.CurrentRoom == 26 && game.ObjectRoom[42] != 26 &&
-         game.ObjectHeld[42] != kCarried;
+  return take == 42 && game.CurrentRoom == 26 && game.ObjectRoom[42] != 26 && !Carried(42);
 }
 
 // The cucumbers on display in room 15 are for sale; one that has been paid for can be taken.
 bool CucumberForSale(int take) {
-  return take == 5 && game.CurrentRoom == 15 && game.ObjectRoom[5] != 15 &&
-         game.ObjectHeld[5] != kCarried;
+  return take == 5 && game.CurrentRoom == 15 && game.ObjectRoom[5] != 15 && !Carried(5);
 }
 
 // The named object becomes IT; it is taken if it lies here, or reported missing.
@@ -115,11 +113,9 @@ int ChooseForDrop() {
   int drop = parser::FindCarriedNoun();
   if (drop > 0) play.ItObject = static_cast<Byte>(drop);
   if (CommandContains("COSTUME") && WithPlayer(20)) drop = 20;
-  if (CommandContains("POST") && game.PostmanDead == 1 && game.ObjectHeld[25] == kCarried)
-    drop = 25;
+  if (CommandContains("POST") && game.PostmanDead == 1 && Carried(25)) drop = 25;
   if (drop == 0 && CommandContains("BOTTLE"))
-    drop = ChooseBottle(game.ObjectHeld[22] == kCarried, game.ObjectHeld[26] == kCarried,
-                        msg::WhichBottle, msg::NoBottleCarried);
+    drop = ChooseBottle(Carried(22), Carried(26), msg::WhichBottle, msg::NoBottleCarried);
   return drop;
 }
 

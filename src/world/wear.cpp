@@ -42,7 +42,7 @@ void Wear() {
       Print3L(msg::AlreadyWornOpen, worldtext::ObjectNoun[object], msg::AlreadyWornClose);
   }
   if (parser::CommandContains("COSTUME")) {
-    wear = game.ObjectHeld[20] == kCarried ? 20 : -1;
+    wear = Carried(20) ? 20 : -1;
     if (!WithPlayer(20)) PrintLine(msg::NoCostume);
     if (game.ObjectHeld[20] == kWorn) PrintLine(msg::CostumeWornAlready);
   }
