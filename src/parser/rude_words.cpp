@@ -4,7 +4,6 @@
 
 #include "kob/messages.h"
 #include "parser/word_tests.h"
-#include "platform/console.h"
 #include "platform/system.h"
 #include "text/printer.h"
 #include "text/scramble.h"
@@ -16,9 +15,7 @@ namespace {
 // Retort 3 asks its question with one word picked out in the highlight colour.
 void HighlightedRetort() {
   text::PrintText(msg::RetortThreeLeadIn);
-  con::TextColor(run.HighlightColour);
-  text::PrintText(msg::RetortThreeWord);
-  text::NormalColours();
+  text::PrintHighlighted(msg::RetortThreeWord);
   text::PrintLine(msg::RetortThreeRest);
 }
 
