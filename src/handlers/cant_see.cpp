@@ -1,0 +1,13 @@
+// The can't-see reply.
+#include "handlers/cant_see.h"
+
+#include "kob/messages.h"
+#include "text/printer.h"
+
+namespace kob::handlers {
+
+void PrintCantSee(std::string_view name) {
+  text::Print3L(msg::CantSeeLeadIn, name, msg::CantSeeEnding);
+}
+
+}  // namespace kob::handlers
