@@ -53,19 +53,6 @@ int InjectedFault(FileOperation operation) {
   return code;
 }
 
-// The name as the file system knows it: the bytes above 127 as UTF-8, the rest as they are.
-std::string SystemName(const std::string& name) {
-  std::string path;
-  for (char c : name) {
-    if (static_cast<unsigned char>(c) < 128) {
-      path += c;
-    } else {
-      path += con::Cp437ToUtf8(std::string_view(&c, 1));
-    }
-  }
-  return path;
-}
-
 bool NamesADrive(const std::string& name) {
   return name.size() >= 2 && name[1] == ':' && std::isalpha(static_cast<unsigned char>(name[0]));
 }
@@ -151,6 +138,16 @@ bool WriteAll(int descriptor, std::string_view bytes) {
   return true;
 }
 
+// A rename is on the disk only once the directory that records it is. A directory that
+// cannot be opened, or a file system that cannot sync one (EINVAL), is taken on trust.
+int SyncDirectoryOf(const std::string& name) {
+  int descriptor = open(DirectoryOf(name).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) return dos::kOk;
+  int result = fsync(descriptor) != 0 && errno != EINVAL ? DosError(errno, name, true) : dos::kOk;
+  close(descriptor);
+  return result;
+}
+
 // The permissions that a newly created file would get, as the temporary file starts private.
 mode_t NewFileMode() {
   mode_t mask = umask(0);
@@ -159,6 +156,18 @@ mode_t NewFileMode() {
 }
 
 }  // namespace
+
+std::string SystemName(const std::string& name) {
+  std::string path;
+  for (char c : name) {
+    if (static_cast<unsigned char>(c) < 128) {
+      path += c;
+    } else {
+      path += con::Cp437ToUtf8(std::string_view(&c, 1));
+    }
+  }
+  return path;
+}
 
 int IoResult() {
   return The().lastError;
@@ -231,7 +240,11 @@ int TextFile::Close() {
   if (result == dos::kOk && rename(temporary_.c_str(), target_.c_str()) != 0) {
     result = DosError(errno, target_, true);
   }
-  if (result != dos::kOk) unlink(temporary_.c_str());
+  if (result != dos::kOk) {
+    unlink(temporary_.c_str());
+  } else {
+    result = SyncDirectoryOf(target_);
+  }
   ForgetWriter();
   return SetResult(result);
 }

@@ -47,6 +47,9 @@ inline constexpr char kEndOfFile = 26;
 // The error code of the last file operation.
 int IoResult();
 
+// The name as the file system knows it: the bytes above 127 in UTF-8, the rest as they are.
+std::string SystemName(const std::string& name);
+
 class TextFile {
  public:
   static constexpr std::size_t kAnySize = static_cast<std::size_t>(-1);
