@@ -13,6 +13,7 @@
 #include "kob/world_text.h"
 #include "parser/directions.h"
 #include "parser/word_tests.h"
+#include "save/commands.h"
 #include "shell/quit_question.h"
 #include "shell/session_clock.h"
 #include "text/printer.h"
@@ -53,8 +54,12 @@ void DispatchVerb() {
     world::RemoveObject();  // 3
   }
   if (CommandStarts("GET") || VerbKeyIs("TAKE") || VerbKeyIs("PICK")) world::GetObject();  // 4
-  // 5 key SAVE: save the position.
-  // 6 starts RESTORE, or key LOAD: restore a position.
+  if (VerbKeyIs("SAVE")) {
+    save::SaveGame();  // 5
+  }
+  if (CommandStarts("RESTORE") || VerbKeyIs("LOAD")) {
+    save::RestoreGame();  // 6
+  }
   if (VerbKeyIs("DROP")) world::DropObject();  // 7
   // 8 key FEED.
   if (CommandStarts("INV") || CommandIs("LIST") || CommandIs("I")) world::Inventory();  // 9

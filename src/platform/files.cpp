@@ -5,10 +5,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <filesystem>
 #include <map>
+
+#include "platform/cp437.h"
 
 namespace kob::sys {
 
@@ -100,11 +103,14 @@ int DosError(int error, const std::string& name, bool writing) {
   }
 }
 
-// Reads the whole file; 0 or the home system's error number.
-int ReadWholeFile(int descriptor, const std::string& name, std::string& into) {
+// Reads the whole file, but no more than one byte beyond `limit`; 0 or the home system's
+// error number.
+int ReadWholeFile(int descriptor, const std::string& name, std::size_t limit, std::string& into) {
   char buffer[4096];
-  for (;;) {
-    ssize_t got = read(descriptor, buffer, sizeof buffer);
+  while (into.size() <= limit) {
+    std::size_t room = limit - into.size();
+    std::size_t wanted = room >= sizeof buffer ? sizeof buffer : room + 1;
+    ssize_t got = read(descriptor, buffer, wanted);
     if (got == 0) return dos::kOk;
     if (got < 0) {
       if (errno == EINTR) continue;
@@ -112,6 +118,14 @@ int ReadWholeFile(int descriptor, const std::string& name, std::string& into) {
     }
     into.append(buffer, static_cast<std::size_t>(got));
   }
+  return dos::kOk;
+}
+
+// Opening a plain file for reading; a directory, device or pipe is not one.
+int StatusOfOpened(int descriptor, const std::string& name) {
+  struct stat info {};
+  if (fstat(descriptor, &info) != 0) return DosError(errno, name, false);
+  return S_ISREG(info.st_mode) ? dos::kOk : dos::kAccessDenied;
 }
 
 bool WriteAll(int descriptor, std::string_view bytes) {
@@ -124,6 +138,16 @@ bool WriteAll(int descriptor, std::string_view bytes) {
   return true;
 }
 
+// A rename is on the disk only once the directory that records it is. A directory that
+// cannot be opened, or a file system that cannot sync one (EINVAL), is taken on trust.
+int SyncDirectoryOf(const std::string& name) {
+  int descriptor = open(DirectoryOf(name).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) return dos::kOk;
+  int result = fsync(descriptor) != 0 && errno != EINVAL ? DosError(errno, name, true) : dos::kOk;
+  close(descriptor);
+  return result;
+}
+
 // The permissions that a newly created file would get, as the temporary file starts private.
 mode_t NewFileMode() {
   mode_t mask = umask(0);
@@ -132,6 +156,18 @@ mode_t NewFileMode() {
 }
 
 }  // namespace
+
+std::string SystemName(const std::string& name) {
+  std::string path;
+  for (char c : name) {
+    if (static_cast<unsigned char>(c) < 128) {
+      path += c;
+    } else {
+      path += con::Cp437ToUtf8(std::string_view(&c, 1));
+    }
+  }
+  return path;
+}
 
 int IoResult() {
   return The().lastError;
@@ -143,31 +179,34 @@ TextFile::~TextFile() {
   The().lastError = kept;
 }
 
-int TextFile::OpenRead(const std::string& name) {
+int TextFile::OpenRead(const std::string& name, std::size_t limit) {
   Discard();
   if (int fault = InjectedFault(FileOperation::kOpen)) return SetResult(fault);
   if (NamesADrive(name)) return SetResult(dos::kInvalidDrive);
-  int descriptor = open(name.c_str(), O_RDONLY | O_CLOEXEC);
-  if (descriptor < 0) return SetResult(DosError(errno, name, false));
-  struct stat info {};
-  int result = fstat(descriptor, &info) != 0 ? DosError(errno, name, false)
-               : S_ISDIR(info.st_mode)       ? dos::kAccessDenied
-                                             : ReadWholeFile(descriptor, name, content_);
+  const std::string path = SystemName(name);
+  // Not blocking, so that a pipe without a writer is refused instead of waited for.
+  int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (descriptor < 0) return SetResult(DosError(errno, path, false));
+  int result = StatusOfOpened(descriptor, path);
+  if (result == dos::kOk) result = ReadWholeFile(descriptor, path, limit, content_);
   close(descriptor);
   if (result != dos::kOk) {
     content_.clear();
     return SetResult(result);
   }
+  cut_ = content_.size() > limit;
+  if (cut_) content_.resize(limit);
   content_.erase(std::min(content_.find(kEndOfFile), content_.size()));
   position_ = 0;
   mode_ = Mode::kReading;
   return SetResult(dos::kOk);
 }
 
-int TextFile::Create(const std::string& name) {
+int TextFile::Create(const std::string& typedName) {
   Discard();
   if (int fault = InjectedFault(FileOperation::kCreate)) return SetResult(fault);
-  if (NamesADrive(name)) return SetResult(dos::kInvalidDrive);
+  if (NamesADrive(typedName)) return SetResult(dos::kInvalidDrive);
+  const std::string name = SystemName(typedName);
   std::error_code ignored;
   if (name.empty() || std::filesystem::is_directory(name, ignored)) {
     return SetResult(dos::kAccessDenied);
@@ -201,7 +240,11 @@ int TextFile::Close() {
   if (result == dos::kOk && rename(temporary_.c_str(), target_.c_str()) != 0) {
     result = DosError(errno, target_, true);
   }
-  if (result != dos::kOk) unlink(temporary_.c_str());
+  if (result != dos::kOk) {
+    unlink(temporary_.c_str());
+  } else {
+    result = SyncDirectoryOf(target_);
+  }
   ForgetWriter();
   return SetResult(result);
 }
@@ -214,6 +257,7 @@ int TextFile::Discard() {
   }
   content_.clear();
   position_ = 0;
+  cut_ = false;
   mode_ = Mode::kClosed;
   return SetResult(dos::kOk);
 }
@@ -267,9 +311,10 @@ int TextFile::WriteLine(std::string_view line) {
   return SetResult(writeError_);
 }
 
-int DeleteFile(const std::string& name) {
+int DeleteFile(const std::string& typedName) {
   if (int fault = InjectedFault(FileOperation::kDelete)) return SetResult(fault);
-  if (NamesADrive(name)) return SetResult(dos::kInvalidDrive);
+  if (NamesADrive(typedName)) return SetResult(dos::kInvalidDrive);
+  const std::string name = SystemName(typedName);
   std::error_code ignored;
   if (std::filesystem::is_directory(name, ignored)) return SetResult(dos::kAccessDenied);
   if (unlink(name.c_str()) != 0) return SetResult(DosError(errno, name, true));

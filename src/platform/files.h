@@ -16,6 +16,10 @@
 //
 // There are no drive letters on this system: a name that starts with a letter and a colon
 // (A:SAVE1) names a drive that does not exist, and gives kInvalidDrive.
+//
+// Names are the game's bytes, as typed: a letter of code page 437 above 127 (an e acute) is
+// given to the file system in its UTF-8 form, so that the file shows under the same name
+// everywhere else. Only plain files are read: a directory, a device or a pipe is access denied.
 #pragma once
 
 #include <cstddef>
@@ -43,15 +47,22 @@ inline constexpr char kEndOfFile = 26;
 // The error code of the last file operation.
 int IoResult();
 
+// The name as the file system knows it: the bytes above 127 in UTF-8, the rest as they are.
+std::string SystemName(const std::string& name);
+
 class TextFile {
  public:
+  static constexpr std::size_t kAnySize = static_cast<std::size_t>(-1);
+
   TextFile() = default;
   ~TextFile();  // closes a reader; discards an unfinished writer's temporary
   TextFile(const TextFile&) = delete;
   TextFile& operator=(const TextFile&) = delete;
 
   // Each returns the error code it set.
-  int OpenRead(const std::string& name);
+  // A reader takes in at most `limit` bytes: a longer file opens with only its first `limit`
+  // bytes, and Cut() tells so, which spares reading a huge file given by mistake.
+  int OpenRead(const std::string& name, std::size_t limit = kAnySize);
   int Create(const std::string& name);  // for writing; truncates the target at Close
   int Close();                          // a writer takes the target's place here
   int Discard();                        // closes without touching the target; always 0
@@ -65,6 +76,7 @@ class TextFile {
   int WriteLine(std::string_view line);  // the line and CR LF
 
   bool IsOpen() const { return mode_ != Mode::kClosed; }
+  bool Cut() const { return cut_; }  // the file was longer than the reader's limit
 
  private:
   enum class Mode { kClosed, kReading, kWriting };
@@ -74,6 +86,7 @@ class TextFile {
   Mode mode_ = Mode::kClosed;
   std::string content_;  // a reader's file up to its byte 26
   std::size_t position_ = 0;
+  bool cut_ = false;
   int descriptor_ = -1;  // a writer's temporary file
   std::string target_, temporary_;
   int writeError_ = dos::kOk;  // the first failure of this writer; Close reports it

@@ -107,7 +107,7 @@ std::string DrivePrefix(const std::string&) {
 std::uint64_t FreeSpace(const std::string& path) {
   if (The().fixedFreeSpace) return *The().fixedFreeSpace;
   std::error_code error;
-  std::filesystem::path where = path.empty() ? "." : path;
+  std::filesystem::path where = path.empty() ? std::string(".") : SystemName(path);
   if (!std::filesystem::is_directory(where, error)) where = where.parent_path();
   if (where.empty()) where = ".";
   struct statvfs info {};

@@ -35,8 +35,8 @@ std::string CurrentDirectory();
 // default save file is plain "KOB.DAT" in the current directory.
 std::string DrivePrefix(const std::string& path);
 
-// Bytes free to the game on the file system that holds `path` (a file or a directory);
-// 0 when it cannot be queried. Tests fix the answer.
+// Bytes free to the game on the file system that holds `path` (a file or a directory, named
+// as the files of platform/files.h are); 0 when it cannot be queried. Tests fix the answer.
 std::uint64_t FreeSpace(const std::string& path);
 void FixFreeSpace(std::optional<std::uint64_t> bytes);  // nullopt: ask the file system again
 

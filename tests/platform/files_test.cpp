@@ -271,6 +271,40 @@ TEST_F(FilesTest, InjectedFaultsStrikeOnceAndThenClear) {
   EXPECT_EQ(DeleteFile(PathOf("KOB.DAT")), dos::kOk);
 }
 
+TEST_F(FilesTest, OnlyPlainFilesAreRead) {
+  ASSERT_EQ(mkfifo(PathOf("pipe").c_str(), 0600), 0);
+  for (const std::string& name : {PathOf("pipe"), std::string("/dev/zero")}) {
+    TextFile file;
+    EXPECT_EQ(file.OpenRead(name), dos::kAccessDenied) << name << " is neither waited for nor read";
+  }
+}
+
+TEST_F(FilesTest, AReaderTakesInNoMoreThanItsLimit) {
+  struct Case {
+    std::size_t size, limit;
+    bool cut;
+  } cases[] = {{10, 10, false}, {11, 10, true}, {10000, 10, true}, {0, 0, false}, {5, 0, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.size);
+    Put("long.txt", std::string(c.size, 'k'));
+    TextFile file;
+    ASSERT_EQ(file.OpenRead(PathOf("long.txt"), c.limit), dos::kOk);
+    EXPECT_EQ(file.Cut(), c.cut);
+    EXPECT_EQ(file.ReadLine(), std::string(std::min(c.size, c.limit), 'k'));
+  }
+}
+
+TEST_F(FilesTest, LettersAbove127AreNamedInUtf8) {
+  const std::string typed = PathOf("CAF\x82.DAT");  // an e acute in code page 437
+  TextFile file;
+  ASSERT_EQ(file.Create(typed), dos::kOk);
+  file.WriteLine("x");
+  ASSERT_EQ(file.Close(), dos::kOk);
+  EXPECT_EQ(Names(), std::vector<std::string>{"CAF\xC3\xA9.DAT"});
+  EXPECT_EQ(file.OpenRead(typed), dos::kOk);
+  EXPECT_EQ(DeleteFile(typed), dos::kOk);
+}
+
 TEST_F(FilesTest, FreeSpaceIsThatOfTheFileSystemHoldingThePath) {
   EXPECT_GT(FreeSpace(PathOf("KOB.DAT")), 0u);
   EXPECT_GT(FreeSpace(directory_.string()), 0u);

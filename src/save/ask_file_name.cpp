@@ -1,0 +1,57 @@
+// The question for the name of a save file, with the last name used as its default.
+#include "save/ask_file_name.h"
+
+#include "kob/messages.h"
+#include "platform/console.h"
+#include "text/printer.h"
+#include "world/state.h"
+
+namespace kob::save {
+namespace {
+
+char UpperCase(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// Names go straight to the screen: the printer would take a "$" or "&" in a name for
+// packed text.
+void ShowName(std::string_view name) {
+  con::Write(name);
+}
+
+}  // namespace
+
+std::string AsFileName(std::string_view typed) {
+  const std::size_t first = typed.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  std::string name(typed.substr(first, typed.find_last_not_of(' ') - first + 1));
+  const std::size_t slash = name.rfind('/');
+  const std::size_t ownName = slash == std::string::npos ? 0 : slash + 1;
+  for (std::size_t i = ownName; i < name.size(); ++i) name[i] = UpperCase(name[i]);
+  if (name.size() >= 2 && name[1] == ':') name[0] = UpperCase(name[0]);
+  return name;
+}
+
+std::string AskFileName() {
+  text::PrintLine(msg::FileNameRequest);
+  con::Write("(Default: ");
+  ShowName(run.SaveFileName);
+  con::Write(")");
+  con::WriteLine();
+  text::PrintText(msg::FileNamePrompt);
+  const int afterPrompt = con::WhereX();
+  con::SetCursorShape(con::CursorShape::kNormal);
+  std::string name = AsFileName(con::ReadLine());
+  con::SetCursorShape(con::CursorShape::kHidden);
+  if (name.empty()) {
+    // The Enter has moved the prompt's line up (or the cursor down): the default goes
+    // where the player would have typed it.
+    name = run.SaveFileName.Str();
+    con::GotoXY(afterPrompt, con::WhereY() - 1);
+    ShowName(name);
+    con::WriteLine();
+  }
+  return name;
+}
+
+}  // namespace kob::save

@@ -1,0 +1,19 @@
+// The question for the name of a save file, with the last name used as its default.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kob::save {
+
+// Asks for a file name below the request to mind the disk. Enter alone (or only blanks) takes
+// run.SaveFileName and shows it after the prompt. The name comes back with its own letters
+// in upper case, as the game's home system keeps them.
+std::string AskFileName();
+
+// The name as the game uses it: the blanks around it dropped, the file's own name and a
+// drive letter in upper case, the directories as typed (this system tells "saves" from
+// "SAVES").
+std::string AsFileName(std::string_view typed);
+
+}  // namespace kob::save

@@ -1,0 +1,13 @@
+// Whether a state read from a save file is one that a game could be in.
+#pragma once
+
+#include "world/state.h"
+
+namespace kob::save {
+
+// Every saved room, route step, object place, exit and clock names something that the game
+// has. Puzzle stages and flags are not checked: no table is indexed by them, and every
+// value of theirs is handled by the rules that read them.
+bool CouldBeAGame(const GameState& state);
+
+}  // namespace kob::save

@@ -1,0 +1,47 @@
+// RESTORE and LOAD: a position back from a file, and only from a whole, sound one.
+#include <string>
+
+#include "kob/messages.h"
+#include "platform/files.h"
+#include "save/ask_file_name.h"
+#include "save/commands.h"
+#include "save/report_file_error.h"
+#include "save/save_file.h"
+#include "shell/ask_yes_no.h"
+#include "text/printer.h"
+#include "world/state.h"
+
+namespace kob::save {
+namespace {
+
+// The reply to a file that opened but cannot be restored; the game stays as it was.
+void Refuse(Verdict verdict) {
+  if (verdict == Verdict::kUnreadable) return ReportFileError(sys::dos::kReadError);
+  text::PrintLine(verdict == Verdict::kNotASaveFile ? msg::NotASaveFile : msg::SaveFileDamaged);
+  text::PrintLine(msg::FilingFailed);
+}
+
+void LoadPosition() {
+  const std::string name = AskFileName();
+  sys::TextFile file;
+  int error = file.OpenRead(name, kLargestSaveFile);
+  ReportFileError(error);
+  if (error != sys::dos::kOk) return;
+  Verdict verdict = ReadSaveFile(file, game);
+  file.Close();
+  if (verdict != Verdict::kRestored) return Refuse(verdict);
+  play.StatusClear = true;
+  run.SaveFileName = name;
+  text::PrintLine(msg::FilingDone);
+}
+
+}  // namespace
+
+void RestoreGame() {
+  if (shell::AskYesNo("Are you sure you want to load a position from disk?") == "Y") {
+    LoadPosition();
+  }
+  play.Handled = 1;
+}
+
+}  // namespace kob::save

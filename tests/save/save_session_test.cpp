@@ -1,0 +1,57 @@
+// A whole session: a game saved in the dungeon, the escape that follows, and the restore that
+// puts the player back in chains with the status line to show it.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "kob/messages.h"
+#include "kob/world_text.h"
+#include "platform/headless.h"
+#include "platform/system.h"
+#include "shell/shell_fixture.h"
+#include "shell/startup.h"
+#include "support/transcript.h"
+#include "world/state.h"
+
+namespace kob::shell {
+namespace {
+
+using testing::Plain;
+
+class SaveSessionTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    std::filesystem::copy_file(std::filesystem::path(KOB_DATA_DIR) / "KOB.000",
+                               std::filesystem::path(Directory()) / "KOB.000");
+  }
+};
+
+TEST_F(SaveSessionTest, SavePlayOnRestore) {
+  con::Headless& keys = Console();
+  keys.Type("b").Enter();                                      // the country, <MORE>
+  for (const char* way : {"n", "u", "n"}) keys.TypeLine(way);  // out to the bus, room 45
+  keys.TypeLine("take the torch");
+  keys.TypeLine("save").TypeLine("y").Enter();  // to KOB.DAT, the default
+  keys.TypeLine("s").TypeLine("drop the torch");
+  keys.TypeLine("restore").TypeLine("y").Enter();  // back at the bus, torch in hand
+  keys.TypeLine("load").TypeLine("y").TypeLine("a:save1");
+  try {
+    RunGame();
+  } catch (const con::ScriptEnded&) {
+  }
+  EXPECT_EQ(game.CurrentRoom, 45);
+  EXPECT_EQ(game.ObjectHeld[12], kCarried);
+  const std::string status = Console().RowText(1);
+  EXPECT_NE(status.find(Plain(worldtext::RoomTitle[45])), std::string::npos) << status;
+  EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(Directory()) / "KOB.DAT"));
+  // KOB_SHOW_SESSION=1 prints the screen, for a person to read.
+  if (std::getenv("KOB_SHOW_SESSION")) {
+    for (int row = 1; row <= 25; ++row) std::printf("%s\n", Console().RowUtf8(row).c_str());
+  }
+}
+
+}  // namespace
+}  // namespace kob::shell
