@@ -9,6 +9,7 @@
 #include "handlers/dig_pull.h"
 #include "handlers/swim.h"
 #include "handlers/switch_light.h"
+#include "help/help_menu.h"
 #include "kob/messages.h"
 #include "kob/world_text.h"
 #include "parser/directions.h"
@@ -100,7 +101,7 @@ void DispatchVerb() {
   // 48 starts ASK: asking.
   // 49 starts POP, or key BURS.
   // 50 starts SIT, or key STAN.
-  // 51 key HELP, is INFO, or key REGI: the help menu, then WrapColumn := 70.
+  if (VerbKeyIs("HELP") || CommandIs("INFO") || VerbKeyIs("REGI")) help::HelpMenu();  // 51
   // 52 key MARR, starts HUG, or key KISS.
   // 53 key YELL or SHOU, starts SCREA, or key PANI.
   BeyondTheTroll();  // 54
