@@ -7,6 +7,7 @@
 #include <term.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstring>
 #include <string>
@@ -14,6 +15,7 @@
 #include "platform/console.h"
 #include "platform/cp437.h"
 #include "platform/system.h"
+#include "platform/too_small_notice.h"
 
 namespace kob::con {
 
@@ -32,11 +34,6 @@ constexpr int kOwnCtrlRight = KEY_MAX + 2;
 // The palette's order (black, blue, green, cyan, red, magenta, brown, grey) in curses numbers.
 constexpr short kCursesColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
                                     COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
-
-constexpr const char* kNoticeLines[] = {
-    "Molverane Kob needs a window of at least 80 x 25 characters.",
-    "Please enlarge this one; the game waits where you left it.",
-};
 
 Key Extended(char scan) {
   return Key{0, static_cast<std::uint8_t>(scan)};
@@ -183,13 +180,17 @@ void TerminalFrontEnd::PlaceCursor() {
   }
 }
 
+// The notice wrapped to the window and centred in it; a window too short for all of it shows
+// its beginning, which holds the size the game needs.
 void TerminalFrontEnd::DrawNotice() {
   erase();
-  int count = static_cast<int>(std::size(kNoticeLines));
+  // (term.h takes the names `lines` and `columns` for macros of its own.)
+  std::vector<std::string> notice = TooSmallNotice(COLS, LINES);
+  int count = std::min(static_cast<int>(notice.size()), LINES);
   int top = std::max(0, (LINES - count) / 2);
   for (int i = 0; i < count; ++i) {
-    int length = static_cast<int>(std::strlen(kNoticeLines[i]));
-    mvaddnstr(top + i, std::max(0, (COLS - length) / 2), kNoticeLines[i], COLS);
+    int length = static_cast<int>(notice[i].size());
+    mvaddnstr(top + i, std::max(0, (COLS - length) / 2), notice[i].c_str(), COLS);
   }
   curs_set(0);
 }
