@@ -15,6 +15,7 @@
 #include "platform/console.h"
 #include "platform/cp437.h"
 #include "platform/system.h"
+#include "platform/terminal/cursor_style.h"
 #include "platform/too_small_notice.h"
 
 namespace kob::con {
@@ -66,6 +67,7 @@ bool Contains(const std::vector<int>& codes, int code) {
 
 TerminalFrontEnd::TerminalFrontEnd() {
   SetUpColours();
+  SetUpCursorStyles();
   SetUpCtrlArrows();
 }
 
@@ -132,6 +134,7 @@ void TerminalFrontEnd::Draw(bool force) {
   if (force) {
     erase();
     clearok(curscr, TRUE);
+    ForgetCursorStyle();
   }
   if (TooSmall()) {
     DrawNotice();
@@ -167,6 +170,9 @@ void TerminalFrontEnd::DrawScreen() {
 
 void TerminalFrontEnd::PlaceCursor() {
   move(shown_.CursorScreenY() - 1, shown_.CursorScreenX() - 1);
+  // Most terminals show curses' two visible cursors alike: where the terminal can, the
+  // cursor's style tells overwrite mode (a block) from the normal cursor (an underline).
+  ShowCursorStyle(shown_.GetCursorShape());
   switch (shown_.GetCursorShape()) {
     case CursorShape::kNormal:
       curs_set(1);
@@ -289,6 +295,7 @@ void TerminalFrontEnd::Suspend() {
   if (getsid(0) == getpid()) return;
   def_prog_mode();
   endwin();
+  RestoreCursorStyle();
   raise(SIGSTOP);
   reset_prog_mode();
   Draw(true);
