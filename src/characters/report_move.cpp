@@ -46,9 +46,7 @@ void ReportCharacterMove(int fromRoom, int toRoom, std::string_view arriveText,
   }
   if (other <= 0 || !RoomTable::Holds(game.CurrentRoom)) return;
   std::string d = Direction(other, arriving);
-  text::PrintText(arriving ? arriveText : leaveText);
-  text::PrintText(d);
-  text::PrintLine(arriving ? arriveTail : leaveTail);
+  text::Print3L(arriving ? arriveText : leaveText, d, arriving ? arriveTail : leaveTail);
 }
 
 }  // namespace kob::characters

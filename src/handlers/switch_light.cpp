@@ -1,6 +1,8 @@
 // TURN, LIGHT and EXTINGUISH: the torch is always on, and nothing else switches.
 #include "handlers/switch_light.h"
 
+#include <string>
+
 #include "kob/messages.h"
 #include "parser/word_tests.h"
 #include "text/printer.h"
@@ -15,9 +17,9 @@ void TurnLight() {
   if (object == 12) {
     text::PrintLine(on ? msg::TorchAlreadyOn : msg::TorchWontGoOff);
   } else if (object > 0) {
-    text::Print3(msg::CannotTurnOpen, on ? msg::TurnWordOn : msg::TurnWordOff,
-                 play.ObjectName[object]);
-    text::PrintLine("!");
+    // The name and its "!" are one piece, so that the wrap cannot part them.
+    text::Print3L(msg::CannotTurnOpen, on ? msg::TurnWordOn : msg::TurnWordOff,
+                  play.ObjectName[object].Str() + "!");
   } else if (!parser::NameObjectsNotCarried()) {
     text::Print2L(msg::CannotTurnThatOpen, on ? msg::CannotTurnThatOn : msg::CannotTurnThatOff);
   }

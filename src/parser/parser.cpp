@@ -29,18 +29,22 @@ void AnswerSayTo() {
 }
 
 // SAY YES and SAY NO answer the last question. The replaced first letter keeps every verb
-// of the chain from matching the command.
-void AnswerSayYesOrNo() {
-  if (!CommandStarts("SAY")) return;
+// of the chain from matching the command. True when the command answered.
+bool AnswerSayYesOrNo() {
+  if (!CommandStarts("SAY")) return false;
+  bool answered = false;
   if (CommandChars(5, 3) == "YES") {
     play.CommandLine.Set(1, 'Y');
     AnswerYesNo();
+    answered = true;
   }
   if (CommandChars(5, 2) == "NO" && (play.CommandLength == 6 || CommandChars(7, 1) == " ")) {
     play.CommandLine.Set(1, 'N');
     AnswerYesNo();
+    answered = true;
   }
   // A SAY that still begins with S (SAY NOTHING, SAY XYZZY) goes to the SAY handler here.
+  return answered;
 }
 
 // L and L AT X mean LOOK and LOOK AT X; "L." typed is not the word L.
@@ -67,9 +71,7 @@ void ResolvePronoun() {
   if (!MentionsPronoun() || !HasReferent()) return;
   play.CommandLine += ' ';
   play.CommandLine += NounTable[play.ItObject];
-  text::PrintText("(");
-  text::PrintText(play.ObjectName[play.ItObject]);
-  text::PrintLine(")");
+  text::Print3L("(", play.ObjectName[play.ItObject], ")");
 }
 
 }  // namespace
@@ -81,7 +83,7 @@ bool ParseCommand() {
   MeasureCommand();
   bool retortAsks = ContainsRudeWord() && Retort();
   AnswerSayTo();
-  AnswerSayYesOrNo();
+  bool answered = AnswerSayYesOrNo();
   ExpandLook();
   ResolvePronoun();
   MeasureCommand();
@@ -90,9 +92,13 @@ bool ParseCommand() {
     play.Handled = 1;
     return false;
   }
-  if (FirstWordIs("YES") || FirstWordIs("NO") || FirstWordIs("Y")) AnswerYesNo();
-  // A question asked by a retort of this very command waits for the next one.
-  play.QuestionPending = retortAsks;
+  if (FirstWordIs("YES") || FirstWordIs("NO") || FirstWordIs("Y")) {
+    AnswerYesNo();
+    answered = true;
+  }
+  // A question asked by a retort of this very command waits for the next one, unless the
+  // command has answered it already ("YES" and a rude word in one breath).
+  play.QuestionPending = retortAsks && !answered;
   play.CommandObject = static_cast<std::int16_t>(FindCarriedNoun());
   return true;
 }

@@ -38,9 +38,7 @@ bool NamesACarriedObject() {
 
 // 77: a carried object named in a command that nobody took.
 void AskWhatToDoWithIt() {
-  text::PrintText(msg::WhatToDoWithLeadIn);
-  text::PrintText(worldtext::ObjectNoun[play.CommandObject]);
-  text::PrintLine("?");
+  text::Print3L(msg::WhatToDoWithLeadIn, worldtext::ObjectNoun[play.CommandObject], "?");
   play.Handled = 1;
 }
 

@@ -14,15 +14,15 @@
 namespace kob::shell {
 namespace {
 
-// The first game loads the data file, and the player is asked to wait for it.
+// The first game loads the data file, and the player is asked to wait for it. A later game
+// writes nothing here: a line end would scroll its notice screen a row higher than the
+// first game's, and the <MORE> below takes the bottom row either way.
 void LoadDataOnFirstGame() {
   if (!run.DataLoaded) {
     con::GotoXY(1, con::kScreenHeight);
     con::TextColor(run.TextColour + 128);
     con::Write("Please wait..");
     text::NormalColours();
-  } else {
-    text::EmptyLine();
   }
   con::GotoXY(1, con::kScreenHeight);
   run.WrapColumn = 70;

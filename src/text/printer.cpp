@@ -1,6 +1,9 @@
 // The word-wrapping printer: expansion, the wrap pass, line counting and the <MORE> pause.
 #include "text/printer.h"
 
+#include <initializer_list>
+#include <string>
+
 #include "kob/messages.h"
 #include "platform/console.h"
 #include "text/dictionary.h"
@@ -36,16 +39,15 @@ void WriteWrapped(std::string_view word) {
   con::Write(word);
 }
 
-}  // namespace
-
-Dictionaries GameDictionaries() {
-  return {FragmentTable.items, WordTable.items};
-}
-
-void PrintText(std::string_view s) {
-  if (s.empty()) return;
-  const PString<kExpandedCapacity> expanded = Expand(s, GameDictionaries());
-  std::string_view rest = expanded.View();
+// The pieces of one call are expanded one by one (each cut at 255 characters) and wrapped as
+// one text: a name and the full stop or comma after it are one word, and never part at a
+// line end.
+void PrintPieces(std::initializer_list<std::string_view> pieces) {
+  std::string expanded;
+  for (std::string_view piece : pieces) {
+    if (!piece.empty()) expanded += Expand(piece, GameDictionaries()).View();
+  }
+  std::string_view rest = expanded;
   while (!rest.empty()) {
     std::size_t length = WordLength(rest);
     WriteWrapped(rest.substr(0, length));
@@ -53,34 +55,45 @@ void PrintText(std::string_view s) {
   }
 }
 
-// Reads and writes run.LineCount.
-void PrintLine(std::string_view s) {
-  PrintText(s);
+// Ends the line on the console and counts it; the 23rd line since the player last acted
+// brings the <MORE> pause. Reads and writes run.LineCount.
+void EndLine() {
   con::WriteLine();
   ++run.LineCount;
   if (run.LineCount == kLinesBeforePause) MorePrompt();
 }
 
+}  // namespace
+
+Dictionaries GameDictionaries() {
+  return {FragmentTable.items, WordTable.items};
+}
+
+void PrintText(std::string_view s) {
+  PrintPieces({s});
+}
+
+void PrintLine(std::string_view s) {
+  PrintText(s);
+  EndLine();
+}
+
 void Print2(std::string_view a, std::string_view b) {
-  PrintText(a);
-  PrintText(b);
+  PrintPieces({a, b});
 }
 
 void Print3(std::string_view a, std::string_view b, std::string_view c) {
-  PrintText(a);
-  PrintText(b);
-  PrintText(c);
+  PrintPieces({a, b, c});
 }
 
 void Print2L(std::string_view a, std::string_view b) {
-  PrintText(a);
-  PrintLine(b);
+  PrintPieces({a, b});
+  EndLine();
 }
 
 void Print3L(std::string_view a, std::string_view b, std::string_view c) {
-  PrintText(a);
-  PrintText(b);
-  PrintLine(c);
+  PrintPieces({a, b, c});
+  EndLine();
 }
 
 void EmptyLine() {

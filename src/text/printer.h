@@ -13,6 +13,8 @@ Dictionaries GameDictionaries();
 
 void PrintText(std::string_view s);  // expands and prints s with word wrap; no line end
 void PrintLine(std::string_view s);  // PrintText, then ends and counts the line
+// The pieces of one call wrap as one text, so that a name and the punctuation that follows it
+// in the next piece stay together on a line.
 void Print2(std::string_view a, std::string_view b);
 void Print3(std::string_view a, std::string_view b, std::string_view c);
 void Print2L(std::string_view a, std::string_view b);

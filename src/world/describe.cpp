@@ -1,18 +1,21 @@
 // The room description: what the player sees on arriving in a room or looking about.
 #include "world/describe.h"
 
+#include <string>
+
 #include "characters/characters.h"
 #include "kob/messages.h"
 #include "platform/system.h"
 #include "text/printer.h"
 #include "world/describe_steps.h"
+#include "world/object_list.h"
 #include "world/state.h"
 
 namespace kob::world {
 namespace {
 
-// The objects lying here: "a cucumber, and a torch." Reads game.ObjectRoom and
-// play.ObjectName.
+// The objects lying here: "a cucumber and a torch.", each item printed as one piece. Reads
+// game.ObjectRoom and play.ObjectName.
 void ObjectList(int room) {
   int count = 0;
   for (int object = 1; object <= kObjectCount; ++object)
@@ -23,11 +26,11 @@ void ObjectList(int room) {
   for (int object = 1; object <= kObjectCount; ++object) {
     if (game.ObjectRoom[object] != room) continue;
     ++seen;
+    std::string item = ListItem(seen, count, play.ObjectName[object], "", ".");
     if (seen < count) {
-      text::Print2(play.ObjectName[object], msg::ListSeparator);
+      text::PrintText(item);
     } else {
-      if (count > 1) text::PrintText(msg::ObjectListLastWord);
-      text::Print2L(play.ObjectName[object], ".");
+      text::PrintLine(item);
     }
   }
 }

@@ -26,7 +26,7 @@ bool IsDark();
 bool IsOutdoors();
 
 // The exit of `room` in direction 1 (north) to 8 (out), in the order of the exit list;
-// 0 = none.
+// 0 = none, and also when the table holds a byte that names no room.
 Byte ExitTo(int direction, int room);
 
 // The digits of the current room's exits in the order north, south, east, west, up, down,

@@ -16,9 +16,8 @@ const Table<std::string_view, 1, 8> DirectionName{
     {msg::DirectionNorth, msg::DirectionSouth, msg::DirectionEast, msg::DirectionWest,
      msg::DirectionUp, msg::DirectionDown, msg::DirectionIn, msg::DirectionOut}};
 
-}  // namespace
-
-Byte ExitTo(int direction, int room) {
+// The map's own entry, whatever it holds.
+Byte TableExit(int direction, int room) {
   switch (direction) {
     case 1:
       return game.ExitNorth[room];
@@ -37,6 +36,15 @@ Byte ExitTo(int direction, int room) {
     default:
       return ExitOut[room];
   }
+}
+
+}  // namespace
+
+// A byte that names no room (only an edited save file can hold one) is no exit: the list
+// leaves it out, and the movement verbs refuse it.
+Byte ExitTo(int direction, int room) {
+  Byte to = TableExit(direction, room);
+  return to <= kRoomCount ? to : 0;
 }
 
 bool IsDark() {

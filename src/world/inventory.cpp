@@ -1,9 +1,11 @@
 // The inventory: what the player carries and wears, as one sentence.
 #include <string>
+#include <string_view>
 
 #include "kob/messages.h"
 #include "platform/system.h"
 #include "text/printer.h"
+#include "world/object_list.h"
 #include "world/objects.h"
 #include "world/state.h"
 #include "world/take_drop.h"
@@ -20,11 +22,8 @@ void Inventory() {
   for (int object = 1; object <= kObjectCount; ++object) {
     if (!WithPlayer(object)) continue;
     ++listed;
-    std::string item;
-    if (listed == count && count > 1) item += msg::ObjectListLastWord;
-    item += play.ObjectName[object];
-    if (game.ObjectHeld[object] == kWorn) item += msg::InventoryWorn;
-    item += listed < count ? msg::ListSeparator : msg::InventoryEnd;
+    std::string_view worn = game.ObjectHeld[object] == kWorn ? msg::InventoryWorn : "";
+    std::string item = ListItem(listed, count, play.ObjectName[object], worn, msg::InventoryEnd);
     text::PrintText(item);
   }
   if (game.SeedInMouth == 1 && sys::Random(5) == 1) text::PrintText(msg::SeedTaste);

@@ -194,5 +194,35 @@ TEST_F(ParserTest, TheSeventhRetortAsksToo) {
   EXPECT_EQ(Command("no"), Plain(msg::NoReply) + "\n");
 }
 
+// The two retorts that ask a question: a command that earns one and answers it in the same
+// breath has answered it, and the next YES or NO answers nothing; otherwise the next answers.
+TEST_F(ParserTest, ARetortsQuestionIsAnsweredOnlyOnce) {
+  const std::string rude = parser::AbuseWordText(parser::AbuseWords[11]);
+  struct Case {
+    std::string typed;
+    std::string_view answerNow;   // the reply of the same command; empty: none
+    std::string_view answerNext;  // the reply to a NO in the next command
+  } cases[] = {
+      {"yes " + rude, msg::YesReply, msg::YesNoToNothing},
+      {"no " + rude, msg::NoReply, msg::YesNoToNothing},
+      {"say yes " + rude, msg::YesReply, msg::YesNoToNothing},
+      {rude, "", msg::NoReply},
+  };
+  for (int retort : {3, 7}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.typed.substr(0, c.typed.size() - rude.size()) + "<rude word>, retort " +
+                   std::to_string(retort));
+      sys::QueueRandomDraws({retort - 1});
+      Command(c.typed);
+      EXPECT_EQ(play.Handled, c.answerNow.empty() ? retort : 1);  // a retort alone, or answered
+      EXPECT_EQ(Said(msg::YesReply), c.answerNow == msg::YesReply);
+      EXPECT_EQ(Said(msg::NoReply), c.answerNow == msg::NoReply);
+      EXPECT_EQ(play.QuestionPending, c.answerNow.empty());
+      EXPECT_EQ(Command("no"), Plain(c.answerNext) + "\n");
+      EXPECT_FALSE(play.QuestionPending);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kob::testing

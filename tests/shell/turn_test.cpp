@@ -2,6 +2,7 @@
 // the end of a turn and the QUIT question.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "kob/messages.h"
@@ -155,6 +156,46 @@ TEST_F(RoomEventsTest, RoomsTwentyFiveFortyNineAndThirtyHaveTheirLines) {
   sys::QueueRandomDraws({1});
   RunRoomRemarks();
   EXPECT_EQ(Flat(), "");
+}
+
+// One whole turn on the Promenade in the rain, with the events armed and everybody about:
+// every draw of the turn in its order. A draw taken out of turn either falls outside its
+// range (the queue refuses it) or moves a line out of its place.
+TEST_F(RoomEventsTest, AWholeOutdoorTurnDrawsInItsOrder) {
+  for (int i = 1; i <= 19; ++i) loaded.AlanRemarks[i] = "Chat number " + std::to_string(i);
+  game.CurrentRoom = 20;
+  game.PreviousRoom = 20;
+  game.RainState = 1;
+  game.AlanState = 1;
+  game.MavisRoom = 20;
+  play.ThiefTimer = 4;  // the fifth turn: the thief is ready
+  for (int object = 1; object <= 4; ++object) game.ObjectHeld[object] = kCarried;
+  console.TypeLine("i");  // the inventory draws nothing without the seed
+  sys::QueueRandomDraws({
+      14,  // Random(15): the rain does not begin (it is raining already)
+      24,  // Random(25): nor stop
+      1,   // Random(10): it goes on, heavily
+      1,   // Random(10): Alan speaks up
+      18,  // Random(19): his nineteenth remark
+      0,   // Random(3): with no more to say about it
+      1,   // Random(6): Mavis speaks up
+      9,   // Random(10): her tenth remark
+      7,   // Random(8): the room's own line (the Promenade has none)
+      1,   // Random(12): the hold-up
+  });
+  PlayOneTurn();
+  EXPECT_EQ(sys::QueuedRandomDraws(), 0);
+  EXPECT_EQ(game.RainState, 1);
+  EXPECT_EQ(game.ThiefState, 3);
+  const std::string flat = Flat();
+  const std::size_t rain = Where(msg::RainGoesOn), alan = flat.find("Chat number 19"),
+                    mavis = flat.find("Moo number 10"), thief = Where(msg::ThiefHoldUp1),
+                    inventory = Where(msg::InventoryOpen);
+  ASSERT_NE(inventory, std::string::npos) << flat;
+  EXPECT_LT(rain, alan);
+  EXPECT_LT(alan, mavis);
+  EXPECT_LT(mavis, thief);
+  EXPECT_LT(thief, inventory);
 }
 
 TEST_F(TurnTest, TheThiefHoldsUpOnlyTheWellLaden) {

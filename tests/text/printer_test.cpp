@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "kob/messages.h"
 #include "platform/console.h"
@@ -176,6 +178,58 @@ TEST_F(PrinterTest, TheTwentyThirdLinePausesWithMore) {
   EXPECT_EQ(con::WhereY(), 24);
   EXPECT_EQ(Line(24), "") << "the <MORE> line is cleared for the next text";
   EXPECT_EQ(Line(23), "line 23");
+}
+
+// A headless console that remembers the screen each time a key is read.
+class ScreenAtEachKey : public con::Headless {
+ public:
+  con::Key ReadKey() override {
+    screens.push_back(ScreenText());
+    return Headless::ReadKey();
+  }
+  std::vector<std::string> screens;
+};
+
+// The 23rd line since the prompt is ended by the wrap inside a long reply, not by a line end:
+// the pause comes there, and after the key the rest of the sentence carries on at column 1
+// of the bottom line, nothing lost and nothing written twice.
+TEST(PrinterPauseTest, AWrapThatEndsTheTwentyThirdLinePausesInsideTheSentence) {
+  ScreenAtEachKey console;
+  run = RunState{};
+  run.WrapColumn = 70;
+  con::Window(1, kTop, 80, 25);
+  const std::string reply = ExpandUncut(msg::BoxerSlipsOnMilk, GameDictionaries());
+  ASSERT_GT(reply.size(), 70u) << "the reply must need the wrap";
+  console.Enter();
+  PrintLines(22);
+  PrintLine(msg::BoxerSlipsOnMilk);
+
+  ASSERT_EQ(console.screens.size(), 1u);
+  std::vector<std::string> rows;
+  std::istringstream atPause(console.screens[0]);
+  for (std::string row; std::getline(atPause, row);) rows.push_back(row);
+  ASSERT_EQ(rows.size(), 25u);
+  EXPECT_EQ(rows[24], "<MORE>");
+  const std::string first = rows[23];  // the reply's first line, ended by the wrap
+  ASSERT_TRUE(reply.starts_with(first)) << first;
+  EXPECT_EQ(rows[22], "line 22");
+
+  // After the key the sentence goes on at column 1 of the bottom line, and the window scrolls
+  // on under it: the reply's rows, read back with the wrap's blanks, are the reply.
+  int top = 25;
+  while (top > 1 && console.RowText(top) != first) --top;
+  ASSERT_GT(top, 1) << console.ScreenText();
+  std::string shown = first, written = first + " \n<MORE>";
+  for (int row = top + 1; row <= 25 && !console.RowText(row).empty(); ++row) {
+    EXPECT_NE(console.RowText(row).front(), ' ');
+    shown += " " + console.RowText(row);
+    bool wrapped = row < 25 && !console.RowText(row + 1).empty();  // ends in the wrap's blank
+    written += console.RowText(row) + (wrapped ? " \n" : "\n");
+  }
+  EXPECT_EQ(shown, reply);
+  EXPECT_EQ(console.RowText(top - 1), "line 22");
+  const std::string& transcript = console.Transcript();
+  EXPECT_EQ(transcript.substr(transcript.find("line 22\n") + 8), written);
 }
 
 TEST_F(PrinterTest, LineCountAsSetByItsOwners) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "characters/world_fixture.h"
 #include "kob/messages.h"
@@ -66,13 +67,29 @@ TEST_F(DescribeTest, ListsTheExitsLitOrDarkButTheObjectsOnlyInTheLight) {
   }
 }
 
-TEST_F(DescribeTest, ListsTwoObjectsWithTheSeparatorAndTheWordBeforeTheLast) {
-  game.ObjectRoom[5] = 5;
-  game.ObjectRoom[12] = 5;
-  Arrive(5, 1);
-  EXPECT_TRUE(HasLine(Plain(msg::ObjectListLeadIn) + ObjectName(5) + Plain(msg::ListSeparator) +
-                      Plain(msg::ObjectListLastWord) + ObjectName(12) + "."))
-      << Out();
+// Two objects are joined by the word before the last alone; the separator comes in only from
+// three on.
+TEST_F(DescribeTest, ListsObjectsWithTheCommaOnlyInListsOfThreeOrMore) {
+  struct Case {
+    std::vector<int> objects;
+    std::string list;
+  };
+  const std::string a = ObjectName(5), b = ObjectName(12), c = ObjectName(40);
+  const std::string separator = Plain(msg::ListSeparator), last = Plain(msg::ObjectListLastWord);
+  const Case cases[] = {
+      {{5}, a + "."},
+      {{5, 12}, a + Plain(msg::PairSeparator) + last + b + "."},
+      {{5, 12, 40}, a + separator + b + separator + last + c + "."},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.list);
+    console.ClearTranscript();
+    for (int object = 1; object <= kObjectCount; ++object)
+      if (game.ObjectRoom[object] == 5) game.ObjectRoom[object] = 0;
+    for (int object : test.objects) game.ObjectRoom[object] = 5;
+    Arrive(5, 1);
+    EXPECT_TRUE(HasLine(Plain(msg::ObjectListLeadIn) + test.list)) << Out();
+  }
 }
 
 TEST_F(DescribeTest, ThePlayerCannotSeeWithoutALight) {

@@ -8,6 +8,7 @@
 #include "kob/messages.h"
 #include "parser/directions.h"
 #include "support/command_fixture.h"
+#include "world/describe.h"
 #include "world/state.h"
 
 namespace kob::testing {
@@ -108,12 +109,31 @@ TEST_F(MovementTest, ARoomWithoutAnyWayOutSaysSoOnTwoLines) {
   EXPECT_EQ(game.CurrentRoom, 40);
 }
 
+// A byte above 50 (only an edited save file holds one) is no exit: movement refuses it, and
+// the list of the only ways neither names nor counts it.
 TEST_F(MovementTest, AnExitThatIsNoRoomIsNoWay) {
-  game.CurrentRoom = 42;
-  game.ExitNorth[42] = 200;
-  Command("north");
-  EXPECT_EQ(game.CurrentRoom, 42);
-  EXPECT_EQ(console.Transcript().find(Plain(msg::CannotGoThatWay)), 0u);
+  struct Case {
+    Byte room;
+    Byte north;
+    std::string ways;  // what follows the lead-in of the only ways
+    int count;
+  } cases[] = {
+      {42, 51, Plain(msg::NoWayOutEnding), 0},
+      {42, 255, Plain(msg::NoWayOutEnding), 0},
+      {1, 51,
+       Plain(msg::DirectionSouth) + Plain(msg::ListSeparator) + Plain(msg::DirectionEast) +
+           Plain(msg::ExitListLastWord) + Plain(msg::DirectionWest) + ".",
+       3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.north);
+    game.CurrentRoom = c.room;
+    game.ExitNorth[c.room] = c.north;
+    EXPECT_EQ(Command("north"),
+              Plain(msg::CannotGoThatWay) + "\n" + Plain(msg::OnlyWaysLeadIn) + c.ways + "\n");
+    EXPECT_EQ(game.CurrentRoom, c.room);
+    EXPECT_EQ(world::CountExits(), c.count);
+  }
 }
 
 TEST_F(MovementTest, MoveToRoomDescribesTheNewRoom) {

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "kob/messages.h"
 #include "support/command_fixture.h"
 #include "world/new_game.h"
@@ -276,14 +279,29 @@ TEST_F(TakeDropTest, AnEmptyInventoryIsOneLineAndTakesNoTime) {
   EXPECT_NE(play.Handled, 1) << "handled, but the characters do not act on the next turn";
 }
 
+// Two things carried are joined by the word before the last alone; three take the separator
+// too. The worn remark sits between a name and what follows it.
 TEST_F(TakeDropTest, TheInventoryListsWithTheWordBeforeTheLast) {
-  Give(4);
-  Give(15, kWorn);
-  Command("I");
-  std::string gloves = std::string(msg::ObjectListLastWord) + play.ObjectName[15].Str() +
-                       std::string(msg::InventoryWorn);
-  EXPECT_TRUE(Said(play.ObjectName[4].Str() + std::string(msg::ListSeparator)));
-  EXPECT_TRUE(Said(gloves));
+  struct Case {
+    std::vector<int> objects;
+    std::string list;
+  };
+  auto name = [](int object) { return testing::Plain(play.ObjectName[object]); };
+  const std::string worn = testing::Plain(msg::InventoryWorn);
+  const std::string separator = testing::Plain(msg::ListSeparator);
+  const std::string last = testing::Plain(msg::ObjectListLastWord);
+  const std::string end = testing::Plain(msg::InventoryEnd);
+  const Case cases[] = {
+      {{4}, name(4) + end},
+      {{4, 15}, name(4) + testing::Plain(msg::PairSeparator) + last + name(15) + worn + end},
+      {{4, 12, 15}, name(4) + separator + name(12) + separator + last + name(15) + worn + end},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.list);
+    for (int object = 1; object <= kObjectCount; ++object) Place(object, 0);
+    for (int object : test.objects) Give(object, object == 15 ? kWorn : kCarried);
+    EXPECT_EQ(testing::Unwrapped(Command("I")), testing::Plain(msg::InventoryOpen) + test.list);
+  }
 }
 
 }  // namespace

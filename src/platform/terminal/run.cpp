@@ -13,6 +13,7 @@
 #include "platform/cp437.h"
 #include "platform/frontend.h"
 #include "platform/system.h"
+#include "platform/terminal/cursor_style.h"
 #include "platform/terminal/terminal.h"
 #include "platform/terminal/terminal_front_end.h"
 
@@ -33,12 +34,14 @@ extern "C" void OnTerminationSignal(int signal) {
 // A crash still gives the player a working terminal back before the program dies of it.
 extern "C" void OnFatalSignal(int signal) {
   if (cursesActive) endwin();
+  RestoreCursorStyle();
   std::signal(signal, SIG_DFL);
   std::raise(signal);
 }
 
 void RestoreAtExit() {
   if (cursesActive) endwin();
+  RestoreCursorStyle();
 }
 
 void Handle(int signal, void (*handler)(int)) {
@@ -67,6 +70,7 @@ bool StartCurses() {
 void StopCurses() {
   if (!cursesActive) return;
   endwin();
+  RestoreCursorStyle();
   cursesActive = 0;
 }
 

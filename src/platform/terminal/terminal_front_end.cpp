@@ -7,6 +7,7 @@
 #include <term.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstring>
 #include <string>
@@ -14,6 +15,8 @@
 #include "platform/console.h"
 #include "platform/cp437.h"
 #include "platform/system.h"
+#include "platform/terminal/cursor_style.h"
+#include "platform/too_small_notice.h"
 
 namespace kob::con {
 
@@ -32,11 +35,6 @@ constexpr int kOwnCtrlRight = KEY_MAX + 2;
 // The palette's order (black, blue, green, cyan, red, magenta, brown, grey) in curses numbers.
 constexpr short kCursesColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
                                     COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
-
-constexpr const char* kNoticeLines[] = {
-    "Molverane Kob needs a window of at least 80 x 25 characters.",
-    "Please enlarge this one; the game waits where you left it.",
-};
 
 Key Extended(char scan) {
   return Key{0, static_cast<std::uint8_t>(scan)};
@@ -69,6 +67,7 @@ bool Contains(const std::vector<int>& codes, int code) {
 
 TerminalFrontEnd::TerminalFrontEnd() {
   SetUpColours();
+  SetUpCursorStyles();
   SetUpCtrlArrows();
 }
 
@@ -135,6 +134,7 @@ void TerminalFrontEnd::Draw(bool force) {
   if (force) {
     erase();
     clearok(curscr, TRUE);
+    ForgetCursorStyle();
   }
   if (TooSmall()) {
     DrawNotice();
@@ -170,6 +170,9 @@ void TerminalFrontEnd::DrawScreen() {
 
 void TerminalFrontEnd::PlaceCursor() {
   move(shown_.CursorScreenY() - 1, shown_.CursorScreenX() - 1);
+  // Most terminals show curses' two visible cursors alike: where the terminal can, the
+  // cursor's style tells overwrite mode (a block) from the normal cursor (an underline).
+  ShowCursorStyle(shown_.GetCursorShape());
   switch (shown_.GetCursorShape()) {
     case CursorShape::kNormal:
       curs_set(1);
@@ -183,13 +186,17 @@ void TerminalFrontEnd::PlaceCursor() {
   }
 }
 
+// The notice wrapped to the window and centred in it; a window too short for all of it shows
+// its beginning, which holds the size the game needs.
 void TerminalFrontEnd::DrawNotice() {
   erase();
-  int count = static_cast<int>(std::size(kNoticeLines));
+  // (term.h takes the names `lines` and `columns` for macros of its own.)
+  std::vector<std::string> notice = TooSmallNotice(COLS, LINES);
+  int count = std::min(static_cast<int>(notice.size()), LINES);
   int top = std::max(0, (LINES - count) / 2);
   for (int i = 0; i < count; ++i) {
-    int length = static_cast<int>(std::strlen(kNoticeLines[i]));
-    mvaddnstr(top + i, std::max(0, (COLS - length) / 2), kNoticeLines[i], COLS);
+    int length = static_cast<int>(notice[i].size());
+    mvaddnstr(top + i, std::max(0, (COLS - length) / 2), notice[i].c_str(), COLS);
   }
   curs_set(0);
 }
@@ -288,6 +295,7 @@ void TerminalFrontEnd::Suspend() {
   if (getsid(0) == getpid()) return;
   def_prog_mode();
   endwin();
+  RestoreCursorStyle();
   raise(SIGSTOP);
   reset_prog_mode();
   Draw(true);
