@@ -6,6 +6,7 @@
 
 #include "characters/characters.h"
 #include "characters/score.h"
+#include "handlers/ask.h"
 #include "handlers/dig_pull.h"
 #include "handlers/swim.h"
 #include "handlers/switch_light.h"
@@ -92,7 +93,7 @@ void DispatchVerb() {
   // 45 contains KNEEL.
   // 46 key TELL or TALK.
   // 47 starts STEAL or ROB.
-  // 48 starts ASK: asking.
+  if (CommandStarts("ASK")) handlers::Ask();  // 48
   // 49 starts POP, or key BURS.
   // 50 starts SIT, or key STAN.
   // 51 key HELP, is INFO, or key REGI: the help menu, then WrapColumn := 70.
