@@ -6,6 +6,7 @@
 
 #include "characters/characters.h"
 #include "characters/score.h"
+#include "handlers/ask.h"
 #include "handlers/dig_pull.h"
 #include "handlers/swim.h"
 #include "handlers/switch_light.h"
@@ -96,7 +97,7 @@ void DispatchVerb() {
   // 45 contains KNEEL.
   // 46 key TELL or TALK.
   // 47 starts STEAL or ROB.
-  // 48 starts ASK: asking.
+  if (CommandStarts("ASK")) handlers::Ask();  // 48
   // 49 starts POP, or key BURS.
   // 50 starts SIT, or key STAN.
   if (VerbKeyIs("HELP") || CommandIs("INFO") || VerbKeyIs("REGI")) help::HelpMenu();  // 51

@@ -1,0 +1,157 @@
+// ASK: whom the player asks and about what, who answers, and what is said when nobody does.
+#include "handlers/ask.h"
+
+#include <algorithm>
+#include <string>
+
+#include "handlers/ask_replies.h"
+#include "handlers/cant_see.h"
+#include "handlers/character_words.h"
+#include "kob/messages.h"
+#include "parser/word_tests.h"
+#include "platform/system.h"
+#include "text/printer.h"
+#include "world/map.h"
+#include "world/state.h"
+
+namespace kob::handlers {
+namespace ask {
+
+void Replies::Say(std::string_view packed) {
+  if (any_) text::PrintText(" ");
+  text::PrintText(packed);
+  any_ = true;
+}
+
+void Replies::SayAndAsk(std::string_view packed) {
+  Say(packed);
+  play.QuestionPending = true;
+}
+
+bool Replies::SayByTopic(std::span<const TopicRow> rows, int topic) {
+  for (const TopicRow& row : rows) {
+    if (!row.topics.Has(topic)) continue;
+    if (row.asks) {
+      SayAndAsk(row.reply);
+    } else {
+      Say(row.reply);
+    }
+    return true;
+  }
+  return false;
+}
+
+}  // namespace ask
+
+namespace {
+
+using parser::CommandContains;
+
+// Whom the player asks. A name must come within the first eleven characters (ASK GRIBBLEY
+// fits, and so does ASK HIM); otherwise the question goes to the last person named.
+struct Addressee {
+  int number = 0;
+  bool named = false;
+  std::string name;  // article and name, for the replies that name the addressee
+};
+
+Addressee FindAddressee(std::string_view typed, std::string_view lastPerson) {
+  Addressee to;
+  play.CommandLine = typed.substr(0, 11);
+  to.named = FindCharacter() > 0;
+  if (!to.named) play.CommandLine = lastPerson;
+  to.number = FindCharacter();
+  to.name = play.CharacterName.View();
+  return to;
+}
+
+// The question proper starts at the sixth character, past "ASK " and the first letter of a
+// name. PAINT, CRUISE, CRAFT and ACCOUNT win over the topic words found inside or beside them.
+int TopicWordOf(std::string_view typed) {
+  int length = std::min<int>(play.CommandLength, static_cast<int>(typed.size()));
+  play.CommandLine = length > 5 ? typed.substr(5, length - 5) : std::string_view{};
+  int topic = FindTopic();
+  if (CommandContains("PAINT")) topic = 20;
+  if (CommandContains("CRUIS") || CommandContains("CRAFT")) topic = 23;
+  if (CommandContains("ACCOUN")) topic = 41;
+  return topic;
+}
+
+// The first object the question names; it becomes what IT means.
+int ObjectTopic() {
+  for (int object = 1; object <= kObjectCount; ++object) {
+    if (!CommandContains(NounTable[object])) continue;
+    play.ItObject = static_cast<Byte>(object);
+    return ask::ObjectTopic(object);
+  }
+  return 0;
+}
+
+void LetEverybodyAnswer(const ask::Question& q, ask::Replies& out) {
+  ask::AlanAnswers(q, out);
+  ask::ElvesAnswer(q, out);
+  ask::MavisAnswers(q, out);
+  ask::PostmanAnswers(q, out);
+  ask::ThiefAnswers(q, out);
+  ask::WalrusAnswers(q, out);
+  ask::WolfAnswers(q, out);
+  ask::GorillaAnswers(q, out);
+  ask::PirateAnswers(q, out);
+  ask::GuardAnswers(q, out);
+  ask::TailorAnswers(q, out);
+  ask::RatsAnswer(q, out);
+  ask::ErnieAnswers(q, out);
+  ask::TrollAnswers(q, out);
+}
+
+// Nobody answered: the termite and the named scenery keep their counsel, somebody who is not
+// here cannot be asked, and a question to nobody in particular goes nowhere.
+void NobodyAnswered(const Addressee& to) {
+  if (to.number >= chr::kTermite && to.number <= chr::kButton) {
+    text::Print3L(msg::AskSceneryLeadIn, to.name, msg::AskSceneryEnding);
+    play.QuestionPending = true;
+  } else if (to.number > 0) {
+    PrintCantSee(to.name);
+    if (!to.named) text::PrintLine(msg::AskUnnamedHint);
+  } else {
+    text::PrintLine(msg::AskWhomUnknown);
+  }
+}
+
+}  // namespace
+
+int FindTopic() {
+  for (int topic = ask::TopicWords.kFirst; topic <= ask::TopicWords.kLast; ++topic)
+    if (CommandContains(ask::TopicWords[topic])) return topic;
+  return 0;
+}
+
+void Ask() {
+  const std::string lastPerson(play.LastCharacterWord.View());
+  const std::string typed(play.CommandLine.View());
+  const Addressee to = FindAddressee(typed, lastPerson);
+  const std::string addresseeWord(play.LastCharacterWord.View());
+
+  int topic = TopicWordOf(typed);
+  if (topic == 0) {
+    int other = FindCharacter();
+    if (other > 0 && other != to.number) topic = ask::CharacterTopic(other);
+  }
+  play.LastCharacterWord = addresseeWord;  // asking about somebody does not make him HIM
+  if (topic == 0) topic = ObjectTopic();
+
+  const ask::Question q{to.number, topic, sys::Random(5)};
+  play.CommandLine = typed;
+
+  ask::Replies out;
+  LetEverybodyAnswer(q, out);
+  if (out.Any()) {
+    text::PrintLine("");
+  } else {
+    NobodyAnswered(to);
+  }
+  play.EventsArmed = false;
+  play.Handled = 1;
+}
+
+}  // namespace kob::handlers

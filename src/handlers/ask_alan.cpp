@@ -1,0 +1,67 @@
+// Alan's answers: a know-all with an opinion on everything, right about one time in three.
+#include "handlers/ask_replies.h"
+#include "handlers/character_words.h"
+#include "handlers/presence.h"
+#include "kob/messages.h"
+#include "parser/word_tests.h"
+
+namespace kob::handlers::ask {
+namespace {
+
+// Tried top to bottom; the first row that lists the topic answers.
+constexpr TopicRow kAlanRows[] = {
+    {{1, 36}, msg::AskAlanIbbers},
+    {{2}, msg::AskAlanCaves},
+    {{3, 4}, msg::AskAlanSpondo},
+    {{5}, msg::AskAlanInvoices},
+    {{7, 8}, msg::AskAlanMayor},
+    {{9, 10}, msg::AskAlanTesk},
+    {{11}, msg::AskAlanSex},
+    {{12, 13}, msg::AskAlanSpindlecrotch},
+    {{14}, msg::AskAlanPassword},
+    {{15, 27, 28}, msg::AskAlanAches},
+    {{16, 19, 20}, msg::AskAlanColours},
+    {{17}, msg::AskAlanChurch},
+    {{18}, msg::AskAlanZoo},
+    {{21, 22}, msg::AskAlanMurder},
+    {{23}, msg::AskAlanCraft},
+    {{24, 25}, msg::AskAlanRose, kAsks},
+    {{26}, msg::AskAlanHypnotism},
+    {{34}, msg::AskAlanJumper},
+    {{37}, msg::AskAlanBeard},
+    {{38}, msg::AskAlanWeasel},
+    {{40}, msg::AskAlanBeach},
+    {{41, 42}, msg::AskAlanAudit},
+    {{45, 46}, msg::AskAlanMusic},
+    {{49}, msg::AskAlanEscape},
+    {{53}, msg::AskAlanThief},
+    {{54, 55, 56, 57, 68, 69}, msg::AskAlanAnimals},  // Mavis, cows, gorilla, Grog, walrus, wolf
+    {{58, 32}, msg::AskAlanPirate},                   // the pirate, treasure
+    {{59}, msg::AskAlanRats},
+    {{63, 64}, msg::AskAlanElves},  // Yitshak, elf
+    {{72, 73}, msg::AskAlanLoo},    // loo, toilet
+    {{79}, msg::AskAlanChains},
+    {{89}, msg::AskAlanButton},
+    {{90}, msg::AskAlanTroll},
+    {{47, 132, 131, 119, 106}, msg::AskAlanReading},  // library, book, parcel, paper, telegram
+    {{29, 31}, msg::AskAlanCell},
+    {{30}, msg::AskAlanPolice},
+    {{103}, msg::AskAlanMirror},
+    {{123}, msg::AskAlanTape},
+};
+
+constexpr std::string_view kAlanAnyOther[5] = {msg::AskAlanAnyOther1, msg::AskAlanAnyOther2,
+                                               msg::AskAlanAnyOther3, msg::AskAlanAnyOther4,
+                                               msg::AskAlanAnyOther5};
+
+}  // namespace
+
+void AlanAnswers(const Question& q, Replies& out) {
+  if (!q.Addresses({chr::kAlan, chr::kGribbley}) || !AlanHere()) return;
+  int topic = q.topic;
+  // To Alan the craft is the thing that came down with a crash.
+  if (parser::CommandContains("CRASH") || parser::CommandContains("BASH")) topic = 23;
+  if (!out.SayByTopic(kAlanRows, topic)) out.Say(kAlanAnyOther[q.r]);
+}
+
+}  // namespace kob::handlers::ask
