@@ -6,6 +6,7 @@
 
 #include "characters/characters.h"
 #include "characters/score.h"
+#include "handlers/attack.h"
 #include "handlers/dig_pull.h"
 #include "handlers/swim.h"
 #include "handlers/switch_light.h"
@@ -106,8 +107,11 @@ void DispatchVerb() {
   // 59 key DRIN or SWAL: drinking.
   // 60 starts HOP, SMILE or LAUGH, or key JUMP or GRIN.
   MoveBlock();  // 61-62: the move, or the question which way
-  // 63 starts HIT, ATTAC, STRAN or BREAK, or key PUNC, KICK, SMAS, BASH, DUFF or KILL:
-  //    attacking.
+  if (CommandStarts("HIT") || VerbKeyIs("PUNC") || VerbKeyIs("KICK") || CommandStarts("ATTAC") ||
+      VerbKeyIs("SMAS") || VerbKeyIs("BASH") || VerbKeyIs("DUFF") || CommandStarts("STRAN") ||
+      VerbKeyIs("KILL") || CommandStarts("BREAK")) {
+    handlers::Attack();  // 63
+  }
   // 64 key WAIT.
   // 65 key OOPS.
   if (CommandIs("LOOK")) world::DescribeRoom();  // 66
