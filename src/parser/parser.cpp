@@ -2,6 +2,7 @@
 // made of the command.
 #include "parser/parser.h"
 
+#include "handlers/say.h"
 #include "kob/messages.h"
 #include "parser/normalise.h"
 #include "parser/rude_words.h"
@@ -40,7 +41,8 @@ void AnswerSayYesOrNo() {
     play.CommandLine.Set(1, 'N');
     AnswerYesNo();
   }
-  // A SAY that still begins with S (SAY NOTHING, SAY XYZZY) goes to the SAY handler here.
+  // A SAY that still begins with S (SAY NOTHING, SAY XYZZY) goes to the SAY handler.
+  if (play.CommandLine.At(1) == 'S') handlers::Say();
 }
 
 // L and L AT X mean LOOK and LOOK AT X; "L." typed is not the word L.
