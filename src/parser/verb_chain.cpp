@@ -8,6 +8,7 @@
 #include "characters/score.h"
 #include "handlers/attack.h"
 #include "handlers/dig_pull.h"
+#include "handlers/press.h"
 #include "handlers/swim.h"
 #include "handlers/switch_light.h"
 #include "kob/messages.h"
@@ -67,7 +68,7 @@ void DispatchVerb() {
   if (VerbKeyIs("WEAR") || CommandStarts("PUT ON")) world::Wear();  // 13
   if (CommandStarts("DIG")) handlers::Dig();                        // 14
   // 15 starts FLY.
-  // 16 key PRES or PUSH: pressing.
+  if (VerbKeyIs("PRES") || VerbKeyIs("PUSH")) handlers::Press();  // 16
   // 17 key FLUS: flushing.
   characters::IllnessDeath();  // 18: once the fruit's illness has run to 18
   // 19 key FUSE or SHOR.
