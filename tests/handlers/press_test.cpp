@@ -6,6 +6,7 @@
 #include <string>
 
 #include "kob/messages.h"
+#include "shell/game_end.h"
 #include "shell/turn_loop.h"
 #include "support/command_fixture.h"
 
@@ -223,6 +224,25 @@ TEST_F(PressTest, TheCraftLeavesWithAlanAsleepAndTheGameEndsWithoutAQuestion) {
   EXPECT_EQ(console.KeysLeft(), 0u);
   EXPECT_FALSE(play.GameOver) << "a win, not a death";
   EXPECT_TRUE(shell::GameHasEnded());
+}
+
+// A whole turn at night in the craft: the loop stops after the one command typed (another
+// prompt would find no key left), and the report that follows is no death notice.
+TEST_F(PressTest, TheWinningTurnEndsTheGameAndTheReportFollows) {
+  game.CurrentRoom = 39;
+  game.PreviousRoom = 39;
+  game.TrollGone = 1;
+  game.AlanState = 0;
+  game.DayClock = 100;  // night: Alan is asleep in his cell
+  console.TypeLine("press the button");
+  shell::PlayTurns();
+  EXPECT_EQ(console.KeysLeft(), 0u);
+  EXPECT_EQ(game.PuzzleScore[40], 20);
+  EXPECT_FALSE(Said(msg::QuitQuestion));
+  console.ClearTranscript();
+  shell::EndOfGameReport();
+  EXPECT_FALSE(Said(msg::DeathNotice));
+  EXPECT_TRUE(Said(msg::AlanGivesRating)) << "Alan rates the player from the note";
 }
 
 TEST_F(PressTest, WithAlanLeftBehindTheCraftsButtonDoesNothing) {
