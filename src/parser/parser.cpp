@@ -2,6 +2,7 @@
 // made of the command.
 #include "parser/parser.h"
 
+#include "handlers/say.h"
 #include "kob/messages.h"
 #include "parser/normalise.h"
 #include "parser/rude_words.h"
@@ -43,7 +44,8 @@ bool AnswerSayYesOrNo() {
     AnswerYesNo();
     answered = true;
   }
-  // A SAY that still begins with S (SAY NOTHING, SAY XYZZY) goes to the SAY handler here.
+  // A SAY that still begins with S (SAY NOTHING, SAY XYZZY) goes to the SAY handler.
+  if (play.CommandLine.At(1) == 'S') handlers::Say();
   return answered;
 }
 

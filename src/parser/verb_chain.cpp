@@ -7,7 +7,9 @@
 #include "characters/characters.h"
 #include "characters/score.h"
 #include "handlers/ask.h"
+#include "handlers/attack.h"
 #include "handlers/dig_pull.h"
+#include "handlers/press.h"
 #include "handlers/swim.h"
 #include "handlers/switch_light.h"
 #include "help/help_menu.h"
@@ -71,7 +73,7 @@ void DispatchVerb() {
   if (VerbKeyIs("WEAR") || CommandStarts("PUT ON")) world::Wear();  // 13
   if (CommandStarts("DIG")) handlers::Dig();                        // 14
   // 15 starts FLY.
-  // 16 key PRES or PUSH: pressing.
+  if (VerbKeyIs("PRES") || VerbKeyIs("PUSH")) handlers::Press();  // 16
   // 17 key FLUS: flushing.
   characters::IllnessDeath();  // 18: once the fruit's illness has run to 18
   // 19 key FUSE or SHOR.
@@ -111,8 +113,11 @@ void DispatchVerb() {
   // 59 key DRIN or SWAL: drinking.
   // 60 starts HOP, SMILE or LAUGH, or key JUMP or GRIN.
   MoveBlock();  // 61-62: the move, or the question which way
-  // 63 starts HIT, ATTAC, STRAN or BREAK, or key PUNC, KICK, SMAS, BASH, DUFF or KILL:
-  //    attacking.
+  if (CommandStarts("HIT") || VerbKeyIs("PUNC") || VerbKeyIs("KICK") || CommandStarts("ATTAC") ||
+      VerbKeyIs("SMAS") || VerbKeyIs("BASH") || VerbKeyIs("DUFF") || CommandStarts("STRAN") ||
+      VerbKeyIs("KILL") || CommandStarts("BREAK")) {
+    handlers::Attack();  // 63
+  }
   // 64 key WAIT.
   // 65 key OOPS.
   if (CommandIs("LOOK")) world::DescribeRoom();  // 66

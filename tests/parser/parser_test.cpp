@@ -26,29 +26,25 @@ TEST_F(ParserTest, PunctuationOnlyLeavesAnEmptyCommandThatNobodyTakes) {
 TEST_F(ParserTest, SayYesAndSayNoAnswerTheQuestionAndNothingElseMatches) {
   struct Case {
     std::string typed;
-    std::string_view reply;  // empty: no answer at all
-    std::string command;     // what the chain sees
+    std::string_view reply;
+    std::string command;  // what the chain sees
   } cases[] = {
       {"say no", msg::NoReply, "NAY NO"},
       {"say no thanks", msg::NoReply, "NAY NO THANKS"},
-      {"say nothing", "", "SAY NOTHING"},
+      {"say nothing", msg::SayNothingHappens1, "SAY NOTHING"},  // the SAY handler's shrug
       {"say yesterday", msg::YesReply, "YAY YESTERDAY"},
       {"say yes", msg::YesReply, "YAY YES"},
-      {"say", "", "SAY"},
-      {"say n", "", "SAY N"},
+      {"say", msg::SayNothingHappens1, "SAY"},
+      {"say n", msg::SayNothingHappens1, "SAY N"},
   };
   for (const Case& c : cases) {
     play.QuestionPending = true;
     console.ClearTranscript();
+    if (c.command.starts_with("S")) sys::QueueRandomDraws({0});  // the shrug the SAY handler picks
     EXPECT_TRUE(Parse(c.typed));
     EXPECT_EQ(play.CommandLine.Str(), c.command) << c.typed;
-    if (c.reply.empty()) {
-      EXPECT_EQ(console.Transcript(), "") << c.typed;
-      EXPECT_EQ(play.Handled, 0) << c.typed;
-    } else {
-      EXPECT_EQ(console.Transcript(), Plain(c.reply) + "\n") << c.typed;
-      EXPECT_EQ(play.Handled, 1) << c.typed;
-    }
+    EXPECT_EQ(Unwrapped(console.Transcript()), Plain(c.reply) + "\n") << c.typed;
+    EXPECT_EQ(play.Handled, 1) << c.typed;
     EXPECT_FALSE(play.QuestionPending) << c.typed;
   }
 }
@@ -163,9 +159,9 @@ TEST_F(ParserTest, EveryRudeWordEarnsARetortEvenInsideALongerWord) {
 
 TEST_F(ParserTest, TheDrawPicksTheRetortAndTheCommandGoesOn) {
   std::string typed = "say " + parser::AbuseWordText(parser::AbuseWords[0]);
-  sys::QueueRandomDraws({3});  // retort 4
-  EXPECT_EQ(Command(typed), "Uggh!\n");
-  EXPECT_EQ(play.Handled, 4);
+  sys::QueueRandomDraws({3, 0});  // retort 4, then the SAY handler's first shrug
+  EXPECT_EQ(Unwrapped(Command(typed)), "Uggh!\n" + Plain(msg::SayNothingHappens1) + "\n");
+  EXPECT_EQ(play.Handled, 1) << "the SAY handler took the command after the retort";
   EXPECT_EQ(play.CommandLine.Str().substr(0, 4), "SAY ");
   EXPECT_FALSE(play.QuestionPending);
 }

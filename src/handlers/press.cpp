@@ -1,0 +1,177 @@
+// PRESS and PUSH, room by room.
+#include "handlers/press.h"
+
+#include <string_view>
+
+#include "kob/messages.h"
+#include "parser/word_tests.h"
+#include "text/printer.h"
+#include "world/describe.h"
+#include "world/objects.h"
+#include "world/state.h"
+#include "world/table.h"
+
+namespace kob::handlers {
+namespace {
+
+using text::PrintLine;
+using text::PrintText;
+
+constexpr int kGloves = 15, kChair = 40, kEarmuffs = 44;
+
+bool WearingGloves() {
+  return game.ObjectHeld[kGloves] == kWorn;
+}
+
+bool InRoom(int room) {
+  return game.CurrentRoom == room;
+}
+
+// The Rounds Bell of the Post Office starts the boxer's bout in the slide house once his
+// corner stool stands there, and ends it when rung again after round three.
+bool RingTheRoundsBell() {
+  if (!WearingGloves()) {
+    PressEnding();
+    return false;
+  }
+  if (game.BoxerState == 1 && !world::Carried(kChair) && game.ObjectRoom[kChair] == 19) {
+    game.BoxerState = 2;
+  } else if (game.BoxerState == 5) {
+    game.BoxerState = 7;
+    game.ObjectRoom[kEarmuffs] = 19;
+  } else {
+    return false;
+  }
+  PrintLine(msg::PressRoundsBell);
+  return true;
+}
+
+// Orve Tesk painted every room he wired in the colour of its button: button k takes object k
+// away from that room and puts object k + 5 there, or the other way round.
+constexpr Table<std::string_view, 1, 5> ColourWords = [] {
+  Table<std::string_view, 1, 5> words{};
+  words[1] = "PINK";
+  words[2] = "RED";
+  words[3] = "BLUE";
+  words[4] = "YELL";
+  words[5] = "GREE";
+  return words;
+}();
+constexpr Table<int, 1, 5> ColourRooms = [] {
+  Table<int, 1, 5> rooms{};
+  rooms[1] = 10;  // the Pink Parlour
+  rooms[2] = 6;   // the red Club Lobby
+  rooms[3] = 26;  // the Blue Cave
+  rooms[4] = 18;  // the yellow loo
+  rooms[5] = 19;  // the green slide house
+  return rooms;
+}();
+
+// An object that lies in no room and that the player neither carries nor wears: only such
+// an object may be put into a room by a button, or the same thing would be in two places.
+bool Nowhere(int object) {
+  return game.ObjectRoom[object] == 0 && !world::WithPlayer(object);
+}
+
+bool LiesIn(int object, int room) {
+  return game.ObjectRoom[object] == room && !world::WithPlayer(object);
+}
+
+// The one coloured button the command names; a later colour in the list wins.
+int ChosenButton() {
+  int button = 0;
+  for (int k = ColourWords.kFirst; k <= ColourWords.kLast; ++k) {
+    if (parser::CommandContains(ColourWords[k])) button = k;
+  }
+  return button;
+}
+
+bool SwapPair(int button) {
+  const int room = ColourRooms[button];
+  const int taken = button, given = button + 5;
+  if (Nowhere(given) && LiesIn(taken, room)) {
+    game.ObjectRoom[given] = static_cast<Byte>(room);
+    game.ObjectRoom[taken] = 0;
+    return true;
+  }
+  if (Nowhere(taken) && LiesIn(given, room)) {
+    game.ObjectRoom[given] = 0;
+    game.ObjectRoom[taken] = static_cast<Byte>(room);
+    return true;
+  }
+  return false;
+}
+
+// The swap happens whatever the player wears; the gloves only decide whether he lives to
+// hear it.
+bool PressAColouredButton() {
+  const int button = ChosenButton();
+  if (button == 0) {
+    PrintLine(msg::PressWhichButton);
+    return false;
+  }
+  const bool swapped = SwapPair(button);
+  if (!WearingGloves()) {
+    PressEnding();
+  } else {
+    PrintLine(swapped ? "Beep" : "Buzz");
+  }
+  return swapped;
+}
+
+// The Pneumatic Tube between the square and the station by the lake; Grog sitting in the
+// cubicle of the square stops it there.
+void RideTheTube() {
+  if (game.GorillaStep == 1 && InRoom(1)) {
+    PrintLine(msg::PressTubeGorilla);
+    return;
+  }
+  PrintText(msg::PressTubeRide);
+  game.CurrentRoom = InRoom(1) ? 31 : 1;
+  if (game.MavisWandering == 1 && game.MilkState == 1) game.MilkState = 3;  // churned
+  if (game.MavisWandering == 1) PrintText(msg::PressTubeCowsToo);
+  PrintText(msg::PressTubeArrives);
+  game.PreviousRoom = game.CurrentRoom;
+  world::DescribeRoomBody();
+  PrintLine("");
+}
+
+// The craft's one button: Alan sits on it if he is here; with Alan asleep at home the craft
+// leaves, and the QUIT left in the command ends the game without asking.
+void PressTheHomeButton() {
+  if (game.AlanState == 1) {
+    PrintLine(msg::PressAlanSitsOnButton);
+    return;
+  }
+  if (game.AlanState != 0) return;
+  text::Print3L(msg::PressWinHatch, msg::PressWinRises, msg::PressWinAway);
+  game.PuzzleScore[40] = 20;
+  PrintLine(msg::PressWinTownBelow);
+  PrintLine("");
+  PrintLine(msg::PressWinNote);
+  game.AlanState = 1;  // he has the last word: he rates the player when he finds the note
+  play.CommandLine = "QUIT";
+}
+
+}  // namespace
+
+void PressEnding() {
+  PrintLine(msg::PressBareHands);
+  play.GameOver = true;
+}
+
+void Press() {
+  bool pressed = false;
+  if (InRoom(17)) pressed = RingTheRoundsBell();
+  if (InRoom(41)) pressed = PressAColouredButton();
+  const bool tubeRoom = InRoom(1) || InRoom(31);
+  if ((game.CardInserted == 0 && tubeRoom) || (InRoom(17) && !pressed && !play.GameOver)) {
+    PrintLine(msg::PressNothingHappens);
+  }
+  if (!InRoom(39) && !InRoom(41) && !tubeRoom && !InRoom(17)) PrintLine(msg::PressNothingToPress);
+  if (game.CardInserted == 1 && tubeRoom) RideTheTube();
+  if (InRoom(39)) PressTheHomeButton();
+  play.Handled = 1;
+}
+
+}  // namespace kob::handlers

@@ -1,0 +1,119 @@
+// SAY: the words that do something, tried in a fixed order, and the shrug for the rest.
+#include "handlers/say.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "handlers/character_words.h"
+#include "kob/messages.h"
+#include "parser/normalise.h"
+#include "parser/word_tests.h"
+#include "platform/system.h"
+#include "text/printer.h"
+#include "text/scramble.h"
+#include "world/describe.h"
+#include "world/map.h"
+#include "world/state.h"
+
+namespace kob::handlers {
+namespace {
+
+using parser::CommandContains;
+using text::PrintLine;
+using text::PrintText;
+
+// An empty word is contained in every command; a word that has not been made yet (or came
+// back empty from a save file) must open nothing.
+bool CommandSays(std::string_view word) {
+  return !word.empty() && CommandContains(word);
+}
+
+// Alan's homing spell takes the one who says it to his padded cell, but not from under the
+// ground, nor through the Mayor's guardroom and stairwell.
+void SayTheMagicWord() {
+  const int room = game.CurrentRoom;
+  if (room == 40) {
+    PrintText(msg::SayInvoicesInTheCell);
+    PrintText(msg::SayInvoicesNoWayOut);
+  } else if (RoomKind[room] == kUnderground || room == 32 || room == 33) {
+    PrintText(msg::SayInvoicesNoEffect);
+  } else {
+    game.CurrentRoom = 40;
+    PrintText(msg::SayInvoicesJourney);
+    if (game.AlanState == 1) game.AlanState = 3;  // he walks home and turns up in the morning
+    PrintText(msg::SayInvoicesArrival);
+    if (game.AlanState == 0) {  // asleep in his cell already
+      PrintText(msg::SayInvoicesAlanWakes);
+      game.AlanState = 1;
+    }
+  }
+  PrintLine("");
+}
+
+// The word Yitshak paid out opens the painted door; "00" means none has been bought yet.
+bool SayTheDoorWord() {
+  if (game.CurrentRoom != 27 || game.DoorWord == "00" || game.ExitSouth[27] != 0) return false;
+  if (!CommandSays(game.DoorWord)) return false;
+  game.ExitSouth[27] = 28;
+  PrintLine(msg::SayDoorOpens);
+  game.PuzzleScore[17] = 75;
+  return true;
+}
+
+// The guard lets up only the postman: his name, said as a command is typed, in any case.
+bool SayTheNameToTheGuard() {
+  if (game.CurrentRoom != 32 || game.ExitUp[32] != 0) return false;
+  PString<255> name = game.PostmanName;
+  parser::NormaliseCommand(name);
+  if (!CommandSays(name) || game.PostmanDead == 0) {
+    PrintLine(msg::SayGuardThrowsOut);
+    game.CurrentRoom = 30;
+    world::DescribeRoom();
+    return true;
+  }
+  PrintLine(msg::SayGuardWavesYouUp);
+  game.ExitUp[32] = 33;
+  game.GuardStep = 19;  // the first step of his patrol
+  game.GuardRoom = 30;
+  game.PuzzleScore[22] = 100;
+  return true;
+}
+
+// The troll hears the password, or a name, or something that is neither. Once he has gone
+// nothing more is said for him this turn.
+bool SayThePasswordToTheTroll() {
+  if (game.CurrentRoom != 36 || game.TrollGone != 0) return false;
+  if (CommandSays(ReverseShiftDown(run.TrollPassword))) {
+    PrintLine(msg::SayTrollAccepts);
+    game.TrollGone = 1;
+  }
+  const int character = FindCharacter();
+  if (character > 0 && game.TrollGone == 0) PrintLine(msg::SayTrollWantsNoNames);
+  if (character == 0 && game.TrollGone == 0) PrintLine(msg::SayTrollRefuses);
+  return true;
+}
+
+constexpr std::array<std::string_view, 3> kNothingHappens = {
+    msg::SayNothingHappens1, msg::SayNothingHappens2, msg::SayNothingHappens3};
+
+}  // namespace
+
+void Say() {
+  play.Handled = 1;
+  if (game.ThiefState == 3 && game.CurrentRoom != 50) {
+    PrintLine(msg::SayToTheThief);
+    return;
+  }
+  bool finished = false;
+  if (CommandContains("INVOICES")) {
+    SayTheMagicWord();
+    finished = true;
+  }
+  if (SayTheDoorWord()) finished = true;
+  if (SayTheNameToTheGuard()) finished = true;
+  if (SayThePasswordToTheTroll()) finished = true;
+  if (!finished) PrintLine(kNothingHappens[sys::Random(3)]);
+}
+
+}  // namespace kob::handlers
