@@ -8,7 +8,10 @@
 #include "characters/score.h"
 #include "handlers/ask.h"
 #include "handlers/attack.h"
+#include "handlers/buy_sell.h"
 #include "handlers/dig_pull.h"
+#include "handlers/eat_drink_flush.h"
+#include "handlers/give.h"
 #include "handlers/press.h"
 #include "handlers/swim.h"
 #include "handlers/switch_light.h"
@@ -63,7 +66,9 @@ void DispatchVerb() {
     save::RestoreGame();  // 6
   }
   if (VerbKeyIs("DROP")) world::DropObject();  // 7
-  // 8 key FEED.
+  if (VerbKeyIs("FEED")) {
+    handlers::Feed();  // 8
+  }
   if (CommandStarts("INV") || CommandIs("LIST") || CommandIs("I")) world::Inventory();  // 9
   // 10 key MILK.
   if (VerbKeyIs("TURN") || VerbKeyIs("LIGH") || CommandStarts("EXTIN")) {
@@ -74,21 +79,27 @@ void DispatchVerb() {
   if (CommandStarts("DIG")) handlers::Dig();                        // 14
   // 15 starts FLY.
   if (VerbKeyIs("PRES") || VerbKeyIs("PUSH")) handlers::Press();  // 16
-  // 17 key FLUS: flushing.
+  if (VerbKeyIs("FLUS")) {
+    handlers::Flush();  // 17
+  }
   characters::IllnessDeath();  // 18: once the fruit's illness has run to 18
   // 19 key FUSE or SHOR.
   // 20 key CLOS or SHUT.
   // 21 key OPEN or UNLO.
-  // 22 key SELL: selling.
+  if (VerbKeyIs("SELL")) {
+    handlers::Sell();  // 22
+  }
   characters::BodySearch();  // 23: from the ninth tick after the postman's killing
   if (CommandStarts("VER")) shell::VersionReport();  // 24
   // 25 key CLIM.
-  // 26 starts EAT, or key CHEW, MUNC or NIBB: eating.
+  if (CommandStarts("EAT") || VerbKeyIs("CHEW") || VerbKeyIs("MUNC") || VerbKeyIs("NIBB")) {
+    handlers::Eat();  // 26
+  }
   if (VerbKeyIs("PULL")) handlers::Pull();  // 27
   // 28 starts OIL.
   DirectionBlock();  // 29-36: movement verbs become directions; a missing way is refused
-  // 37 starts BUY or PAY: buying.
-  // 38 key SHOW, GIVE or OFFE: giving.
+  if (CommandStarts("BUY") || CommandStarts("PAY")) handlers::Buy();                  // 37
+  if (VerbKeyIs("SHOW") || VerbKeyIs("GIVE") || VerbKeyIs("OFFE")) handlers::Give();  // 38
   // 39 key INSE.
   // 40 key CHOP.
   // 41 key WAVE.
@@ -110,7 +121,7 @@ void DispatchVerb() {
   // 56 starts CRY.
   // 57 starts HUM or WHIST, or key SING.
   // 58 key PRAY.
-  // 59 key DRIN or SWAL: drinking.
+  if (VerbKeyIs("DRIN") || VerbKeyIs("SWAL")) handlers::Drink();  // 59
   // 60 starts HOP, SMILE or LAUGH, or key JUMP or GRIN.
   MoveBlock();  // 61-62: the move, or the question which way
   if (CommandStarts("HIT") || VerbKeyIs("PUNC") || VerbKeyIs("KICK") || CommandStarts("ATTAC") ||
