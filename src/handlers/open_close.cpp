@@ -58,7 +58,8 @@ void OpenHatch() {
 }
 
 // The Mayor's safe opens only to the bomb; the mirror (13) lies in it, in no room, until the
-// player takes it out.
+// player takes it out. Once the mirror is out, carried or put down anywhere, the safe has
+// plainly been opened and says so.
 void OpenSafe() {
   bool mirrorInSafe = game.ObjectRoom[13] == 0 && !world::Carried(13);
   if (mirrorInSafe || game.ExitUp[32] == 0) PrintLine(msg::OpenSafeCombination);
