@@ -8,13 +8,27 @@
 #include "characters/score.h"
 #include "handlers/ask.h"
 #include "handlers/attack.h"
+#include "handlers/bury_plant.h"
 #include "handlers/buy_sell.h"
+#include "handlers/chop.h"
+#include "handlers/climb.h"
+#include "handlers/cut.h"
 #include "handlers/dig_pull.h"
 #include "handlers/eat_drink_flush.h"
+#include "handlers/fuse.h"
 #include "handlers/give.h"
+#include "handlers/milk.h"
+#include "handlers/oil_insert.h"
+#include "handlers/open_close.h"
+#include "handlers/pop.h"
 #include "handlers/press.h"
+#include "handlers/replies_only.h"
+#include "handlers/ring.h"
+#include "handlers/sit.h"
+#include "handlers/spit.h"
 #include "handlers/swim.h"
 #include "handlers/switch_light.h"
+#include "handlers/wave.h"
 #include "help/help_menu.h"
 #include "kob/messages.h"
 #include "kob/world_text.h"
@@ -30,6 +44,8 @@
 
 namespace kob::parser {
 namespace {
+
+using handlers::ReplyVerb;
 
 // 54: beyond the troll's door while the troll still minds it.
 void BeyondTheTroll() {
@@ -70,80 +86,109 @@ void DispatchVerb() {
     handlers::Feed();  // 8
   }
   if (CommandStarts("INV") || CommandIs("LIST") || CommandIs("I")) world::Inventory();  // 9
-  // 10 key MILK.
+  if (VerbKeyIs("MILK")) handlers::Milk();                                              // 10
   if (VerbKeyIs("TURN") || VerbKeyIs("LIGH") || CommandStarts("EXTIN")) {
     handlers::TurnLight();  // 11
   }
-  // 12 starts CUT.
+  if (CommandStarts("CUT")) handlers::Cut();                        // 12
   if (VerbKeyIs("WEAR") || CommandStarts("PUT ON")) world::Wear();  // 13
   if (CommandStarts("DIG")) handlers::Dig();                        // 14
-  // 15 starts FLY.
+  if (CommandStarts("FLY")) handlers::ReplyOnly(ReplyVerb::kFly);  // 15
   if (VerbKeyIs("PRES") || VerbKeyIs("PUSH")) handlers::Press();  // 16
   if (VerbKeyIs("FLUS")) {
     handlers::Flush();  // 17
   }
   characters::IllnessDeath();  // 18: once the fruit's illness has run to 18
-  // 19 key FUSE or SHOR.
-  // 20 key CLOS or SHUT.
-  // 21 key OPEN or UNLO.
+  if (VerbKeyIs("FUSE") || VerbKeyIs("SHOR")) handlers::Fuse();   // 19
+  if (VerbKeyIs("CLOS") || VerbKeyIs("SHUT")) handlers::Close();  // 20
+  if (VerbKeyIs("OPEN") || VerbKeyIs("UNLO")) handlers::Open();   // 21
   if (VerbKeyIs("SELL")) {
     handlers::Sell();  // 22
   }
   characters::BodySearch();  // 23: from the ninth tick after the postman's killing
   if (CommandStarts("VER")) shell::VersionReport();  // 24
-  // 25 key CLIM.
+  if (VerbKeyIs("CLIM")) handlers::Climb();          // 25
   if (CommandStarts("EAT") || VerbKeyIs("CHEW") || VerbKeyIs("MUNC") || VerbKeyIs("NIBB")) {
     handlers::Eat();  // 26
   }
   if (VerbKeyIs("PULL")) handlers::Pull();  // 27
-  // 28 starts OIL.
+  if (CommandStarts("OIL")) {
+    handlers::Oil();  // 28
+  }
   DirectionBlock();  // 29-36: movement verbs become directions; a missing way is refused
   if (CommandStarts("BUY") || CommandStarts("PAY")) handlers::Buy();                  // 37
   if (VerbKeyIs("SHOW") || VerbKeyIs("GIVE") || VerbKeyIs("OFFE")) handlers::Give();  // 38
-  // 39 key INSE.
-  // 40 key CHOP.
-  // 41 key WAVE.
-  // 42 key RING: ringing.
+  if (VerbKeyIs("INSE")) handlers::Insert();  // 39
+  if (VerbKeyIs("CHOP")) handlers::Chop();    // 40
+  if (VerbKeyIs("WAVE")) handlers::Wave();    // 41
+  if (VerbKeyIs("RING")) handlers::Ring();    // 42
   // 43 key LOOK and contains " AT ", starts LOOK IN, key EXAM, first word X or EX, key READ:
   //    examining.
   if (CommandIs("SCORE")) characters::ScoreReport();  // 44
-  // 45 contains KNEEL.
-  // 46 key TELL or TALK.
-  // 47 starts STEAL or ROB.
+  if (CommandContains("KNEEL")) {
+    handlers::ReplyOnly(ReplyVerb::kKneel);  // 45
+  }
+  if (VerbKeyIs("TELL") || VerbKeyIs("TALK")) handlers::ReplyOnly(ReplyVerb::kTell);  // 46
+  if (CommandStarts("STEAL") || CommandStarts("ROB")) {
+    handlers::ReplyOnly(ReplyVerb::kSteal);  // 47
+  }
   if (CommandStarts("ASK")) handlers::Ask();  // 48
-  // 49 starts POP, or key BURS.
-  // 50 starts SIT, or key STAN.
+  if (CommandStarts("POP") || VerbKeyIs("BURS")) handlers::Pop();  // 49
+  if (CommandStarts("SIT") || VerbKeyIs("STAN")) handlers::Sit();  // 50
   if (VerbKeyIs("HELP") || CommandIs("INFO") || VerbKeyIs("REGI")) help::HelpMenu();  // 51
-  // 52 key MARR, starts HUG, or key KISS.
-  // 53 key YELL or SHOU, starts SCREA, or key PANI.
+  if (VerbKeyIs("MARR") || CommandStarts("HUG") || VerbKeyIs("KISS")) {
+    handlers::ReplyOnly(ReplyVerb::kMarry);  // 52
+  }
+  if (VerbKeyIs("YELL") || VerbKeyIs("SHOU") || CommandStarts("SCREA") || VerbKeyIs("PANI")) {
+    handlers::ReplyOnly(ReplyVerb::kYell);  // 53
+  }
   BeyondTheTroll();  // 54
-  // 55 key MUTT, or starts WHISPER.
-  // 56 starts CRY.
-  // 57 starts HUM or WHIST, or key SING.
-  // 58 key PRAY.
+  if (VerbKeyIs("MUTT") || CommandStarts("WHISPER")) {
+    handlers::ReplyOnly(ReplyVerb::kMutter);  // 55
+  }
+  if (CommandStarts("CRY")) handlers::ReplyOnly(ReplyVerb::kCry);  // 56
+  if (CommandStarts("HUM") || CommandStarts("WHIST") || VerbKeyIs("SING")) {
+    handlers::ReplyOnly(ReplyVerb::kHum);  // 57
+  }
+  if (VerbKeyIs("PRAY")) handlers::ReplyOnly(ReplyVerb::kPray);  // 58
   if (VerbKeyIs("DRIN") || VerbKeyIs("SWAL")) handlers::Drink();  // 59
-  // 60 starts HOP, SMILE or LAUGH, or key JUMP or GRIN.
+  if (CommandStarts("HOP") || VerbKeyIs("JUMP") || CommandStarts("SMILE") ||
+      CommandStarts("LAUGH") || VerbKeyIs("GRIN")) {
+    handlers::ReplyOnly(ReplyVerb::kHop);  // 60
+  }
   MoveBlock();  // 61-62: the move, or the question which way
   if (CommandStarts("HIT") || VerbKeyIs("PUNC") || VerbKeyIs("KICK") || CommandStarts("ATTAC") ||
       VerbKeyIs("SMAS") || VerbKeyIs("BASH") || VerbKeyIs("DUFF") || CommandStarts("STRAN") ||
       VerbKeyIs("KILL") || CommandStarts("BREAK")) {
     handlers::Attack();  // 63
   }
-  // 64 key WAIT.
-  // 65 key OOPS.
+  if (VerbKeyIs("WAIT")) {
+    handlers::ReplyOnly(ReplyVerb::kWait);  // 64: the turn loop adds the ticks
+  }
+  if (VerbKeyIs("OOPS")) {
+    handlers::ReplyOnly(ReplyVerb::kOops);  // 65
+  }
   if (CommandIs("LOOK")) world::DescribeRoom();  // 66
-  // 67 key LOOK, when nothing has taken the command yet.
-  // 68 key SNOR, YAWN or SLEE.
-  // 69 key BURP or BELC.
-  // 70 key FART, PUKE or VOMI, or starts BE SICK.
-  // 71 key MEND, or starts REPAIR or FIX.
-  // 72 key SPIT.
+  if (VerbKeyIs("LOOK") && play.Handled == 0) {
+    handlers::ReplyOnly(ReplyVerb::kLookWhere);  // 67
+  }
+  if (VerbKeyIs("SNOR") || VerbKeyIs("YAWN") || VerbKeyIs("SLEE")) {
+    handlers::ReplyOnly(ReplyVerb::kSleep);  // 68
+  }
+  if (VerbKeyIs("BURP") || VerbKeyIs("BELC")) handlers::ReplyOnly(ReplyVerb::kBurp);  // 69
+  if (VerbKeyIs("FART") || VerbKeyIs("PUKE") || VerbKeyIs("VOMI") || CommandStarts("BE SICK")) {
+    handlers::ReplyOnly(ReplyVerb::kFart);  // 70
+  }
+  if (VerbKeyIs("MEND") || CommandStarts("REPAIR") || CommandStarts("FIX")) {
+    handlers::ReplyOnly(ReplyVerb::kMend);  // 71
+  }
+  if (VerbKeyIs("SPIT")) handlers::Spit();                       // 72
   if (VerbKeyIs("SWIM") || VerbKeyIs("PADD")) handlers::Swim();  // 73
   if (CommandIs("QUIT") && !play.GameOver && game.PuzzleScore[40] != 20) {
     shell::QuitQuestion();  // 74: the winning move's QUIT needs no confirmation
   }
-  // 75 key BURY.
-  // 76 starts PLANT.
+  if (VerbKeyIs("BURY")) handlers::Bury();        // 75: BURY SEED becomes PLANT for entry 76
+  if (CommandStarts("PLANT")) handlers::Plant();  // 76
   if (play.Handled == 0 && !play.GameOver && NamesACarriedObject()) AskWhatToDoWithIt();  // 77
   if (play.CommandObject > 0) play.ItObject = static_cast<Byte>(play.CommandObject);      // 78
 }

@@ -1,0 +1,68 @@
+// CLIMB: the great rock, the troll's cave, the glacier's nest, and the places too steep.
+#include "handlers/climb.h"
+
+#include <algorithm>
+#include <array>
+
+#include "kob/messages.h"
+#include "text/printer.h"
+#include "world/movement.h"
+#include "world/state.h"
+
+namespace kob::handlers {
+namespace {
+
+using text::PrintLine;
+
+// The rooms where CLIMB means something, including the tops the climbs end on.
+constexpr std::array<int, 11> kClimbingRooms = {21, 50, 35, 36, 46, 4, 49, 47, 44, 22, 42};
+
+bool In(int room) {
+  return game.CurrentRoom == room;
+}
+
+bool Moved() {
+  return play.Handled != 0;
+}
+
+// The troll's cave (36) and the headland (35), the nest (46) and the glacier (47): each
+// pair is one climb apart.
+void ClimbBetweenPairs() {
+  if (In(35)) {
+    play.Handled = 1;
+    world::MoveToRoom(36);
+  }
+  if (In(36) && !Moved()) world::MoveToRoom(35);
+  if (In(46)) {
+    play.Handled = 1;
+    world::MoveToRoom(47);
+  }
+}
+
+}  // namespace
+
+void Climb() {
+  play.Handled = 0;
+  if (In(42) || In(4)) PrintLine(msg::ClimbBreakNeck);
+  if (In(21)) PrintLine(msg::ClimbWallsTooSmooth);
+  if (In(22)) {
+    if (game.ObjectHeld[28] != kWorn) {
+      PrintLine(msg::ClimbTooSlippery);
+    } else {
+      world::MoveToRoom(50);
+    }
+  }
+  ClimbBetweenPairs();
+  if (In(49)) PrintLine(msg::ClimbTooFar);
+  if (In(47) && !Moved()) world::MoveToRoom(46);
+  if (In(44)) PrintLine(msg::ClimbGlacierTooSteep);
+  // The room after any climb: arriving on the great rock is no reason for a refusal, but
+  // standing on it already, with nothing above, is.
+  int room = game.CurrentRoom;
+  bool climbingRoom =
+      std::find(kClimbingRooms.begin(), kClimbingRooms.end(), room) != kClimbingRooms.end();
+  if (!climbingRoom || (room == 50 && !Moved())) text::RefuseAction("climb");
+  play.Handled = 1;
+}
+
+}  // namespace kob::handlers

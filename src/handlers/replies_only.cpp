@@ -1,0 +1,31 @@
+// The verbs that only earn a reply: the table of replies, one per verb.
+#include "handlers/replies_only.h"
+
+#include <array>
+#include <string_view>
+
+#include "kob/messages.h"
+#include "text/printer.h"
+#include "world/state.h"
+
+namespace kob::handlers {
+namespace {
+
+// Kept parallel to ReplyVerb.
+constexpr std::array<std::string_view, static_cast<int>(ReplyVerb::kCount)> kReplies = {
+    msg::FlyReply,  msg::KneelReply,  msg::TellReply, msg::StealReply,     msg::MarryReply,
+    msg::YellReply, msg::MutterReply, msg::CryReply,  msg::HumReply,       msg::PrayReply,
+    msg::HopReply,  msg::WaitReply,   msg::OopsReply, msg::LookWhereReply, msg::SleepReply,
+    msg::BurpReply, msg::FartReply,   msg::MendReply,
+};
+
+}  // namespace
+
+void ReplyOnly(ReplyVerb verb) {
+  text::PrintLine(kReplies.at(static_cast<std::size_t>(verb)));
+  if (verb == ReplyVerb::kPray) game.PuzzleScore[18] = 40;  // the rebuke from above
+  if (verb == ReplyVerb::kSleep) play.QuestionPending = true;
+  play.Handled = 1;
+}
+
+}  // namespace kob::handlers
