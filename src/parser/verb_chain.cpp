@@ -7,6 +7,7 @@
 #include "characters/characters.h"
 #include "characters/score.h"
 #include "handlers/dig_pull.h"
+#include "handlers/examine.h"
 #include "handlers/swim.h"
 #include "handlers/switch_light.h"
 #include "kob/messages.h"
@@ -86,8 +87,10 @@ void DispatchVerb() {
   // 40 key CHOP.
   // 41 key WAVE.
   // 42 key RING: ringing.
-  // 43 key LOOK and contains " AT ", starts LOOK IN, key EXAM, first word X or EX, key READ:
-  //    examining.
+  if ((VerbKeyIs("LOOK") && CommandContains(" AT ")) || CommandStarts("LOOK IN") ||
+      VerbKeyIs("EXAM") || FirstWordIs("X") || FirstWordIs("EX") || VerbKeyIs("READ")) {
+    handlers::Examine();  // 43
+  }
   if (CommandIs("SCORE")) characters::ScoreReport();  // 44
   // 45 contains KNEEL.
   // 46 key TELL or TALK.
