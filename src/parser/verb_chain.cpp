@@ -15,6 +15,7 @@
 #include "handlers/cut.h"
 #include "handlers/dig_pull.h"
 #include "handlers/eat_drink_flush.h"
+#include "handlers/examine.h"
 #include "handlers/fuse.h"
 #include "handlers/give.h"
 #include "handlers/milk.h"
@@ -93,8 +94,8 @@ void DispatchVerb() {
   if (CommandStarts("CUT")) handlers::Cut();                        // 12
   if (VerbKeyIs("WEAR") || CommandStarts("PUT ON")) world::Wear();  // 13
   if (CommandStarts("DIG")) handlers::Dig();                        // 14
-  if (CommandStarts("FLY")) handlers::ReplyOnly(ReplyVerb::kFly);  // 15
-  if (VerbKeyIs("PRES") || VerbKeyIs("PUSH")) handlers::Press();  // 16
+  if (CommandStarts("FLY")) handlers::ReplyOnly(ReplyVerb::kFly);   // 15
+  if (VerbKeyIs("PRES") || VerbKeyIs("PUSH")) handlers::Press();    // 16
   if (VerbKeyIs("FLUS")) {
     handlers::Flush();  // 17
   }
@@ -118,12 +119,14 @@ void DispatchVerb() {
   DirectionBlock();  // 29-36: movement verbs become directions; a missing way is refused
   if (CommandStarts("BUY") || CommandStarts("PAY")) handlers::Buy();                  // 37
   if (VerbKeyIs("SHOW") || VerbKeyIs("GIVE") || VerbKeyIs("OFFE")) handlers::Give();  // 38
-  if (VerbKeyIs("INSE")) handlers::Insert();  // 39
-  if (VerbKeyIs("CHOP")) handlers::Chop();    // 40
-  if (VerbKeyIs("WAVE")) handlers::Wave();    // 41
-  if (VerbKeyIs("RING")) handlers::Ring();    // 42
-  // 43 key LOOK and contains " AT ", starts LOOK IN, key EXAM, first word X or EX, key READ:
-  //    examining.
+  if (VerbKeyIs("INSE")) handlers::Insert();                                          // 39
+  if (VerbKeyIs("CHOP")) handlers::Chop();                                            // 40
+  if (VerbKeyIs("WAVE")) handlers::Wave();                                            // 41
+  if (VerbKeyIs("RING")) handlers::Ring();                                            // 42
+  if ((VerbKeyIs("LOOK") && CommandContains(" AT ")) || CommandStarts("LOOK IN") ||
+      VerbKeyIs("EXAM") || FirstWordIs("X") || FirstWordIs("EX") || VerbKeyIs("READ")) {
+    handlers::Examine();  // 43
+  }
   if (CommandIs("SCORE")) characters::ScoreReport();  // 44
   if (CommandContains("KNEEL")) {
     handlers::ReplyOnly(ReplyVerb::kKneel);  // 45
@@ -132,9 +135,9 @@ void DispatchVerb() {
   if (CommandStarts("STEAL") || CommandStarts("ROB")) {
     handlers::ReplyOnly(ReplyVerb::kSteal);  // 47
   }
-  if (CommandStarts("ASK")) handlers::Ask();  // 48
-  if (CommandStarts("POP") || VerbKeyIs("BURS")) handlers::Pop();  // 49
-  if (CommandStarts("SIT") || VerbKeyIs("STAN")) handlers::Sit();  // 50
+  if (CommandStarts("ASK")) handlers::Ask();                                          // 48
+  if (CommandStarts("POP") || VerbKeyIs("BURS")) handlers::Pop();                     // 49
+  if (CommandStarts("SIT") || VerbKeyIs("STAN")) handlers::Sit();                     // 50
   if (VerbKeyIs("HELP") || CommandIs("INFO") || VerbKeyIs("REGI")) help::HelpMenu();  // 51
   if (VerbKeyIs("MARR") || CommandStarts("HUG") || VerbKeyIs("KISS")) {
     handlers::ReplyOnly(ReplyVerb::kMarry);  // 52
@@ -150,7 +153,7 @@ void DispatchVerb() {
   if (CommandStarts("HUM") || CommandStarts("WHIST") || VerbKeyIs("SING")) {
     handlers::ReplyOnly(ReplyVerb::kHum);  // 57
   }
-  if (VerbKeyIs("PRAY")) handlers::ReplyOnly(ReplyVerb::kPray);  // 58
+  if (VerbKeyIs("PRAY")) handlers::ReplyOnly(ReplyVerb::kPray);   // 58
   if (VerbKeyIs("DRIN") || VerbKeyIs("SWAL")) handlers::Drink();  // 59
   if (CommandStarts("HOP") || VerbKeyIs("JUMP") || CommandStarts("SMILE") ||
       CommandStarts("LAUGH") || VerbKeyIs("GRIN")) {

@@ -1,0 +1,73 @@
+// LOOK IN: the postman's sack, the china pig, the blown safe and Ernie's tent; everything
+// else is empty inside.
+#include "handlers/cant_see.h"
+#include "handlers/examine_steps.h"
+#include "kob/messages.h"
+#include "parser/word_tests.h"
+#include "text/printer.h"
+#include "world/state.h"
+
+namespace kob::handlers::examine {
+namespace {
+
+using parser::CommandContains;
+using text::PrintLine;
+
+constexpr int kSack = 30, kPig = 39, kMirror = 13;
+constexpr Byte kInTheSafe = 51;  // the mirror's place from the bang until somebody looks
+
+void LookIntoObject(int object) {
+  play.ItObject = static_cast<Byte>(object);
+  if (object == kSack) {
+    PrintLine(msg::LookInSack);
+  } else if (object == kPig) {
+    PrintLine(msg::LookInPig);
+  } else {
+    PrintLine(msg::LookInNothing);
+  }
+}
+
+// The bomb left the mirror lying in the open safe; looking in brings it out, once.
+bool MirrorInTheSafe() {
+  return CommandContains("SAFE") && game.CurrentRoom == 32 &&
+         game.ObjectRoom[kMirror] == kInTheSafe;
+}
+
+void TakeOutTheMirror() {
+  play.ItObject = 0;
+  text::Print3L(msg::LookInSafeLeadIn, play.ObjectName[kMirror], msg::LookInSafeEnding);
+  game.ObjectRoom[kMirror] = 32;
+}
+
+}  // namespace
+
+bool LookIn(int object) {
+  bool finished = false;
+  if (object > 0 && IsHere(object)) {
+    LookIntoObject(object);
+    finished = true;
+  }
+  if (object > 0 && !IsHere(object)) {
+    PrintCantSee(play.ObjectName[object]);
+    play.ItObject = static_cast<Byte>(object);
+    finished = true;
+  }
+  if (MirrorInTheSafe()) {
+    TakeOutTheMirror();
+    finished = true;
+  }
+  if (CommandContains("TENT") && game.CurrentRoom == 21) {
+    play.ItObject = 0;
+    PrintLine(msg::LookInTent);
+    finished = true;
+  }
+  if (!finished && !CommandContains("HOLE") && !CommandContains("GLACI") &&
+      !CommandContains("CHAM")) {
+    play.ItObject = 0;
+    PrintLine(msg::LookInNothing);
+    finished = true;
+  }
+  return finished;
+}
+
+}  // namespace kob::handlers::examine

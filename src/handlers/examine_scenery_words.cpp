@@ -1,0 +1,108 @@
+// The fixed scenery words of a look: what each one shows in the rooms where it stands, and
+// the reply where it does not.
+#include <array>
+#include <initializer_list>
+#include <string_view>
+
+#include "handlers/examine_steps.h"
+#include "kob/messages.h"
+#include "parser/word_tests.h"
+#include "text/printer.h"
+#include "world/state.h"
+
+namespace kob::handlers::examine {
+namespace {
+
+using text::PrintLine;
+
+enum Word { kComputer, kBoxer, kCraft, kGlacier, kBus, kDoor, kBirds };
+
+struct SceneryWord {
+  std::array<std::string_view, 3> matches;  // any one of them names the thing
+  std::string_view noSuchThing;             // the reply when no row of this room answers
+};
+
+// In the order in which a command is searched for them.
+constexpr SceneryWord kWords[] = {
+    {{"COMP"}, msg::ExamineNoComputer},
+    {{"BOXER"}, msg::ExamineNoBoxer},
+    {{"SHIP", "CRUIS", "CRAFT"}, msg::ExamineNoCraft},
+    {{"GLACI"}, msg::ExamineNoGlacier},
+    {{"BUS"}, msg::ExamineNoBus},
+    {{"DOOR"}, msg::ExamineNoDoor},
+    {{"BIRD", "BUZZAR"}, msg::ExamineNoBirds},
+};
+
+struct SceneryRow {
+  Word word;
+  bool (*here)();  // the room, and the state that the row needs
+  void (*say)();
+};
+
+bool In(int room) {
+  return game.CurrentRoom == room;
+}
+
+// The ordinary doors of the town and the caves; the painted door of room 27 counts once it
+// has opened.
+bool OrdinaryDoorHere() {
+  for (int room : {2, 4, 7, 9, 14, 15, 17, 18, 30, 36})
+    if (In(room)) return true;
+  return In(27) && game.ExitSouth[27] == 28;
+}
+
+// The iron door of the sewer says first what it is, then whether it is still locked.
+void SewerDoor() {
+  PrintLine(msg::ExamineSewerDoor);
+  PrintLine(game.ExitSouth[25] == 0 ? msg::ExamineSewerDoorLocked : msg::ExamineSewerDoorOpen);
+}
+
+// The bus asks the player a question, which a YES or NO answers next.
+void Bus() {
+  PrintLine(msg::ExamineBus);
+  play.QuestionPending = true;
+}
+
+// clang-format off
+constexpr SceneryRow kRows[] = {
+  {kComputer, [] { return In(48); },
+              [] { text::Print3L(msg::ExamineComputer1, msg::ExamineComputer2,
+                                 msg::ExamineComputer3); }},
+  {kBoxer,    [] { return In(29) && game.BoxerState == 0; },
+              [] { text::Print3L(msg::ExamineBoxer1, msg::ExamineBoxer2, msg::ExamineBoxer3); }},
+  {kCraft,    [] { return In(45); },     [] { PrintLine(msg::ExamineCraftFromLookout); }},
+  {kCraft,    [] { return In(38); },     [] { PrintLine(msg::ExamineCraftClose); }},
+  {kGlacier,  [] { return In(44); },     [] { PrintLine(msg::ExamineGlacierFromBelow); }},
+  {kGlacier,  [] { return In(47); },     [] { PrintLine(msg::ExamineGlacierUnderfoot); }},
+  {kBus,      [] { return In(44); },     Bus},
+  {kDoor,     [] { return In(25); },     SewerDoor},
+  {kDoor,     OrdinaryDoorHere,          [] { PrintLine(msg::ExamineOrdinaryDoor); }},
+  {kBirds,    [] { return In(44); },     [] { PrintLine(msg::ExamineBuzzards); }},
+  {kBirds,    [] { return In(7); },      [] { PrintLine(msg::ExamineAviary); }},
+};
+// clang-format on
+
+bool Names(const SceneryWord& word) {
+  for (std::string_view match : word.matches)
+    if (!match.empty() && parser::CommandContains(match)) return true;
+  return false;
+}
+
+}  // namespace
+
+bool SceneryWords() {
+  bool answered = false;
+  for (int word = kComputer; word <= kBirds; ++word) {
+    if (!Names(kWords[word])) continue;
+    for (const SceneryRow& row : kRows) {
+      if (row.word != word || !row.here()) continue;
+      row.say();
+      answered = true;
+    }
+    if (!answered) PrintLine(kWords[word].noSuchThing);
+    answered = true;
+  }
+  return answered;
+}
+
+}  // namespace kob::handlers::examine
