@@ -1,7 +1,6 @@
 // The verb chain. Its order is part of the game: a command runs through every entry, and
 // the movement verbs rewrite the command half-way so that later entries see a direction.
-// The numbers in the comments are the entries' places in the chain, with their tests;
-// handlers that are not written yet slot in at their numbers.
+// The numbers in the comments are the entries' places in the chain.
 #include "parser/verb_chain.h"
 
 #include "characters/characters.h"
