@@ -6,7 +6,6 @@
 #include "kob/messages.h"
 #include "parser/normalise.h"
 #include "parser/rude_words.h"
-#include "parser/verb_chain.h"
 #include "parser/word_tests.h"
 #include "text/printer.h"
 #include "world/map.h"
@@ -103,10 +102,6 @@ bool ParseCommand() {
   play.QuestionPending = retortAsks && !answered;
   play.CommandObject = static_cast<std::int16_t>(FindCarriedNoun());
   return true;
-}
-
-void UnderstandCommand() {
-  if (ParseCommand()) DispatchVerb();
 }
 
 }  // namespace kob::parser

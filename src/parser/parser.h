@@ -12,7 +12,4 @@ namespace kob::parser {
 // QuestionPending, CommandObject; reads ItObject and the objects' tables.
 bool ParseCommand();
 
-// The parser and then, unless the parser ended the turn, the verb chain.
-void UnderstandCommand();
-
 }  // namespace kob::parser

@@ -3,8 +3,8 @@
 
 #include "characters/characters.h"
 #include "characters/score.h"
+#include "handlers/verb_chain.h"
 #include "kob/messages.h"
-#include "parser/parser.h"
 #include "platform/console.h"
 #include "platform/system.h"
 #include "shell/game_end.h"
@@ -142,7 +142,7 @@ void PlayOneTurn() {
     RunHoldUp();
     PrepareForPrompt();
     LineEditor();
-    parser::UnderstandCommand();
+    handlers::UnderstandCommand();
   }
   EndTurn();
 }

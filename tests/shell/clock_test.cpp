@@ -3,8 +3,8 @@
 
 #include <string>
 
+#include "handlers/verb_chain.h"
 #include "kob/messages.h"
-#include "parser/parser.h"
 #include "shell/session_clock.h"
 #include "shell/turn_fixture.h"
 #include "world/state.h"
@@ -59,7 +59,7 @@ TEST_F(VersionReportTest, VerGivesTheVersionAndBothTimes) {
   for (const char* typed : {"ver", "version", "very well"}) {
     SetUp();
     play.CommandLine.Assign(typed);
-    parser::UnderstandCommand();
+    handlers::UnderstandCommand();
     EXPECT_EQ(play.Handled, 1) << typed;
     const std::string flat = Flat();
     const std::size_t version =

@@ -1,8 +1,8 @@
 // QUIT in the verb chain: the question, and when it is not asked.
 #include <gtest/gtest.h>
 
+#include "handlers/verb_chain.h"
 #include "kob/messages.h"
-#include "parser/parser.h"
 #include "shell/turn_fixture.h"
 #include "world/state.h"
 
@@ -31,7 +31,7 @@ TEST_F(QuitTest, QuitAsksUnlessTheGameIsWonOrLost) {
     if (c.answer) console.TypeLine(c.answer);
     game.PuzzleScore[40] = c.won ? 20 : 0;
     play.GameOver = c.dead;
-    parser::UnderstandCommand();
+    handlers::UnderstandCommand();
     EXPECT_EQ(Shows(msg::QuitQuestion), c.answer != nullptr) << c.what;
     EXPECT_EQ(Shows(msg::QuitDeclined), c.lineAfter[0] == '\0') << c.what;
     EXPECT_EQ(play.CommandLine.View(), c.lineAfter) << c.what;

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "handlers/verb_chain.h"
 #include "parser/parser.h"
 #include "platform/console.h"
 #include "platform/headless.h"
@@ -33,7 +34,7 @@ class CommandTest : public ::testing::Test {
     console.ClearTranscript();
     run.LineCount = 0;  // as at every prompt
     play.CommandLine = line;
-    parser::UnderstandCommand();
+    handlers::UnderstandCommand();
     return console.Transcript();
   }
 

@@ -1,5 +1,5 @@
 // The verb chain: its state checks, QUIT, LOOK, SCORE and VER, and the fallbacks at its end.
-#include "parser/verb_chain.h"
+#include "handlers/verb_chain.h"
 
 #include <gtest/gtest.h>
 

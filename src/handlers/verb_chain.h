@@ -1,7 +1,8 @@
-// The verb chain: the fixed sequence of tests that hands a command to its handlers.
+// The verb chain: the fixed sequence of tests that hands a command to its handlers. It
+// stands above the handlers, since it calls them all.
 #pragma once
 
-namespace kob::parser {
+namespace kob::handlers {
 
 // Runs the whole chain once for the parsed command. The tests are independent and the chain
 // never stops early, so a command that passes several tests gets all their actions, in
@@ -10,4 +11,8 @@ namespace kob::parser {
 // CommandObject, FirstWord, CommandLength, CurrentRoom, TrollGone and PuzzleScore[40].
 void DispatchVerb();
 
-}  // namespace kob::parser
+// One command from the line the editor returned: the parser and then, unless the parser
+// ended the turn, the verb chain.
+void UnderstandCommand();
+
+}  // namespace kob::handlers

@@ -1,7 +1,7 @@
 // The verb chain. Its order is part of the game: a command runs through every entry, and
 // the movement verbs rewrite the command half-way so that later entries see a direction.
 // The numbers in the comments are the entries' places in the chain.
-#include "parser/verb_chain.h"
+#include "handlers/verb_chain.h"
 
 #include "characters/characters.h"
 #include "characters/score.h"
@@ -33,6 +33,7 @@
 #include "kob/messages.h"
 #include "kob/world_text.h"
 #include "parser/directions.h"
+#include "parser/parser.h"
 #include "parser/word_tests.h"
 #include "save/commands.h"
 #include "shell/quit_question.h"
@@ -42,10 +43,16 @@
 #include "world/state.h"
 #include "world/take_drop.h"
 
-namespace kob::parser {
+namespace kob::handlers {
 namespace {
 
-using handlers::ReplyVerb;
+using parser::CommandContains;
+using parser::CommandIs;
+using parser::CommandStarts;
+using parser::DirectionBlock;
+using parser::FirstWordIs;
+using parser::MoveBlock;
+using parser::VerbKeyIs;
 
 // 54: beyond the troll's door while the troll still minds it.
 void BeyondTheTroll() {
@@ -195,4 +202,8 @@ void DispatchVerb() {
   if (play.CommandObject > 0) play.ItObject = static_cast<Byte>(play.CommandObject);      // 78
 }
 
-}  // namespace kob::parser
+void UnderstandCommand() {
+  if (parser::ParseCommand()) DispatchVerb();
+}
+
+}  // namespace kob::handlers
