@@ -6,6 +6,7 @@
 
 #include "kob/messages.h"
 #include "text/printer.h"
+#include "world/describe.h"
 #include "world/movement.h"
 #include "world/state.h"
 
@@ -17,10 +18,6 @@ using text::PrintLine;
 // The rooms where CLIMB means something, including the tops the climbs end on.
 constexpr std::array<int, 11> kClimbingRooms = {21, 50, 35, 36, 46, 4, 49, 47, 44, 22, 42};
 
-bool In(int room) {
-  return game.CurrentRoom == room;
-}
-
 bool Moved() {
   return play.Handled != 0;
 }
@@ -28,12 +25,12 @@ bool Moved() {
 // The troll's cave (36) and the headland (35), the nest (46) and the glacier (47): each
 // pair is one climb apart.
 void ClimbBetweenPairs() {
-  if (In(35)) {
+  if (world::PlayerIn(35)) {
     play.Handled = 1;
     world::MoveToRoom(36);
   }
-  if (In(36) && !Moved()) world::MoveToRoom(35);
-  if (In(46)) {
+  if (world::PlayerIn(36) && !Moved()) world::MoveToRoom(35);
+  if (world::PlayerIn(46)) {
     play.Handled = 1;
     world::MoveToRoom(47);
   }
@@ -43,9 +40,9 @@ void ClimbBetweenPairs() {
 
 void Climb() {
   play.Handled = 0;
-  if (In(42) || In(4)) PrintLine(msg::ClimbBreakNeck);
-  if (In(21)) PrintLine(msg::ClimbWallsTooSmooth);
-  if (In(22)) {
+  if (world::PlayerIn(42) || world::PlayerIn(4)) PrintLine(msg::ClimbBreakNeck);
+  if (world::PlayerIn(21)) PrintLine(msg::ClimbWallsTooSmooth);
+  if (world::PlayerIn(22)) {
     if (game.ObjectHeld[28] != kWorn) {
       PrintLine(msg::ClimbTooSlippery);
     } else {
@@ -53,9 +50,9 @@ void Climb() {
     }
   }
   ClimbBetweenPairs();
-  if (In(49)) PrintLine(msg::ClimbTooFar);
-  if (In(47) && !Moved()) world::MoveToRoom(46);
-  if (In(44)) PrintLine(msg::ClimbGlacierTooSteep);
+  if (world::PlayerIn(49)) PrintLine(msg::ClimbTooFar);
+  if (world::PlayerIn(47) && !Moved()) world::MoveToRoom(46);
+  if (world::PlayerIn(44)) PrintLine(msg::ClimbGlacierTooSteep);
   // The room after any climb: arriving on the great rock is no reason for a refusal, but
   // standing on it already, with nothing above, is.
   int room = game.CurrentRoom;

@@ -11,6 +11,7 @@
 #include "handlers/presence.h"
 #include "kob/messages.h"
 #include "text/printer.h"
+#include "world/describe.h"
 #include "world/map.h"
 #include "world/state.h"
 
@@ -25,13 +26,9 @@ struct Description {
   void (*say)();
 };
 
-bool In(int room) {
-  return game.CurrentRoom == room;
-}
-
 bool InAnyOf(std::initializer_list<int> rooms) {
   for (int room : rooms)
-    if (In(room)) return true;
+    if (world::PlayerIn(room)) return true;
   return false;
 }
 
@@ -43,8 +40,8 @@ bool Is(int c, int a, int b) {
 // the sandy cave and the fruit cave once the fruit has been eaten through.
 bool PlainWallsHere() {
   int room = game.CurrentRoom;
-  return (RoomKind[room] == kIndoors && room != 10) || In(31) || In(23) ||
-         (In(24) && game.ExitSouth[24] == 25);
+  return (RoomKind[room] == kIndoors && room != 10) || world::PlayerIn(31) || world::PlayerIn(23) ||
+         (world::PlayerIn(24) && game.ExitSouth[24] == 25);
 }
 
 struct RoomReply {
@@ -69,14 +66,14 @@ constexpr RoomReply kButtons[] = {
 template <std::size_t N>
 bool HasRoom(const RoomReply (&table)[N]) {
   for (const RoomReply& row : table)
-    if (In(row.room)) return true;
+    if (world::PlayerIn(row.room)) return true;
   return false;
 }
 
 template <std::size_t N>
 void SayForRoom(const RoomReply (&table)[N]) {
   for (const RoomReply& row : table)
-    if (In(row.room)) PrintLine(row.text);
+    if (world::PlayerIn(row.room)) PrintLine(row.text);
 }
 
 void Gorilla() {
@@ -107,8 +104,8 @@ void HoleWithAQuestion() {
 
 void Troll() {
   PrintText(msg::ExamineTroll);
-  if (In(36)) PrintLine(msg::ExamineTrollAtTheDoor);
-  if (In(35)) PrintLine(msg::ExamineTrollBelow);
+  if (world::PlayerIn(36)) PrintLine(msg::ExamineTrollAtTheDoor);
+  if (world::PlayerIn(35)) PrintLine(msg::ExamineTrollBelow);
 }
 
 // clang-format off
@@ -132,9 +129,9 @@ constexpr Description kDescriptions[] = {
      return (c == chr::kErnie || c == chr::kMan || c == chr::kAttendant) && ErnieHere();
    },
    Ernie},
-  {[](int c, bool) { return In(21) && c == chr::kWalls; },
+  {[](int c, bool) { return world::PlayerIn(21) && c == chr::kWalls; },
    [] { PrintLine(msg::ExamineBeachWalls); }},
-  {[](int c, bool) { return In(21) && c == chr::kTent; }, [] { PrintLine(msg::ExamineTent); }},
+  {[](int c, bool) { return world::PlayerIn(21) && c == chr::kTent; }, [] { PrintLine(msg::ExamineTent); }},
   {[](int c, bool) {
      return Is(c, chr::kSecurity, chr::kGuard) && (GuardInRoom32Here() || GuardOnPatrolHere());
    },
@@ -150,75 +147,75 @@ constexpr Description kDescriptions[] = {
   {[](int c, bool) { return c == chr::kPirate && PirateHere(); },
    [] { PrintLine(msg::ExaminePirate); }},
   {[](int c, bool) {
-     return (c == chr::kRats && In(28)) || (c == chr::kElf && InAnyOf({1, 29, 6, 11}));
+     return (c == chr::kRats && world::PlayerIn(28)) || (c == chr::kElf && InAnyOf({1, 29, 6, 11}));
    },
    [] { PrintLine(msg::ExamineSomethingShy); }},
   {[](int c, bool) { return c == chr::kRats && RatsHere(); }, [] { PrintLine(msg::ExamineRats); }},
-  {[](int c, bool) { return Is(c, chr::kMural, chr::kWalls) && In(27); },
+  {[](int c, bool) { return Is(c, chr::kMural, chr::kWalls) && world::PlayerIn(27); },
    [] { PrintLine(msg::ExamineMuralOfTheDoor); }},
-  {[](int c, bool) { return Is(c, chr::kMural, chr::kWalls) && In(33); },
+  {[](int c, bool) { return Is(c, chr::kMural, chr::kWalls) && world::PlayerIn(33); },
    [] { PrintLine(msg::ExamineMuralOfTheWar); }},
-  {[](int c, bool) { return Is(c, chr::kLoo, chr::kToilet) && In(18); },
+  {[](int c, bool) { return Is(c, chr::kLoo, chr::kToilet) && world::PlayerIn(18); },
    [] {
      PrintText(msg::ExamineLoo);
      PrintLine("yellow");
    }},
-  {[](int c, bool) { return c == chr::kPlant && In(13); }, [] { PrintLine(msg::ExaminePlant); }},
+  {[](int c, bool) { return c == chr::kPlant && world::PlayerIn(13); }, [] { PrintLine(msg::ExaminePlant); }},
   {[](int c, bool) { return c == chr::kSign && HasRoom(kSigns); }, [] { SayForRoom(kSigns); }},
-  {[](int c, bool) { return c == chr::kSign && In(5); },
+  {[](int c, bool) { return c == chr::kSign && world::PlayerIn(5); },
    [] {
      PrintLine(msg::ExamineSignWordMarket1);
      PrintLine(msg::ExamineSignWordMarket2);
    }},
-  {[](int c, bool) { return c == chr::kSafe && In(32); }, Safe},
-  {[](int c, bool) { return c == chr::kSlide && In(19) && game.ExitDown[19] == 0; },
+  {[](int c, bool) { return c == chr::kSafe && world::PlayerIn(32); }, Safe},
+  {[](int c, bool) { return c == chr::kSlide && world::PlayerIn(19) && game.ExitDown[19] == 0; },
    [] { PrintLine(msg::ExamineSlideBroken); }},
-  {[](int c, bool answered) { return c == chr::kSlide && (In(19) || In(41)) && !answered; },
+  {[](int c, bool answered) { return c == chr::kSlide && (world::PlayerIn(19) || world::PlayerIn(41)) && !answered; },
    [] { PrintLine(msg::ExamineSlide); }},
-  {[](int c, bool) { return c == chr::kChains && In(42); }, [] { PrintLine(msg::ExamineChains); }},
+  {[](int c, bool) { return c == chr::kChains && world::PlayerIn(42); }, [] { PrintLine(msg::ExamineChains); }},
   {[](int c, bool) {
-     return (c == chr::kSewage || c == chr::kSewer || c == chr::kHole) && In(25);
+     return (c == chr::kSewage || c == chr::kSewer || c == chr::kHole) && world::PlayerIn(25);
    },
    [] { PrintLine(msg::ExamineSewage); }},
-  {[](int c, bool) { return c == chr::kLake && (In(30) || In(49)); },
+  {[](int c, bool) { return c == chr::kLake && (world::PlayerIn(30) || world::PlayerIn(49)); },
    [] { PrintLine(msg::ExamineLake); }},
-  {[](int c, bool) { return Is(c, chr::kBanner, chr::kSign) && In(8); },
+  {[](int c, bool) { return Is(c, chr::kBanner, chr::kSign) && world::PlayerIn(8); },
    [] { PrintLine(msg::ExamineBannerTailor); }},
-  {[](int c, bool) { return Is(c, chr::kBanner, chr::kSign) && In(2); },
+  {[](int c, bool) { return Is(c, chr::kBanner, chr::kSign) && world::PlayerIn(2); },
    [] { PrintLine(msg::ExamineBannerClub); }},
   {[](int c, bool) {
-     return c == chr::kHole && (In(44) || (In(48) && game.ObjectRoom[39] < 52) ||
-                                (In(36) && game.ExitNorth[36] == 37));
+     return c == chr::kHole && (world::PlayerIn(44) || (world::PlayerIn(48) && game.ObjectRoom[39] < 52) ||
+                                (world::PlayerIn(36) && game.ExitNorth[36] == 37));
    },
    HoleWithAQuestion},
-  {[](int c, bool) { return c == chr::kHole && In(31); }, [] { PrintLine(msg::ExamineTubeHole); }},
-  {[](int c, bool) { return c == chr::kHole && In(23); },
+  {[](int c, bool) { return c == chr::kHole && world::PlayerIn(31); }, [] { PrintLine(msg::ExamineTubeHole); }},
+  {[](int c, bool) { return c == chr::kHole && world::PlayerIn(23); },
    [] { PrintLine(msg::ExamineHoleInTheRoof); }},
-  {[](int c, bool) { return c == chr::kHole && In(42); },
+  {[](int c, bool) { return c == chr::kHole && world::PlayerIn(42); },
    [] { PrintLine(msg::ExamineDungeonHole); }},
   {[](int c, bool) {
-     return c == chr::kHole && ((In(19) && game.ExitDown[19] == 23) || In(41));
+     return c == chr::kHole && ((world::PlayerIn(19) && game.ExitDown[19] == 23) || world::PlayerIn(41));
    },
    [] { PrintLine(msg::ExamineOpenHole); }},
-  {[](int c, bool) { return c == chr::kHole && In(19) && game.ExitDown[19] == 0; },
+  {[](int c, bool) { return c == chr::kHole && world::PlayerIn(19) && game.ExitDown[19] == 0; },
    [] { PrintLine(msg::ExamineClosedHole); }},
-  {[](int c, bool) { return c == chr::kRock && (In(44) || In(45)); },
+  {[](int c, bool) { return c == chr::kRock && (world::PlayerIn(44) || world::PlayerIn(45)); },
    [] { PrintLine(msg::ExamineHillsideRocks); }},
-  {[](int c, bool) { return c == chr::kRock && In(22); }, [] { PrintLine(msg::ExamineGreatRock); }},
-  {[](int c, bool) { return c == chr::kRock && In(23) && game.ExitNorth[23] == 0; },
+  {[](int c, bool) { return c == chr::kRock && world::PlayerIn(22); }, [] { PrintLine(msg::ExamineGreatRock); }},
+  {[](int c, bool) { return c == chr::kRock && world::PlayerIn(23) && game.ExitNorth[23] == 0; },
    [] { PrintLine(msg::ExamineFallenRock); }},
-  {[](int c, bool) { return c == chr::kRock && In(32); },
+  {[](int c, bool) { return c == chr::kRock && world::PlayerIn(32); },
    [] { PrintLine(msg::ExamineGuardroomRock); }},
-  {[](int c, bool) { return c == chr::kRock && In(50); }, [] { PrintLine(msg::ExamineRockTop); }},
-  {[](int c, bool) { return c == chr::kWalls && In(10); },
+  {[](int c, bool) { return c == chr::kRock && world::PlayerIn(50); }, [] { PrintLine(msg::ExamineRockTop); }},
+  {[](int c, bool) { return c == chr::kWalls && world::PlayerIn(10); },
    [] { PrintLine(msg::ExamineSpiralWalls); }},
-  {[](int c, bool) { return c == chr::kWalls && In(24) && game.ExitSouth[24] == 0; },
+  {[](int c, bool) { return c == chr::kWalls && world::PlayerIn(24) && game.ExitSouth[24] == 0; },
    [] { PrintLine(msg::ExamineFruitWalls); }},
-  {[](int c, bool) { return Is(c, chr::kArchway, chr::kWalls) && In(25); },
+  {[](int c, bool) { return Is(c, chr::kArchway, chr::kWalls) && world::PlayerIn(25); },
    [] { PrintLine(msg::ExamineArchway); }},
-  {[](int c, bool) { return c == chr::kAnemone && In(50); },
+  {[](int c, bool) { return c == chr::kAnemone && world::PlayerIn(50); },
    [] { PrintLine(msg::ExamineAnemoneOnTheRock); }},
-  {[](int c, bool) { return c == chr::kAnemone && In(22); },
+  {[](int c, bool) { return c == chr::kAnemone && world::PlayerIn(22); },
    [] { PrintLine(msg::ExamineAnemoneInThePool); }},
   {[](int c, bool) { return c == chr::kButton && HasRoom(kButtons); },
    [] { SayForRoom(kButtons); }},

@@ -8,6 +8,7 @@
 #include "kob/messages.h"
 #include "parser/word_tests.h"
 #include "text/printer.h"
+#include "world/describe.h"
 #include "world/state.h"
 
 namespace kob::handlers::examine {
@@ -39,16 +40,12 @@ struct SceneryRow {
   void (*say)();
 };
 
-bool In(int room) {
-  return game.CurrentRoom == room;
-}
-
 // The ordinary doors of the town and the caves; the painted door of room 27 counts once it
 // has opened.
 bool OrdinaryDoorHere() {
   for (int room : {2, 4, 7, 9, 14, 15, 17, 18, 30, 36})
-    if (In(room)) return true;
-  return In(27) && game.ExitSouth[27] == 28;
+    if (world::PlayerIn(room)) return true;
+  return world::PlayerIn(27) && game.ExitSouth[27] == 28;
 }
 
 // The iron door of the sewer says first what it is, then whether it is still locked.
@@ -65,20 +62,20 @@ void Bus() {
 
 // clang-format off
 constexpr SceneryRow kRows[] = {
-  {kComputer, [] { return In(48); },
+  {kComputer, [] { return world::PlayerIn(48); },
               [] { text::Print3L(msg::ExamineComputer1, msg::ExamineComputer2,
                                  msg::ExamineComputer3); }},
-  {kBoxer,    [] { return In(29) && game.BoxerState == 0; },
+  {kBoxer,    [] { return world::PlayerIn(29) && game.BoxerState == 0; },
               [] { text::Print3L(msg::ExamineBoxer1, msg::ExamineBoxer2, msg::ExamineBoxer3); }},
-  {kCraft,    [] { return In(45); },     [] { PrintLine(msg::ExamineCraftFromLookout); }},
-  {kCraft,    [] { return In(38); },     [] { PrintLine(msg::ExamineCraftClose); }},
-  {kGlacier,  [] { return In(44); },     [] { PrintLine(msg::ExamineGlacierFromBelow); }},
-  {kGlacier,  [] { return In(47); },     [] { PrintLine(msg::ExamineGlacierUnderfoot); }},
-  {kBus,      [] { return In(44); },     Bus},
-  {kDoor,     [] { return In(25); },     SewerDoor},
+  {kCraft,    [] { return world::PlayerIn(45); },     [] { PrintLine(msg::ExamineCraftFromLookout); }},
+  {kCraft,    [] { return world::PlayerIn(38); },     [] { PrintLine(msg::ExamineCraftClose); }},
+  {kGlacier,  [] { return world::PlayerIn(44); },     [] { PrintLine(msg::ExamineGlacierFromBelow); }},
+  {kGlacier,  [] { return world::PlayerIn(47); },     [] { PrintLine(msg::ExamineGlacierUnderfoot); }},
+  {kBus,      [] { return world::PlayerIn(44); },     Bus},
+  {kDoor,     [] { return world::PlayerIn(25); },     SewerDoor},
   {kDoor,     OrdinaryDoorHere,          [] { PrintLine(msg::ExamineOrdinaryDoor); }},
-  {kBirds,    [] { return In(44); },     [] { PrintLine(msg::ExamineBuzzards); }},
-  {kBirds,    [] { return In(7); },      [] { PrintLine(msg::ExamineAviary); }},
+  {kBirds,    [] { return world::PlayerIn(44); },     [] { PrintLine(msg::ExamineBuzzards); }},
+  {kBirds,    [] { return world::PlayerIn(7); },      [] { PrintLine(msg::ExamineAviary); }},
 };
 // clang-format on
 

@@ -3,17 +3,10 @@
 // table) is how they know they are still needed there.
 #include "handlers/presence.h"
 
+#include "world/describe.h"
 #include "world/state.h"
 
 namespace kob::handlers {
-namespace {
-
-bool In(int room) {
-  return game.CurrentRoom == room;
-}
-
-}  // namespace
-
 bool PostmanWalksHere() {
   return game.PostmanStep >= 1 && game.PostmanStep <= 31 &&
          game.PostmanRoute[game.PostmanStep] == game.CurrentRoom;
@@ -28,7 +21,7 @@ bool AlanHere() {
 }
 
 bool ThiefHere() {
-  return game.ThiefState == 3 || (In(50) && game.ThiefState == 0);
+  return game.ThiefState == 3 || (world::PlayerIn(50) && game.ThiefState == 0);
 }
 
 bool MavisHere() {
@@ -38,24 +31,24 @@ bool MavisHere() {
 // Grog sits in the fruit cave (step 0), rests in room 1 or 30 (the step is the room), or
 // walks his rounds, when GorillaRoom holds the room he is in.
 bool GorillaHere() {
-  return (game.GorillaStep == 0 && In(24)) || game.GorillaStep == game.CurrentRoom ||
+  return (game.GorillaStep == 0 && world::PlayerIn(24)) || game.GorillaStep == game.CurrentRoom ||
          (game.GorillaRoom == game.CurrentRoom && game.GorillaRoom > 1);
 }
 
 bool PirateHere() {
-  return In(48) && game.PirateState == 0;
+  return world::PlayerIn(48) && game.PirateState == 0;
 }
 
 bool RatsHere() {
-  return In(30) && game.ExitEast[30] == 0;
+  return world::PlayerIn(30) && game.ExitEast[30] == 0;
 }
 
 bool ErnieHere() {
-  return In(21) && game.ErnieState < 2;
+  return world::PlayerIn(21) && game.ErnieState < 2;
 }
 
 bool ElvesHere() {
-  return In(5);
+  return world::PlayerIn(5);
 }
 
 bool GuardOnPatrolHere() {
@@ -63,23 +56,23 @@ bool GuardOnPatrolHere() {
 }
 
 bool GuardInRoom32Here() {
-  return In(32) && game.ExitUp[32] == 0;
+  return world::PlayerIn(32) && game.ExitUp[32] == 0;
 }
 
 bool TailorHere() {
-  return In(8) && game.TailorState == 0;
+  return world::PlayerIn(8) && game.TailorState == 0;
 }
 
 bool WalrusAndWolfHere() {
-  return In(7) && game.WalrusWolfGone == 0;
+  return world::PlayerIn(7) && game.WalrusWolfGone == 0;
 }
 
 bool TermiteHere() {
-  return In(34) && game.ExitNorth[34] == 0;
+  return world::PlayerIn(34) && game.ExitNorth[34] == 0;
 }
 
 bool TrollHere() {
-  return In(35) || (In(36) && game.TrollGone == 0);
+  return world::PlayerIn(35) || (world::PlayerIn(36) && game.TrollGone == 0);
 }
 
 }  // namespace kob::handlers

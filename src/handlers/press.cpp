@@ -23,10 +23,6 @@ bool WearingGloves() {
   return game.ObjectHeld[kGloves] == kWorn;
 }
 
-bool InRoom(int room) {
-  return game.CurrentRoom == room;
-}
-
 // The Rounds Bell of the Post Office starts the boxer's bout in the slide house once his
 // corner stool stands there, and ends it when rung again after round three.
 bool RingTheRoundsBell() {
@@ -122,12 +118,12 @@ bool PressAColouredButton() {
 // The Pneumatic Tube between the square and the station by the lake; Grog sitting in the
 // cubicle of the square stops it there.
 void RideTheTube() {
-  if (game.GorillaStep == 1 && InRoom(1)) {
+  if (game.GorillaStep == 1 && world::PlayerIn(1)) {
     PrintLine(msg::PressTubeGorilla);
     return;
   }
   PrintText(msg::PressTubeRide);
-  game.CurrentRoom = InRoom(1) ? 31 : 1;
+  game.CurrentRoom = world::PlayerIn(1) ? 31 : 1;
   if (game.MavisWandering == 1 && game.MilkState == 1) game.MilkState = 3;  // churned
   if (game.MavisWandering == 1) PrintText(msg::PressTubeCowsToo);
   PrintText(msg::PressTubeArrives);
@@ -162,15 +158,16 @@ void PressEnding() {
 
 void Press() {
   bool pressed = false;
-  if (InRoom(17)) pressed = RingTheRoundsBell();
-  if (InRoom(41)) pressed = PressAColouredButton();
-  const bool tubeRoom = InRoom(1) || InRoom(31);
-  if ((game.CardInserted == 0 && tubeRoom) || (InRoom(17) && !pressed && !play.GameOver)) {
+  if (world::PlayerIn(17)) pressed = RingTheRoundsBell();
+  if (world::PlayerIn(41)) pressed = PressAColouredButton();
+  const bool tubeRoom = world::PlayerIn(1) || world::PlayerIn(31);
+  if ((game.CardInserted == 0 && tubeRoom) || (world::PlayerIn(17) && !pressed && !play.GameOver)) {
     PrintLine(msg::PressNothingHappens);
   }
-  if (!InRoom(39) && !InRoom(41) && !tubeRoom && !InRoom(17)) PrintLine(msg::PressNothingToPress);
+  if (!world::PlayerIn(39) && !world::PlayerIn(41) && !tubeRoom && !world::PlayerIn(17))
+    PrintLine(msg::PressNothingToPress);
   if (game.CardInserted == 1 && tubeRoom) RideTheTube();
-  if (InRoom(39)) PressTheHomeButton();
+  if (world::PlayerIn(39)) PressTheHomeButton();
   play.Handled = 1;
 }
 

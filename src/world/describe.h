@@ -24,6 +24,8 @@ bool IsDark();
 // Whether the player's room is under the open sky, where the weather, the evening and the
 // town's clocks reach him.
 bool IsOutdoors();
+// The player stands in `room`.
+bool PlayerIn(int room);
 
 // The exit of `room` in direction 1 (north) to 8 (out), in the order of the exit list;
 // 0 = none, and also when the table holds a byte that names no room.

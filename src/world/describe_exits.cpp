@@ -85,4 +85,8 @@ void ListExits() {
   }
 }
 
+bool PlayerIn(int room) {
+  return game.CurrentRoom == room;
+}
+
 }  // namespace kob::world
