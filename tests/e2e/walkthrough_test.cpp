@@ -1,0 +1,200 @@
+// One whole game won, headless, from the first prompt to the button in the craft: every
+// puzzle solved, the score report and Alan's rating at the end.
+//
+// The commands live in walkthrough.txt, one per line, with comments saying which puzzle each
+// stretch solves. Two lines there are more than commands:
+//   WAIT UNTIL <text>   waits, a turn at a time, until a turn shows <text> (at most 80 turns)
+//   SCORE <n>           the score must be <n> here, so a stray step is caught where it strays
+//   GO TO <room>        walks the town's streets by the shortest way to room <room>, for the
+//                       morning after the champers, which wakes the player anywhere in town
+// and {DOOR} and {NAME} stand for the door word and the postman's name, read off the screen
+// as a player reads them: the word from Yitshak's answer, the name from the postman's paper.
+// KOB_WALKTHROUGH_LOG=<file> writes every turn, command and reply, to <file>.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "kob/messages.h"
+#include "platform/headless.h"
+#include "platform/system.h"
+#include "shell/game_end.h"
+#include "shell/shell_fixture.h"
+#include "shell/startup.h"
+#include "shell/turn_loop.h"
+#include "support/transcript.h"
+#include "world/describe.h"
+#include "world/state.h"
+
+namespace kob::shell {
+namespace {
+
+using testing::Plain;
+using testing::WithoutLineEnds;
+
+class WalkthroughTest : public ShellTest {
+ protected:
+  static constexpr std::uint32_t kSeed = 1;
+
+  void SetUp() override {
+    ShellTest::SetUp();
+    std::filesystem::copy_file(std::filesystem::path(KOB_DATA_DIR) / "KOB.000",
+                               std::filesystem::path(Directory()) / "KOB.000");
+    if (const char* path = std::getenv("KOB_WALKTHROUGH_LOG")) log_.open(path);
+  }
+
+  // The title's country question and the <MORE> after the notice screen, then a new game.
+  void StartTheGame() {
+    Console().Type("b").Enter();
+    StartUp();
+    sys::SeedRandom(kSeed);  // the same hold-ups, door word and postman's name every run
+    StartNewGame();
+    Log("(start)", Console().Transcript());
+  }
+
+  // One turn with `command`; returns what the turn printed, its line ends taken out.
+  std::string Turn(const std::string& command) {
+    Console().ClearTranscript();
+    // Spare blanks answer any <MORE> of the turn; those left over are leading blanks of the
+    // next command line, which the editor does not type.
+    Console().TypeLine(command).Type("    ");
+    PlayOneTurn();
+    Log(command, Console().Transcript());
+    return WithoutLineEnds(Console().Transcript());
+  }
+
+  void Log(const std::string& command, const std::string& printed) {
+    if (log_)
+      log_ << "> " << command << "   [room " << int(game.CurrentRoom) << ", clock "
+           << int(game.DayClock) << ", score " << Score() << "]\n"
+           << printed << "\n";
+  }
+
+  static int Score() {
+    int sum = 0;
+    for (int slot = 1; slot <= 40; ++slot) sum += game.PuzzleScore[slot];
+    return sum;
+  }
+
+  std::ofstream log_;
+};
+
+// The door word from Yitshak's answer, in capitals as SAY wants it.
+std::optional<std::string> DoorWordIn(const std::string& printed) {
+  const std::string lead = Plain(msg::SellWordLead);
+  const auto at = printed.find(lead);
+  if (at == std::string::npos) return std::nullopt;
+  std::smatch word;
+  const std::string rest = printed.substr(at + lead.size());
+  if (!std::regex_search(rest, word, std::regex("[A-Z][a-z]{5}"))) return std::nullopt;
+  std::string upper = word.str();
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return upper;
+}
+
+// The postman's name from his paper: a first name of three letters and a surname of seven.
+std::optional<std::string> PostmanNameIn(const std::string& printed) {
+  std::smatch name;
+  if (!std::regex_search(printed, name, std::regex("\\b[A-Z][a-z]{2} [A-Z][a-z]{6}\\b")))
+    return std::nullopt;
+  return name.str();
+}
+
+// The moves that take the player from where he stands to `target` through the town (rooms 1
+// to 22, but not through the police station, the Post Office or the slide house, which have
+// ways of their own with visitors), by the exits as they stand now; empty when there is none.
+std::vector<std::string> WayThroughTown(int from, int target) {
+  static const std::array<std::string, 9> kMoves = {"", "n", "s", "e", "w", "u", "d", "in", "out"};
+  std::array<int, 51> cameFrom{}, moveFrom{};
+  std::vector<int> frontier{from};
+  cameFrom[from] = from;
+  for (std::size_t next = 0; next < frontier.size() && cameFrom[target] == 0; ++next) {
+    const int room = frontier[next];
+    if (room != from && (room > 22 || room == 13 || room == 17 || room == 19)) continue;
+    for (int direction = 1; direction <= 8; ++direction) {
+      const int to = world::ExitTo(direction, room);
+      if (to == 0 || cameFrom[to] != 0) continue;
+      cameFrom[to] = room;
+      moveFrom[to] = direction;
+      frontier.push_back(to);
+    }
+  }
+  std::vector<std::string> moves;
+  if (cameFrom[target] == 0) return moves;
+  for (int room = target; room != from; room = cameFrom[room])
+    moves.insert(moves.begin(), kMoves[moveFrom[room]]);
+  return moves;
+}
+
+std::string Substituted(std::string line, const std::string& door, const std::string& name) {
+  for (auto [token, value] : {std::pair{std::string("{DOOR}"), door}, {"{NAME}", name}}) {
+    if (const auto at = line.find(token); at != std::string::npos) {
+      EXPECT_FALSE(value.empty()) << token << " is used before the game has shown it";
+      line.replace(at, token.size(), value);
+    }
+  }
+  return line;
+}
+
+TEST_F(WalkthroughTest, DISABLED_EveryPuzzleSolvedAndTheGameWon) {
+  std::ifstream script(std::filesystem::path(KOB_TESTS_DIR) / "e2e" / "walkthrough.txt");
+  ASSERT_TRUE(script) << "walkthrough.txt is missing";
+  StartTheGame();
+
+  std::string door, name, line;
+  int lineNumber = 0;
+  while (std::getline(script, line) && !GameHasEnded()) {
+    ++lineNumber;
+    if (line.empty() || line[0] == '#') continue;
+    SCOPED_TRACE("walkthrough.txt line " + std::to_string(lineNumber) + ": " + line);
+    if (line.starts_with("SCORE ")) {
+      ASSERT_EQ(Score(), std::stoi(line.substr(6)));
+      continue;
+    }
+    if (line.starts_with("GO TO ")) {
+      const int target = std::stoi(line.substr(6));
+      const auto moves = WayThroughTown(game.CurrentRoom, target);
+      ASSERT_TRUE(!moves.empty() || game.CurrentRoom == target) << "no way to room " << target;
+      for (const std::string& move : moves) Turn(move);
+      ASSERT_EQ(game.CurrentRoom, target);
+      continue;
+    }
+    if (line.starts_with("WAIT UNTIL ")) {
+      const std::string awaited = line.substr(11);
+      int turns = 0;
+      while (Turn("wait").find(awaited) == std::string::npos) {
+        ASSERT_LT(++turns, 80) << "still no \"" << awaited << "\"";
+        ASSERT_FALSE(GameHasEnded());
+      }
+      continue;
+    }
+    const std::string printed = Turn(Substituted(line, door, name));
+    if (auto word = DoorWordIn(printed)) door = *word;
+    if (auto found = PostmanNameIn(printed); found && line.find("paper") != std::string::npos)
+      name = *found;
+    ASSERT_FALSE(GameHasEnded() && play.GameOver && std::getline(script, line))
+        << "the game ended before the walkthrough did";
+  }
+  ASSERT_TRUE(GameHasEnded()) << "the last command did not end the game";
+
+  Console().ClearTranscript();
+  Console().Type("    ");
+  EndOfGameReport();
+  const std::string report = WithoutLineEnds(Console().Transcript());
+  Log("(the report)", Console().Transcript());
+  EXPECT_EQ(Score(), 2255);
+  EXPECT_NE(report.find(Plain(msg::FinalScoreLeadIn) + "2255"), std::string::npos) << report;
+  EXPECT_NE(report.find("93%"), std::string::npos) << report;
+  EXPECT_NE(report.find(Plain(msg::Rating11)), std::string::npos) << report;
+  EXPECT_EQ(report.find(Plain(msg::DeathNotice)), std::string::npos) << report;
+}
+
+}  // namespace
+}  // namespace kob::shell
