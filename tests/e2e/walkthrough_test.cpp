@@ -3,7 +3,11 @@
 //
 // The commands live in walkthrough.txt, one per line, with comments saying which puzzle each
 // stretch solves. Two lines there are more than commands:
-//   WAIT UNTIL <text>   waits, a turn at a time, until a turn shows <text> (at most 80 turns)
+//   WAIT UNTIL <text>   waits, a turn at a time, until <text> shows before the prompt (at most
+//                       80 turns); the script's next command is typed at that very prompt
+//   LOOK UNTIL <text>   the same, looking about instead: a turn of one tick instead of four,
+//                       for someone who only passes through
+//   WAIT FOR NIGHT      waits, if need be, until Alan has gone to bed in his cell
 //   SCORE <n>           the score must be <n> here, so a stray step is caught where it strays
 //   GO TO <room>        walks the town's streets by the shortest way to room <room>, for the
 //                       morning after the champers, which wakes the player anywhere in town
@@ -16,10 +20,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kob/messages.h"
@@ -39,12 +46,29 @@ namespace {
 using testing::Plain;
 using testing::WithoutLineEnds;
 
+// The keyboard of a player who reads the screen before typing: when the scripted keys have run
+// out at a prompt, `chooseCommand` is asked what to type, with everything printed so far.
+class Keyboard : public con::Headless {
+ public:
+  std::function<std::string(const std::string& printed)> chooseCommand;
+
+  con::Key ReadKey() override {
+    if (KeysLeft() == 0 && chooseCommand) {
+      // Spare blanks answer any <MORE> of the turn; those left over are leading blanks of
+      // the next command line, which the editor does not type.
+      TypeLine(std::exchange(chooseCommand, nullptr)(WithoutLineEnds(Transcript()))).Type("    ");
+    }
+    return Headless::ReadKey();
+  }
+};
+
 class WalkthroughTest : public ShellTest {
  protected:
   static constexpr std::uint32_t kSeed = 1;
 
   void SetUp() override {
     ShellTest::SetUp();
+    keys_ = std::make_unique<Keyboard>();  // the active front end from here on
     std::filesystem::copy_file(std::filesystem::path(KOB_DATA_DIR) / "KOB.000",
                                std::filesystem::path(Directory()) / "KOB.000");
     if (const char* path = std::getenv("KOB_WALKTHROUGH_LOG")) log_.open(path);
@@ -52,22 +76,39 @@ class WalkthroughTest : public ShellTest {
 
   // The title's country question and the <MORE> after the notice screen, then a new game.
   void StartTheGame() {
-    Console().Type("b").Enter();
+    keys_->Type("b").Enter();
     StartUp();
     sys::SeedRandom(kSeed);  // the same hold-ups, door word and postman's name every run
     StartNewGame();
-    Log("(start)", Console().Transcript());
+    Log("(start)", keys_->Transcript());
   }
 
-  // One turn with `command`; returns what the turn printed, its line ends taken out.
-  std::string Turn(const std::string& command) {
-    Console().ClearTranscript();
-    // Spare blanks answer any <MORE> of the turn; those left over are leading blanks of the
-    // next command line, which the editor does not type.
-    Console().TypeLine(command).Type("    ");
+  // One turn, its command chosen at the prompt from what the turn has printed so far; returns
+  // everything the turn printed, its line ends taken out.
+  std::string Turn(std::function<std::string(const std::string& printed)> choose) {
+    keys_->ClearTranscript();
+    std::string command;
+    keys_->chooseCommand = [&](const std::string& printed) { return command = choose(printed); };
     PlayOneTurn();
-    Log(command, Console().Transcript());
-    return WithoutLineEnds(Console().Transcript());
+    Log(command, keys_->Transcript());
+    return WithoutLineEnds(keys_->Transcript());
+  }
+  std::string Turn(const std::string& command) {
+    return Turn([&](const std::string&) { return command; });
+  }
+
+  // Turns of `idle` until `seen` holds at a prompt; `then` is typed at that prompt.
+  void Until(const std::string& idle, std::function<bool(const std::string& printed)> seen,
+             const std::string& then) {
+    bool done = false;
+    for (int turns = 0; !done; ++turns) {
+      ASSERT_LT(turns, 80) << "still waiting before \"" << then << "\"";
+      ASSERT_FALSE(GameHasEnded());
+      Turn([&](const std::string& printed) {
+        done = seen(printed);
+        return done ? then : idle;
+      });
+    }
   }
 
   void Log(const std::string& command, const std::string& printed) {
@@ -83,6 +124,7 @@ class WalkthroughTest : public ShellTest {
     return sum;
   }
 
+  std::unique_ptr<Keyboard> keys_;
   std::ofstream log_;
 };
 
@@ -166,16 +208,27 @@ TEST_F(WalkthroughTest, DISABLED_EveryPuzzleSolvedAndTheGameWon) {
       ASSERT_EQ(game.CurrentRoom, target);
       continue;
     }
-    if (line.starts_with("WAIT UNTIL ")) {
+    std::string printed;
+    if (line.starts_with("WAIT UNTIL ") || line.starts_with("LOOK UNTIL ") ||
+        line == "WAIT FOR NIGHT") {
+      const std::string idle = line.starts_with("WAIT") ? "wait" : "look";
       const std::string awaited = line.substr(11);
-      int turns = 0;
-      while (Turn("wait").find(awaited) == std::string::npos) {
-        ASSERT_LT(++turns, 80) << "still no \"" << awaited << "\"";
-        ASSERT_FALSE(GameHasEnded());
+      std::string then;
+      while (std::getline(script, then) && (++lineNumber, then.empty() || then[0] == '#')) {
+      }
+      ASSERT_FALSE(then.empty()) << "nothing to do after " << line;
+      if (line == "WAIT FOR NIGHT") {
+        Until(
+            idle, [](const std::string&) { return game.AlanState == 0; }, then);
+      } else {
+        Until(
+            idle,
+            [&](const std::string& printed) { return printed.find(awaited) != std::string::npos; },
+            then);
       }
       continue;
     }
-    const std::string printed = Turn(Substituted(line, door, name));
+    printed = Turn(Substituted(line, door, name));
     if (auto word = DoorWordIn(printed)) door = *word;
     if (auto found = PostmanNameIn(printed); found && line.find("paper") != std::string::npos)
       name = *found;
@@ -184,11 +237,11 @@ TEST_F(WalkthroughTest, DISABLED_EveryPuzzleSolvedAndTheGameWon) {
   }
   ASSERT_TRUE(GameHasEnded()) << "the last command did not end the game";
 
-  Console().ClearTranscript();
-  Console().Type("    ");
+  keys_->ClearTranscript();
+  keys_->Type("    ");
   EndOfGameReport();
-  const std::string report = WithoutLineEnds(Console().Transcript());
-  Log("(the report)", Console().Transcript());
+  const std::string report = WithoutLineEnds(keys_->Transcript());
+  Log("(the report)", keys_->Transcript());
   EXPECT_EQ(Score(), 2255);
   EXPECT_NE(report.find(Plain(msg::FinalScoreLeadIn) + "2255"), std::string::npos) << report;
   EXPECT_NE(report.find("93%"), std::string::npos) << report;
