@@ -110,6 +110,12 @@ struct StateSentence {
   void (*say)();   // the sentence and its effect
 };
 
+// The card stays known to the slot once it has been in it, but the slot shows it only while it
+// is there: a card taken out again is in the player's pocket, not sticking out of the wall.
+bool CardInTheSlot() {
+  return game.CardInserted == 1 && game.ObjectRoom[8] == 31 && !WithPlayer(8);
+}
+
 // clang-format off
 constexpr StateSentence kStateSentences[] = {
   {7,  [] { return game.BoxerState >= 3 && game.BoxerState <= 6; },
@@ -119,7 +125,7 @@ constexpr StateSentence kStateSentences[] = {
   {19, [] { return game.ExitDown[19] == 0; },          [] { PrintText(msg::Room19SlideBroken); }},
   {24, [] { return game.ExitSouth[24] == 0; },         [] { PrintText(msg::Room24SouthBlocked); }},
   {27, [] { return game.ExitSouth[27] == 28; },        [] { PrintText(msg::Room27SouthOpen); }},
-  {31, [] { return game.CardInserted == 1; },          [] { PrintText(msg::Room31CardInSlot); }},
+  {31, [] { return CardInTheSlot(); },                 [] { PrintText(msg::Room31CardInSlot); }},
   {36, [] { return game.ExitNorth[36] == 0; },         [] { PrintText(msg::Room36NorthClosed); }},
   {36, [] { return game.ExitNorth[36] == 37; },        [] { PrintText(msg::Room36NorthOpen); }},
   {36, [] { return Previous() == 36 && game.TrollGone == 0; },

@@ -44,6 +44,7 @@ namespace kob::shell {
 namespace {
 
 using testing::Plain;
+using testing::Unwrapped;
 using testing::WithoutLineEnds;
 
 // The keyboard of a player who reads the screen before typing: when the scripted keys have run
@@ -56,7 +57,7 @@ class Keyboard : public con::Headless {
     if (KeysLeft() == 0 && chooseCommand) {
       // Spare blanks answer any <MORE> of the turn; those left over are leading blanks of
       // the next command line, which the editor does not type.
-      TypeLine(std::exchange(chooseCommand, nullptr)(WithoutLineEnds(Transcript()))).Type("    ");
+      TypeLine(std::exchange(chooseCommand, nullptr)(Unwrapped(Transcript()))).Type("    ");
     }
     return Headless::ReadKey();
   }
@@ -91,7 +92,7 @@ class WalkthroughTest : public ShellTest {
     keys_->chooseCommand = [&](const std::string& printed) { return command = choose(printed); };
     PlayOneTurn();
     Log(command, keys_->Transcript());
-    return WithoutLineEnds(keys_->Transcript());
+    return Unwrapped(keys_->Transcript());
   }
   std::string Turn(const std::string& command) {
     return Turn([&](const std::string&) { return command; });
@@ -185,7 +186,7 @@ std::string Substituted(std::string line, const std::string& door, const std::st
   return line;
 }
 
-TEST_F(WalkthroughTest, DISABLED_EveryPuzzleSolvedAndTheGameWon) {
+TEST_F(WalkthroughTest, EveryPuzzleSolvedAndTheGameWon) {
   std::ifstream script(std::filesystem::path(KOB_TESTS_DIR) / "e2e" / "walkthrough.txt");
   ASSERT_TRUE(script) << "walkthrough.txt is missing";
   StartTheGame();

@@ -184,6 +184,31 @@ TEST_F(DescribeTest, TheSlideBreaksOnTheThirdRideOrAtOnceWhenLuckHasTurned) {
   }
 }
 
+TEST_F(DescribeTest, TheCardShowsInItsSlotOnlyWhileItIsThere) {
+  struct Case {
+    const char* name;
+    Byte inserted, cardRoom, cardHeld;
+    bool shows;
+  };
+  const Case cases[] = {
+      {"never inserted", 0, 26, kNotHeld, false},
+      {"in the slot", 1, 31, kNotHeld, true},
+      {"taken out again and carried", 1, 31, kCarried, false},
+      {"taken out and left in the Blue Cave", 1, 26, kNotHeld, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    console.ClearTranscript();
+    game.AlanState = 0;              // no chatter
+    game.ObjectHeld[12] = kCarried;  // the torch, down here
+    game.CardInserted = c.inserted;
+    game.ObjectRoom[8] = c.cardRoom;
+    game.ObjectHeld[8] = c.cardHeld;
+    Arrive(31, 30);
+    EXPECT_EQ(Says(msg::Room31CardInSlot), c.shows);
+  }
+}
+
 TEST_F(DescribeTest, WalkingIntoTheForcefieldEndsTheGameWithoutADescription) {
   game.ExitSouth[26] = 50;
   Arrive(50, 26);
