@@ -65,8 +65,13 @@ void LoadDataFile() {
   const std::vector<std::string> places = sys::DataFilePlaces();
   const std::optional<std::string> found = sys::FindDataFile(kDataFileName, places);
   run.SaveFileName = found ? DirectoryOf(*found) : PlacesInWords(places);
+  // The file layer takes names as the game's bytes, so a file in the current directory is
+  // opened by its bare name, whatever letters the directory's own name holds.
+  const bool inCurrentDirectory =
+      !found || std::filesystem::path(DirectoryOf(*found)) ==
+                    std::filesystem::path(sys::CurrentDirectory()).lexically_normal();
   sys::TextFile file;
-  file.OpenRead(found.value_or(kDataFileName));
+  file.OpenRead(inCurrentDirectory ? std::string(kDataFileName) : *found);
   CheckDataRead();
   file.ReadChar();  // the leading character carries nothing
   CheckDataRead();

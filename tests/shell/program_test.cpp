@@ -59,8 +59,8 @@ class ProgramTest : public ::testing::Test {
   }
   void TearDown() override { sys::ResetForTests(); }
 
-  int Run(std::vector<std::string_view> arguments, bool terminals = true,
-          const char* term = "xterm") {
+  int Start(std::vector<std::string_view> arguments, bool terminals = true,
+            const char* term = "xterm") {
     std::unique_ptr<std::FILE, CloseFile> out(std::tmpfile()), err(std::tmpfile());
     Presentations presentations{FullScreen, PlainText, terminals, terminals, term};
     int code = RunProgram(arguments, presentations, Game, out.get(), err.get());
@@ -82,7 +82,7 @@ TEST_F(ProgramTest, HelpAndVersionAnswerWithoutStartingTheGame) {
       {"-V", "Molverane Kob 4.03"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(Run({c.option}), 0) << c.option;
+    EXPECT_EQ(Start({c.option}), 0) << c.option;
     EXPECT_NE(out_.find(c.shows), std::string::npos) << c.option << ": " << out_;
     EXPECT_EQ(err_, "") << c.option;
     EXPECT_EQ(ran, "") << c.option;
@@ -104,7 +104,7 @@ TEST_F(ProgramTest, AWrongCommandLineIsOneLineAndTheHintWithExitCode2) {
            "': No such file or directory"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(Run(c.arguments), 2) << c.firstLine;
+    EXPECT_EQ(Start(c.arguments), 2) << c.firstLine;
     EXPECT_EQ(err_, c.firstLine + "\nTry 'molverane-kob --help' for more information.\n");
     EXPECT_EQ(out_, "");
     EXPECT_EQ(ran, "") << "the terminal is not touched";
@@ -127,17 +127,17 @@ TEST_F(ProgramTest, PlainTextWhenAskedOrWhenThereIsNoTerminalToDrawOn) {
   };
   for (const Case& c : cases) {
     ran.clear();
-    EXPECT_EQ(Run(c.arguments, c.terminals, c.term), 0);
+    EXPECT_EQ(Start(c.arguments, c.terminals, c.term), 0);
     EXPECT_EQ(ran, c.expected) << (c.term ? c.term : "no TERM");
   }
 }
 
 TEST_F(ProgramTest, TheSameSeedGivesTheSameDrawsAndAnotherSeedOthers) {
-  Run({"--seed", "7"});
+  Start({"--seed", "7"});
   int first = drawn;
-  Run({"--seed=7"});
+  Start({"--seed=7"});
   EXPECT_EQ(drawn, first);
-  Run({"--seed", "8"});
+  Start({"--seed", "8"});
   EXPECT_NE(drawn, first);
 }
 
@@ -148,7 +148,7 @@ TEST_F(ProgramTest, TheTranscriptIsAppendedToTheFile) {
     std::unique_ptr<std::FILE, CloseFile> earlier(std::fopen(path.c_str(), "w"));
     std::fputs("An earlier session.\n", earlier.get());
   }
-  EXPECT_EQ(Run({"--transcript", path}), 0);
+  EXPECT_EQ(Start({"--transcript", path}), 0);
   std::unique_ptr<std::FILE, CloseFile> file(std::fopen(path.c_str(), "r"));
   ASSERT_TRUE(file);
   EXPECT_EQ(ContentOf(file.get()), "An earlier session.\nHello from the game.\n");

@@ -113,8 +113,15 @@ void PlainFrontEnd::ReadInputLine() {
     std::size_t first = line.find_first_not_of(' ');
     line = first == std::string::npos ? std::string() : line.substr(first, 1);
   }
-  if (echo_) Output(Cp437ToUtf8(line) + "\n");
-  lines_.Answered(line);
+  // A terminal has shown the line as it was typed. Otherwise the line editor's row shows the
+  // command as the game took it (cut to its length) when the row ends; only a choice, which
+  // the game does not show, is shown here.
+  if (!echo_) {
+    lines_.Answered(line);
+  } else if (use_ == KeyUse::kChoice) {
+    Output(Cp437ToUtf8(line) + "\n");
+    lines_.Answered(line);
+  }
   for (char byte : line) waiting_.push_back(Plain(byte));
   if (use_ == KeyUse::kTyping || line.empty()) waiting_.push_back(Plain(key::kEnter));
 }

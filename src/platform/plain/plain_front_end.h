@@ -24,8 +24,9 @@ class PlainFrontEnd : public FrontEnd {
   // A line of input longer than this is cut; the editor keeps far fewer anyway.
   static constexpr std::size_t kLongestLine = 1024;
 
-  // Reads `in`, writes `out`. With `echo`, every line read is written after its prompt, as a
-  // terminal would have echoed it; without, the terminal has. Installs itself and its tap.
+  // Reads `in`, writes `out`. With `echo`, the answers show in the output as the game shows
+  // them (a choice, which the game does not show, as it was read); without, the terminal has
+  // echoed them. Installs itself and its tap.
   PlainFrontEnd(std::FILE* in, std::FILE* out, bool echo);
   ~PlainFrontEnd() override;
   PlainFrontEnd(const PlainFrontEnd&) = delete;

@@ -96,7 +96,7 @@ TEST_F(TextLinesTest, APromptGoesOutBeforeTheAnswerAndOnlyOnce) {
     bool answered;
     std::string expected;
   } cases[] = {
-      // The answer and its line end went out with the prompt (echoed): nothing more.
+      // The terminal showed the answer and its line end: nothing more goes out.
       {"answered", true, "> look\n"},
       // Nobody answered (the input ended): the row still ends.
       {"unanswered", false, "> \n"},
@@ -108,7 +108,7 @@ TEST_F(TextLinesTest, APromptGoesOutBeforeTheAnswerAndOnlyOnce) {
     lines_.ShowUnfinished(ActiveScreen());
     EXPECT_EQ(out_, "> ") << c.name;
     if (c.answered) {
-      out_ += "look\n";  // as the front end echoes it
+      out_ += "look\n";  // as the terminal echoed it
       lines_.Answered("look");
       GotoXY(3, 24);
       Write("look");
