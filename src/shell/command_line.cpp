@@ -124,12 +124,15 @@ std::string UsageText(std::string_view dataDirectory) {
       "\n"
       "  -h, --help             show this help and exit\n"
       "  -V, --version          show the game's version and the build's, and exit\n"
-      "  -p, --plain            plain text: no screen control, the game's lines on standard\n"
-      "                         output, one command a line from standard input (chosen by\n"
-      "                         itself when either is not a terminal, or TERM is dumb)\n"
-      "  -s, --seed=N           start the random generator from N (0 to 4294967295) instead\n"
-      "                         of the clock: the same commands then play the same game\n"
-      "  -t, --transcript=FILE  append everything the game prints to FILE, as plain text\n"
+      "  -p, --plain            plain text: no screen control, the game's lines on\n"
+      "                         standard output, one command a line from standard\n"
+      "                         input (chosen by itself when either is not a\n"
+      "                         terminal, or TERM is dumb)\n"
+      "  -s, --seed=N           start the random generator from N (0 to 4294967295)\n"
+      "                         instead of the clock: the same commands then play\n"
+      "                         the same game\n"
+      "  -t, --transcript=FILE  append everything the game prints to FILE, as plain\n"
+      "                         text\n"
       "\n"
       "Files:\n"
       "  KOB.000  the game's data; looked for in the current directory, then in\n"
@@ -145,8 +148,8 @@ std::string UsageText(std::string_view dataDirectory) {
       "  NO_COLOR  when set and not empty, the game is shown without colours\n"
       "  TERM      the terminal; dumb (or none) means plain text\n"
       "\n"
-      "Exit status: 0 after the farewell (in plain text also when the input ends), 1 when\n"
-      "KOB.000 cannot be read, 2 for a wrong command line.\n";
+      "Exit status: 0 after the farewell (in plain text also when the input ends),\n"
+      "1 when KOB.000 cannot be read, 2 for a wrong command line.\n";
   return text;
 }
 

@@ -136,10 +136,11 @@ TEST_F(PlainProgram, TheTranscriptHoldsWhatWasPrinted) {
   Outcome run = Play(kOutOfTheDungeon, "--seed 7 --transcript game.txt");
   EXPECT_EQ(run.code, 0);
   std::string transcript = Read("game.txt");
-  // The same text as standard output, but for the country's answer, which only the
-  // output shows.
+  // The same text as standard output, but for the country's answer, which only the output
+  // shows, and the blank after a prompt that the input left unanswered.
   std::string out = run.out;
   out.erase(out.find("\nb\n"), 2);
+  out.replace(out.rfind("\n> \n"), 5, "\n>\n");
   EXPECT_EQ(transcript, out);
 }
 
@@ -161,7 +162,9 @@ TEST_F(PlainProgram, HelpVersionAndAWrongCommandLine) {
     EXPECT_EQ(run.code, c.code) << c.options;
     EXPECT_TRUE(run.out.starts_with(c.out)) << c.options << ": " << run.out;
     EXPECT_TRUE(run.err.starts_with(c.err)) << c.options << ": " << run.err;
-    if (c.out.empty()) EXPECT_EQ(run.out, "") << c.options;
+    if (c.out.empty()) {
+      EXPECT_EQ(run.out, "") << c.options;
+    }
   }
 }
 

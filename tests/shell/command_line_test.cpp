@@ -3,47 +3,53 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace kob::shell {
 namespace {
 
+// Every option set on a command line, in the order of Options; nullopt: not given.
 struct Good {
   std::vector<std::string_view> arguments;
-  Options expected;
+  bool help, version, plain;
+  std::optional<std::uint32_t> seed;
+  std::optional<std::string> transcript;
 };
 
 TEST(ParseCommandLine, GoodCommandLinesGiveTheirOptions) {
+  const std::nullopt_t none = std::nullopt;
   const Good cases[] = {
-      {{}, {}},
-      {{"--help"}, {.help = true}},
-      {{"-h"}, {.help = true}},
-      {{"--version"}, {.version = true}},
-      {{"-V"}, {.version = true}},
-      {{"--plain"}, {.plain = true}},
-      {{"-p"}, {.plain = true}},
-      {{"--seed", "7"}, {.seed = 7}},
-      {{"--seed=0"}, {.seed = 0}},
-      {{"-s", "4294967295"}, {.seed = 4294967295u}},
-      {{"-s12"}, {.seed = 12}},
-      {{"--seed", "0042"}, {.seed = 42}},
-      {{"--transcript", "out.txt"}, {.transcript = "out.txt"}},
-      {{"--transcript=a b.txt"}, {.transcript = "a b.txt"}},
-      {{"-t", "-"}, {.transcript = "-"}},             // a value may look like an option
-      {{"--seed", "1", "--seed", "2"}, {.seed = 2}},  // the last one counts
-      {{"--plain", "--seed=9", "--transcript", "t"}, {.plain = true, .seed = 9, .transcript = "t"}},
-      {{"--plain", "--"}, {.plain = true}},
+      {{}, false, false, false, none, none},
+      {{"--help"}, true, false, false, none, none},
+      {{"-h"}, true, false, false, none, none},
+      {{"--version"}, false, true, false, none, none},
+      {{"-V"}, false, true, false, none, none},
+      {{"--plain"}, false, false, true, none, none},
+      {{"-p"}, false, false, true, none, none},
+      {{"--seed", "7"}, false, false, false, 7, none},
+      {{"--seed=0"}, false, false, false, 0, none},
+      {{"-s", "4294967295"}, false, false, false, 4294967295u, none},
+      {{"-s12"}, false, false, false, 12, none},
+      {{"--seed", "0042"}, false, false, false, 42, none},
+      {{"--transcript", "out.txt"}, false, false, false, none, "out.txt"},
+      {{"--transcript=a b.txt"}, false, false, false, none, "a b.txt"},
+      {{"-t", "-"}, false, false, false, none, "-"},  // a value may look like an option
+      {{"--seed", "1", "--seed", "2"}, false, false, false, 2, none},  // the last one counts
+      {{"--plain", "--seed=9", "--transcript", "t"}, false, false, true, 9, "t"},
+      {{"--plain", "--"}, false, false, true, none, none},
   };
   for (const Good& c : cases) {
     ParsedArguments parsed = ParseCommandLine(c.arguments);
     std::string line;
     for (std::string_view a : c.arguments) line += std::string(a) + " ";
     EXPECT_EQ(parsed.error, "") << line;
-    EXPECT_EQ(parsed.options.help, c.expected.help) << line;
-    EXPECT_EQ(parsed.options.version, c.expected.version) << line;
-    EXPECT_EQ(parsed.options.plain, c.expected.plain) << line;
-    EXPECT_EQ(parsed.options.seed, c.expected.seed) << line;
-    EXPECT_EQ(parsed.options.transcript, c.expected.transcript) << line;
+    EXPECT_EQ(parsed.options.help, c.help) << line;
+    EXPECT_EQ(parsed.options.version, c.version) << line;
+    EXPECT_EQ(parsed.options.plain, c.plain) << line;
+    EXPECT_EQ(parsed.options.seed, c.seed) << line;
+    EXPECT_EQ(parsed.options.transcript, c.transcript) << line;
   }
 }
 

@@ -100,7 +100,9 @@ TEST_F(PlainFrontEndTest, AChoiceTakesTheFirstCharacterOfALine) {
 TEST_F(PlainFrontEndTest, TheEndOfTheInputEndsEveryRead) {
   for (std::string input : {"", "last line without a line end"}) {
     Start(input);
-    if (!input.empty()) EXPECT_EQ(ReadTyped(), input);
+    if (!input.empty()) {
+      EXPECT_EQ(ReadTyped(), input);
+    }
     EXPECT_THROW(ReadKey(), InputEnded);
     EXPECT_THROW(ReadKey(KeyUse::kChoice), InputEnded);
     EXPECT_EQ(ReadKey(KeyUse::kPause), key::kEnter) << "a pause needs no input";
