@@ -35,8 +35,18 @@ const OptionName* FindShort(char name) {
   return nullptr;
 }
 
+// Built by appending: "'" + std::string(s) trips a false -Wrestrict in g++ 12 at -O3.
 std::string Quoted(std::string_view s) {
-  return "'" + std::string(s) + "'";
+  std::string quoted = "'";
+  quoted += s;
+  quoted += '\'';
+  return quoted;
+}
+
+std::string LongName(const OptionName& name) {
+  std::string text = "--";
+  text += name.longName;
+  return text;
 }
 
 // A seed is written in decimal digits only, and fits the generator's 32 bits.
@@ -106,9 +116,9 @@ ParsedArguments ParseCommandLine(std::span<const std::string_view> arguments) {
     if (name == nullptr) {
       parsed.error = "unknown option " + Quoted(argument);
     } else if (!name->takesValue && value) {
-      parsed.error = "--" + std::string(name->longName) + " takes no value";
+      parsed.error = LongName(*name) + " takes no value";
     } else if (name->takesValue && !value && i + 1 >= arguments.size()) {
-      parsed.error = "--" + std::string(name->longName) + " needs a value";
+      parsed.error = LongName(*name) + " needs a value";
     } else {
       if (name->takesValue && !value) value = arguments[++i];
       parsed.error = Apply(*name, value.value_or(""), parsed.options);

@@ -34,7 +34,10 @@ struct CloseFile {
 }  // namespace
 
 std::string VersionText() {
-  return "Molverane Kob " + std::string(kVersion) + "\nBuild: " + KOB_BUILD_DESCRIPTION + "\n";
+  std::string text = "Molverane Kob ";
+  text += kVersion;
+  text += "\nBuild: " KOB_BUILD_DESCRIPTION "\n";
+  return text;
 }
 
 int RunProgram(std::span<const std::string_view> arguments, const Presentations& presentations,
