@@ -28,11 +28,19 @@ void Diagnostics::PrintTo(std::FILE* out) const {
 }
 
 std::string Format(const Diagnostic& d) {
+  // Appended piece by piece: ":" + std::to_string(...) trips a false -Wrestrict in g++ 12 at -O3.
   std::string text = d.where.file;
-  if (d.where.line > 0) text += ":" + std::to_string(d.where.line);
+  if (d.where.line > 0) {
+    text += ':';
+    text += std::to_string(d.where.line);
+  }
   text += d.error ? ": error: " : ": warning: ";
-  if (!d.key.empty()) text += d.key + ": ";
-  return text + d.message;
+  if (!d.key.empty()) {
+    text += d.key;
+    text += ": ";
+  }
+  text += d.message;
+  return text;
 }
 
 }  // namespace kob::packer

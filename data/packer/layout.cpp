@@ -36,8 +36,14 @@ void AddTable(const NumberedTable& table, std::vector<Slot>& slots) {
 }  // namespace
 
 std::string Key(std::string_view table, int number, int line) {
-  std::string key = std::string(table) + "." + std::to_string(number);
-  if (line > 0) key += "." + std::to_string(line);
+  // Appended piece by piece: "." + std::to_string(...) trips a false -Wrestrict in g++ 12 at -O3.
+  std::string key(table);
+  key += '.';
+  key += std::to_string(number);
+  if (line > 0) {
+    key += '.';
+    key += std::to_string(line);
+  }
   return key;
 }
 

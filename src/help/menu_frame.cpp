@@ -20,7 +20,7 @@ void MenuHeading() {
 }
 
 char ReadMenuKey() {
-  char key = con::ReadKey();
+  char key = con::ReadKey(con::KeyUse::kChoice);
   run.LineCount = 0;
   if (key == con::key::kExtended) {
     con::ReadKey();  // the scan code: it must not count as a key of its own

@@ -1,7 +1,9 @@
 // The console over the screen model and the active front end: output, keys and line input.
 #include "platform/console.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 #include "platform/frontend.h"
 
@@ -19,6 +21,7 @@ struct Console {
   FrontEnd* frontEnd = nullptr;
   int pendingScan = -1;
   bool echoing = false;
+  std::vector<WriteTap*> taps;
 };
 
 Console& The() {
@@ -33,6 +36,11 @@ FrontEnd& RequireFrontEnd() {
 
 void Report(std::string_view bytes) {
   if (The().frontEnd != nullptr && !The().echoing) The().frontEnd->Wrote(bytes);
+}
+
+// Shows the taps the bytes about to be written, with the screen before them.
+void Tap(std::string_view bytes) {
+  for (WriteTap* tap : The().taps) tap->Writing(The().screen, bytes);
 }
 
 // Takes the last echoed character off the screen, also when it was the last of a wrapped row.
@@ -64,6 +72,13 @@ void Install(FrontEnd* frontEnd) {
 FrontEnd* Installed() {
   return The().frontEnd;
 }
+
+void AddTap(WriteTap* tap) {
+  The().taps.push_back(tap);
+}
+void RemoveTap(WriteTap* tap) {
+  std::erase(The().taps, tap);
+}
 Screen& ActiveScreen() {
   return The().screen;
 }
@@ -88,6 +103,7 @@ int WhereY() {
 }
 
 void Write(std::string_view bytes) {
+  Tap(bytes);
   The().screen.Write(bytes);
   Report(bytes);
 }
@@ -129,13 +145,14 @@ bool KeyPressed() {
   return The().frontEnd != nullptr && The().frontEnd->KeyPressed();
 }
 
-char ReadKey() {
+char ReadKey(KeyUse use) {
   if (The().pendingScan >= 0) {
     char scan = static_cast<char>(The().pendingScan);
     The().pendingScan = -1;
     return scan;
   }
   FrontEnd& frontEnd = RequireFrontEnd();
+  frontEnd.Expect(use);
   frontEnd.Present(The().screen);
   Key key = frontEnd.ReadKey();
   if (key.code == 0) The().pendingScan = key.scan;
@@ -168,6 +185,7 @@ std::string ReadLine(int maxLength) {
       screen.WriteByte(byte);
     }
   }
+  Tap("\r\n");
   screen.Write("\r\n");
   Report(line + "\r\n");
   return line;

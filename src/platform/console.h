@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/frontend.h"
 #include "platform/screen.h"
 
 namespace kob::con {
@@ -57,7 +58,9 @@ bool IsMonochrome();
 
 // Input.
 bool KeyPressed();  // a key is already waiting (also the scan code after an extended key's 0)
-char ReadKey();     // waits for a key; shows the screen first
+// Waits for a key; shows the screen first. `use` tells a front end without a live keyboard
+// how to answer (see KeyUse).
+char ReadKey(KeyUse use = KeyUse::kTyping);
 // The console's own line input: echoes printable keys at the cursor, Backspace takes back the
 // last one, Enter ends the line and moves the cursor to the next row. At most maxLength
 // characters; extended keys and other control keys are ignored.

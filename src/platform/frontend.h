@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <string_view>
 
 #include "platform/screen.h"
@@ -20,11 +21,27 @@ struct Key {
   friend constexpr bool operator==(const Key&, const Key&) = default;
 };
 
+// What the game reads a key for. A front end with a live keyboard has no use for it; one that
+// reads whole lines of text (the plain front end) needs it to answer without a keyboard:
+// typing (the command line, the console's line input) takes a line key by key and then
+// Enter; a choice (the country, a menu letter) takes one key from a line; a pause (<MORE>,
+// the farewell) waits for nothing.
+enum class KeyUse { kTyping, kChoice, kPause };
+
+// The player's input has ended (the script piped into the plain front end has run out):
+// nobody is left to answer. The game ends as it does after QUIT.
+class InputEnded : public std::exception {
+ public:
+  const char* what() const noexcept override { return "the input has ended"; }
+};
+
 class FrontEnd {
  public:
   virtual ~FrontEnd() = default;
   // Shows the screen; called before every blocking key read.
   virtual void Present(const Screen& screen) = 0;
+  // What the next ReadKey is for; called just before it.
+  virtual void Expect(KeyUse /*use*/) {}
   // Waits for the next key.
   virtual Key ReadKey() = 0;
   // Whether a key is already waiting, so that ReadKey would not block.
@@ -34,6 +51,18 @@ class FrontEnd {
   // Every byte written through the console, in order; line input reports the finished line.
   virtual void Wrote(std::string_view /*bytes*/) {}
 };
+
+// Sees every write to the screen just before it happens, with the screen as it is then, so
+// that it can turn the screen's rows into lines of text (the plain front end, a transcript).
+class WriteTap {
+ public:
+  virtual ~WriteTap() = default;
+  virtual void Writing(const Screen& before, std::string_view bytes) = 0;
+};
+
+// Taps see writes in the order in which they were added. The caller keeps ownership.
+void AddTap(WriteTap* tap);
+void RemoveTap(WriteTap* tap);
 
 // Makes `frontEnd` the active one (nullptr: none). The caller keeps ownership.
 void Install(FrontEnd* frontEnd);

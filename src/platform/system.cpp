@@ -9,6 +9,7 @@
 #include <random>
 #include <stdexcept>
 
+#include "platform/data_places.h"
 #include "platform/files.h"
 
 namespace kob::sys {
@@ -25,6 +26,7 @@ struct Services {
   std::mt19937 generator{kFixedSeed};
   std::deque<int> queuedDraws;
   std::optional<std::uint64_t> fixedFreeSpace;
+  std::optional<std::uint32_t> startSeed;
 };
 
 Services& The() {
@@ -80,10 +82,18 @@ void SeedRandom(std::uint32_t seed) {
 }
 
 void Randomize() {
+  if (The().startSeed) {
+    SeedRandom(*The().startSeed);
+    return;
+  }
   timespec now{};
   clock_gettime(CLOCK_REALTIME, &now);
   SeedRandom(static_cast<std::uint32_t>(now.tv_sec) * 2654435761u ^
              static_cast<std::uint32_t>(now.tv_nsec));
+}
+
+void FixStartSeed(std::optional<std::uint32_t> seed) {
+  The().startSeed = seed;
 }
 
 void QueueRandomDraws(std::initializer_list<int> draws) {
@@ -126,6 +136,7 @@ void Exit(int code) {
 void ResetForTests() {
   The() = Services{};
   ClearFileFaults();
+  FixDataFilePlaces(std::nullopt);
 }
 
 }  // namespace kob::sys

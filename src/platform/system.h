@@ -26,6 +26,9 @@ void UseSystemClock();
 int Random(int n);
 void SeedRandom(std::uint32_t seed);
 void Randomize();  // seeds the generator from the clock, as the game does at start-up
+// From here on Randomize() seeds with `seed` instead (--seed): the same commands then play the
+// same game. nullopt: the clock again.
+void FixStartSeed(std::optional<std::uint32_t> seed);
 void QueueRandomDraws(std::initializer_list<int> draws);
 int QueuedRandomDraws();  // how many queued draws are still unused
 
@@ -47,7 +50,7 @@ struct ExitRequest {
 [[noreturn]] void Exit(int code);
 
 // Back to a fresh start: the system clock, a fixed seed, no queued draws, the real free space,
-// no file faults and no file error.
+// no file faults and no file error, the real places of the data file.
 void ResetForTests();
 
 }  // namespace kob::sys

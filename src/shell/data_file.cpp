@@ -1,8 +1,14 @@
 // Loading KOB.000: every record is unscrambled as it is read; any failure ends the program.
 #include "shell/data_file.h"
 
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "kob/messages.h"
 #include "platform/console.h"
+#include "platform/data_places.h"
 #include "platform/files.h"
 #include "platform/system.h"
 #include "text/printer.h"
@@ -11,6 +17,22 @@
 
 namespace kob::shell {
 namespace {
+
+constexpr const char* kDataFileName = "KOB.000";
+
+std::string DirectoryOf(const std::string& path) {
+  return std::filesystem::path(path).parent_path().string();
+}
+
+// "/a, /b and /c".
+std::string PlacesInWords(const std::vector<std::string>& places) {
+  std::string words;
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    if (i > 0) words += i + 1 == places.size() ? " and " : ", ";
+    words += places[i];
+  }
+  return words;
+}
 
 // Reads the rest of the current line into `record` (cut to its capacity, as the record
 // holds no more), skips the line end, and unscrambles it.
@@ -39,8 +61,17 @@ void CheckDataRead() {
 }
 
 void LoadDataFile() {
+  // The error names the directory of the file that failed, or every place searched.
+  const std::vector<std::string> places = sys::DataFilePlaces();
+  const std::optional<std::string> found = sys::FindDataFile(kDataFileName, places);
+  run.SaveFileName = found ? DirectoryOf(*found) : PlacesInWords(places);
+  // The file layer takes names as the game's bytes, so a file in the current directory is
+  // opened by its bare name, whatever letters the directory's own name holds.
+  const bool inCurrentDirectory =
+      !found || std::filesystem::path(DirectoryOf(*found)) ==
+                    std::filesystem::path(sys::CurrentDirectory()).lexically_normal();
   sys::TextFile file;
-  file.OpenRead("KOB.000");
+  file.OpenRead(inCurrentDirectory ? std::string(kDataFileName) : *found);
   CheckDataRead();
   file.ReadChar();  // the leading character carries nothing
   CheckDataRead();

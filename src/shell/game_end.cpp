@@ -110,7 +110,7 @@ void EndOfProgram() {
   ShowFarewell();
   ShowNotices();
   text::PrintLine(msg::PartingWords);
-  con::ReadKey();
+  con::ReadKey(con::KeyUse::kPause);
   con::SetCursorShape(con::CursorShape::kNormal);
   sys::Exit(0);
 }

@@ -86,7 +86,7 @@ void ShowTitleScreen() {
 
 void AskCountry() {
   for (;;) {
-    char key = UpperCase(con::ReadKey());
+    char key = UpperCase(con::ReadKey(con::KeyUse::kChoice));
     if (key == 'A') run.UsaPlayer = true;
     if (key == 'A' || key == 'B') return;
   }

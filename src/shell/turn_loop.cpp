@@ -154,7 +154,15 @@ void PlayTurns() {
 }
 
 bool PlayGame() {
-  PlayTurns();
+  try {
+    PlayTurns();
+  } catch (const con::InputEnded&) {
+    // The player has gone (a script of commands has run out): the half-answered prompt
+    // ends, and the game ends as after QUIT, with nobody left to ask about another.
+    text::EmptyLine();
+    EndOfGameReport();
+    return false;
+  }
   EndOfGameReport();
   return AskPlayAgain();
 }

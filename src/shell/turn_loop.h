@@ -5,7 +5,8 @@
 namespace kob::shell {
 
 // A whole game from its first turn: the turns, the score report and the question whether to
-// play again. Returns true when the player wants another game.
+// play again. Returns true when the player wants another game; false too when the input ends
+// during the game (con::InputEnded), after the score report.
 bool PlayGame();
 
 // Plays turns until a turn ends with play.GameOver set or play.CommandLine exactly "QUIT".

@@ -106,7 +106,7 @@ void MorePrompt() {
   PrintText(kMore);
   con::ClrEol();
   while (con::KeyPressed()) con::ReadKey();
-  while (!AnswersMore(con::ReadKey())) {
+  while (!AnswersMore(con::ReadKey(con::KeyUse::kPause))) {
   }
   con::GotoXY(1, kMoreLine);
   con::ClrEol();

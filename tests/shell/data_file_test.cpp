@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "kob/messages.h"
+#include "platform/data_places.h"
 #include "platform/files.h"
 #include "platform/system.h"
 #include "shell_fixture.h"
@@ -89,6 +92,8 @@ TEST_F(DataFileLoading, EndsTheProgramWhenTheFileCannotBeRead) {
       {"a record", true, sys::FileOperation::kRead, 100},
       {"the last record", true, sys::FileOperation::kRead, kRecords},
   };
+  const std::string elsewhere = Directory() + "/elsewhere";
+  sys::FixDataFilePlaces(std::vector<std::string>{Directory(), elsewhere});
   for (const Case& c : cases) {
     sys::ClearFileFaults();
     std::remove("KOB.000");
@@ -99,10 +104,27 @@ TEST_F(DataFileLoading, EndsTheProgramWhenTheFileCannotBeRead) {
     Console().ClearTranscript();
     con::SetCursorShape(con::CursorShape::kHidden);
     EXPECT_EQ(Load(), 1) << c.name;
-    std::string expected = testing::Plain(msg::DataFileReadError) + Directory();
+    // A file that fails names its own directory; a missing one every place searched.
+    std::string expected = testing::Plain(msg::DataFileReadError) + Directory() +
+                           (c.present ? "" : " and " + elsewhere);
     EXPECT_EQ(testing::WithoutLineEnds(Console().Transcript()), expected) << c.name;
     EXPECT_EQ(Console().Cursor(), con::CursorShape::kNormal) << c.name;
   }
+}
+
+TEST_F(DataFileLoading, ReadsTheFirstFileFoundAlongThePlaces) {
+  std::filesystem::create_directories("second/third");
+  Put("second/third/KOB.000", DataFile(kRecords));
+  sys::FixDataFilePlaces(
+      std::vector<std::string>{Directory() + "/first", Directory() + "/second/third"});
+  ASSERT_EQ(Load(), -1);
+  EXPECT_EQ(loaded.ObjectDescription[45], "record 271");
+  EXPECT_EQ(run.SaveFileName, "KOB.DAT") << "the saves stay in the current directory";
+
+  std::filesystem::create_directory("first");
+  Put("first/KOB.000", DataFile(3));
+  ASSERT_EQ(Load(), -1);
+  EXPECT_TRUE(loaded.ObjectDescription[45].empty()) << "the first place wins";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -75,6 +76,10 @@ TerminalFrontEnd::TerminalFrontEnd() {
 // 64 with bold for the bright ones. A terminal with exactly as many pairs as needed lends
 // pair 0 (its default colours, made grey on black) to grey on black.
 void TerminalFrontEnd::SetUpColours() {
+  // NO_COLOR set and not empty: the player wants no colours, so the game is shown as on a
+  // monochrome display (highlights bold, the status line in reverse video).
+  const char* noColour = std::getenv("NO_COLOR");
+  if (noColour != nullptr && *noColour != '\0') return;
   if (!has_colors() || start_color() == ERR) return;
   sixteenColours_ = COLORS >= 16 && COLOR_PAIRS >= 128;
   int foregrounds = sixteenColours_ ? 16 : 8;

@@ -1,0 +1,55 @@
+// The screen's rows as lines of plain text: what the plain front end prints and a transcript
+// keeps.
+//
+// TextLines watches every write to the screen (it is a WriteTap). A row becomes a line when the
+// cursor leaves it: by a line end, by the console's own wrap at the right edge, or by a write
+// that starts on another row (the title screen's lettering is placed row by row). So a line
+// holds what the player saw on that row when it was finished, with the game's own word wrap;
+// a row that is cleared and written over before it is finished (the <MORE> pause) never
+// becomes a line. The status line is a line of its own whenever its text changes.
+// Lines go out in UTF-8, the code-page-437 glyphs as their Unicode forms.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/frontend.h"
+#include "platform/screen.h"
+
+namespace kob::con {
+
+class TextLines : public WriteTap {
+ public:
+  // Receives the text in pieces: whole lines end in '\n'; ShowUnfinished sends a piece without.
+  using Sink = std::function<void(std::string_view utf8)>;
+  explicit TextLines(Sink sink);
+
+  void Writing(const Screen& before, std::string_view bytes) override;
+
+  // Before the player answers: a changed status line, and the unfinished row up to the cursor
+  // (a prompt such as "> "), so that the player sees what is asked.
+  void ShowUnfinished(const Screen& screen);
+  // The player's answer was shown on the unfinished row (echoed, with its line end): when that
+  // row is finished, only what the game wrote beyond it is still to go out.
+  void Answered(std::string_view typedBytes);
+  // At the end of the run: a changed status line and whatever the last row holds.
+  void Finish(const Screen& screen);
+
+ private:
+  void ShowStatus(const Screen& screen);
+  void LeaveRow(const Screen& screen, bool lineEnd);
+  void FinishRow(const std::string& row, bool lineEnd);
+  void SimulateWrite(Screen& screen, std::string_view bytes);
+  void Send(std::string_view cp437, bool lineEnd);
+
+  Sink sink_;
+  int row_ = 0;               // the screen row being written, 0 before the first write
+  bool touched_ = false;      // something was written on it
+  std::string shown_;         // what already went out of it (a prompt, an answer)
+  bool answered_ = false;     // the answer's line end went out too
+  bool statusDrawn_ = false;  // the status line was drawn since it was last looked at
+  std::string status_;        // the status line as it last went out
+};
+
+}  // namespace kob::con
