@@ -116,9 +116,11 @@ std::optional<std::vector<int>> Numbers(std::string_view parameters) {
   return numbers;
 }
 
-// A key's modifier number as xterm sends it: 1 + Shift 1 + Alt 2 + Ctrl 4.
-bool HoldsCtrl(int modifier) {
-  return modifier >= 2 && ((modifier - 1) & 4) != 0;
+// A key's modifier number as xterm sends it is 1 + Shift 1 + Alt 2 + Ctrl 4. Ctrl or Alt with
+// Left or Right jumps to an end of the line, as Ctrl+Left and Ctrl+Right do (Alt is the word
+// jump of some desktops).
+bool JumpsAWord(int modifier) {
+  return modifier >= 2 && ((modifier - 1) & 6) != 0;
 }
 
 // An arrow, Home, End or F1 by its final letter (Esc [ or Esc O, then the modifier if any).
@@ -129,9 +131,9 @@ std::optional<Key> LetterKey(char final, int modifier) {
     case 'B':
       return kDown;
     case 'C':
-      return HoldsCtrl(modifier) ? kCtrlRight : kRight;
+      return JumpsAWord(modifier) ? kCtrlRight : kRight;
     case 'D':
-      return HoldsCtrl(modifier) ? kCtrlLeft : kLeft;
+      return JumpsAWord(modifier) ? kCtrlLeft : kLeft;
     case 'H':
       return kHome;
     case 'F':

@@ -31,8 +31,9 @@ std::span<const KeySequence> KnownKeySequences();
 
 // The first escape sequence in `bytes`, which start with Esc: `length` 0 while it could still
 // go on; else how many bytes it has and the game's key for it, or none for a sequence that
-// means nothing to the game. A modifier other than Ctrl on the arrows leaves the key as it is
-// (Shift+Home is Home), and an Esc before a whole sequence (Alt with that key) too.
+// means nothing to the game. Ctrl or Alt with Left or Right is Ctrl+Left or Ctrl+Right; any
+// other modifier leaves the key as it is (Shift+Home is Home), and an Esc before a whole
+// sequence (Alt with that key) too.
 struct EscapeSequence {
   std::size_t length = 0;
   std::optional<Key> key;

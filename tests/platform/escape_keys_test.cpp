@@ -69,7 +69,9 @@ TEST(EscapeKeysTest, SequencesOutsideTheTableAreTakenWholeForTheirKeyOrForNothin
       {"\033[1;6D", 6, Ext(scan::kCtrlLeft)},  // Ctrl+Shift+Left
       {"\033[1;7C", 6, Ext(scan::kCtrlRight)},
       {"\033[1;8C", 6, Ext(scan::kCtrlRight)},
-      {"\033[1;3C", 6, Ext(scan::kRight)},  // Alt+Right is no Ctrl
+      {"\033[1;3C", 6, Ext(scan::kCtrlRight)},  // Alt+Right jumps as Ctrl+Right does
+      {"\033[1;3D", 6, Ext(scan::kCtrlLeft)},
+      {"\033[1;2C", 6, Ext(scan::kRight)},  // Shift+Right does not
       {"\033[3;5~", 6, Ext(scan::kDelete)},
       {"\033[2;2~", 6, Ext(scan::kInsert)},
       {"\033[21;2~", 7, Ext(scan::kF10)},

@@ -56,19 +56,21 @@ Key Extended(char scan) {
   return Key{0, static_cast<std::uint8_t>(scan)};
 }
 
-// The curses code of an extended terminal capability such as kLFT5, or 0.
-int CodeOfCapability(const char* name) {
-  char* sequence = tigetstr(name);
-  if (sequence == nullptr || sequence == reinterpret_cast<char*>(-1)) return 0;
-  int code = key_defined(sequence);
-  return code > 0 ? code : 0;
-}
+// The key capabilities of a terminal description that may name the game's keys: the plain
+// ones, and the bases of xterm's extended names for keys with modifiers (kLFT5 is Ctrl+Left).
+constexpr const char* kKeyCapabilities[] = {"khome", "kend",  "kcuu1", "kcud1", "kcub1", "kcuf1",
+                                            "kich1", "kdch1", "kf1",   "kf10",  "kHOM",  "kEND",
+                                            "kLFT",  "kRIT",  "kDC",   "kIC"};
+constexpr const char* kModifiedKeyCapabilities[] = {"kUP",  "kDN",  "kLFT", "kRIT",
+                                                    "kHOM", "kEND", "kDC",  "kIC"};
 
-bool Contains(const std::vector<int>& codes, int code) {
-  for (int c : codes) {
-    if (c == code) return true;
-  }
-  return false;
+// Teaches curses a sequence of the terminal's description under our own code for the game's
+// key that it stands for, if it stands for one.
+void DefineIfAGameKey(const char* sequence) {
+  if (sequence == nullptr || sequence == reinterpret_cast<char*>(-1)) return;
+  std::string_view bytes(sequence);
+  EscapeSequence read = ReadEscapeSequence(bytes);
+  if (read.length == bytes.size() && read.key) define_key(sequence, OwnCode(*read.key));
 }
 
 }  // namespace
@@ -114,11 +116,13 @@ short TerminalFrontEnd::PairOf(int text, int background) const {
 // description of xterm does not list the Home that tmux sends, and curses would hand it over
 // as an Esc and three typed characters.
 void TerminalFrontEnd::SetUpKeySequences() {
-  for (const char* name : {"kLFT5", "kLFT3"}) {
-    if (int code = CodeOfCapability(name)) ctrlLeftCodes_.push_back(code);
-  }
-  for (const char* name : {"kRIT5", "kRIT3"}) {
-    if (int code = CodeOfCapability(name)) ctrlRightCodes_.push_back(code);
+  // The description's own sequences for the game's keys, with every modifier it lists, are
+  // read as any other sequence is: Shift+Home is Home whether the description names it or not.
+  for (const char* name : kKeyCapabilities) DefineIfAGameKey(tigetstr(name));
+  for (const char* base : kModifiedKeyCapabilities) {
+    for (char modifier = '2'; modifier <= '8'; ++modifier) {
+      DefineIfAGameKey(tigetstr((std::string(base) + modifier).c_str()));
+    }
   }
   // define_key replaces the description's own meaning of a sequence; one that clashes with a
   // longer sequence of the description is refused, and the escape reader takes it instead.
@@ -317,8 +321,6 @@ std::optional<Key> TerminalFrontEnd::Translate(int kind, unsigned code) const {
       default:
         break;
     }
-    if (Contains(ctrlLeftCodes_, static_cast<int>(code))) return Extended(scan::kCtrlLeft);
-    if (Contains(ctrlRightCodes_, static_cast<int>(code))) return Extended(scan::kCtrlRight);
     return std::nullopt;  // other function keys mean nothing to the game
   }
   if (code == '\n' || code == '\r') return Key{static_cast<std::uint8_t>(key::kEnter), 0};

@@ -48,7 +48,6 @@ class TerminalFrontEnd : public FrontEnd {
   bool monochrome_ = true;
   bool sixteenColours_ = false;
   bool borrowsPairZero_ = false;
-  std::vector<int> ctrlLeftCodes_, ctrlRightCodes_;
 };
 
 }  // namespace kob::con

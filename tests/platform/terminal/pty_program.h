@@ -1,6 +1,6 @@
 // The real program in a pseudo-terminal of its own, behind a shell that notes the terminal's
 // modes (stty -g) before and after the program, and the program's exit status as a shell
-// sees it (128 + the signal for a program killed by one).
+// sees it (128 + the signal for a program killed by one); and the way to where it waits.
 #pragma once
 
 #include <fcntl.h>
@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -176,5 +177,47 @@ class PtyProgram {
   bool finished_ = false;
   std::string output_;
 };
+
+// A temporary directory that holds the data file, for the program to start in.
+class GameDirectory {
+ public:
+  GameDirectory() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "kob-pty-XXXXXX").string();
+    path_ = mkdtemp(pattern.data());
+    std::filesystem::copy_file(std::filesystem::path(KOB_DATA_DIR) / "KOB.000", path_ / "KOB.000");
+  }
+  ~GameDirectory() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  std::string Path() const { return path_.string(); }
+
+ private:
+  std::filesystem::path path_;
+};
+
+enum class Waiting { kMorePause, kPrompt, kQuitQuestion };
+enum class Resize { kNone, kSmaller, kSmallerAndBack };
+
+// Brings the game to where it waits: the title's country question answered, the <MORE> pause
+// after the notice screen, then the prompt, then the quit question that Esc asks.
+inline bool BringTo(PtyProgram& game, Waiting where) {
+  if (!game.WaitFor("Version")) return false;
+  game.Settle();
+  game.Type("b");
+  if (!game.WaitFor("<MORE>")) return false;
+  game.Settle();
+  if (where == Waiting::kMorePause) return true;
+  std::size_t mark = game.Output().size();
+  game.Type("\r");
+  if (!game.WaitFor("Score:", mark)) return false;  // the status line of the first room
+  game.Settle();
+  if (where == Waiting::kPrompt) return true;
+  mark = game.Output().size();
+  game.Type("\033");  // a lone Esc
+  if (!game.WaitFor("(Y/N)", mark)) return false;
+  game.Settle();
+  return true;
+}
 
 }  // namespace kob::testing

@@ -44,48 +44,6 @@ std::string WhatIsLeftWrong(const std::string& output) {
   return wrong;
 }
 
-// A temporary directory that holds the data file, for the program to start in.
-class GameDirectory {
- public:
-  GameDirectory() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "kob-pty-XXXXXX").string();
-    path_ = mkdtemp(pattern.data());
-    std::filesystem::copy_file(std::filesystem::path(KOB_DATA_DIR) / "KOB.000", path_ / "KOB.000");
-  }
-  ~GameDirectory() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  std::string Path() const { return path_.string(); }
-
- private:
-  std::filesystem::path path_;
-};
-
-enum class Waiting { kMorePause, kPrompt, kQuitQuestion };
-enum class Resize { kNone, kSmaller, kSmallerAndBack };
-
-// Brings the game to where it waits: the title's country question answered, the <MORE> pause
-// after the notice screen, then the prompt, then the quit question that Esc asks.
-bool BringTo(PtyProgram& game, Waiting where) {
-  if (!game.WaitFor("Version")) return false;
-  game.Settle();
-  game.Type("b");
-  if (!game.WaitFor("<MORE>")) return false;
-  game.Settle();
-  if (where == Waiting::kMorePause) return true;
-  std::size_t mark = game.Output().size();
-  game.Type("\r");
-  if (!game.WaitFor("Score:", mark)) return false;  // the status line of the first room
-  game.Settle();
-  if (where == Waiting::kPrompt) return true;
-  mark = game.Output().size();
-  game.Type("\033");  // a lone Esc
-  if (!game.WaitFor("(Y/N)", mark)) return false;
-  game.Settle();
-  return true;
-}
-
 // The window is made too small (the notice asks for 80 x 25) and, if so, brought back.
 bool ResizeWhileWaiting(PtyProgram& game, Resize resize) {
   if (resize == Resize::kNone) return true;
