@@ -4,10 +4,12 @@
 #include "platform/terminal/terminal_front_end.h"
 
 #include <curses.h>
+#include <poll.h>
 #include <term.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <string>
@@ -54,6 +56,19 @@ constexpr short kCursesColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  CO
 
 Key Extended(char scan) {
   return Key{0, static_cast<std::uint8_t>(scan)};
+}
+
+// A read that gave up at once with input seemingly ready, this many times in a row: the
+// keyboard is gone.
+constexpr int kEndedReadsForGood = 3;
+
+// Whether a read that found no key gave up long before its time while standard input says
+// that it is ready: at its end, or hung up.
+bool KeyboardGone(std::chrono::steady_clock::time_point started, int waitMilliseconds) {
+  auto waited = std::chrono::steady_clock::now() - started;
+  if (waited >= std::chrono::milliseconds(waitMilliseconds) / 2) return false;
+  pollfd input{STDIN_FILENO, POLLIN, 0};
+  return poll(&input, 1, 0) > 0 && (input.revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL)) != 0;
 }
 
 // The key capabilities of a terminal description that may name the game's keys: the plain
@@ -246,8 +261,16 @@ std::optional<Key> TerminalFrontEnd::NextKey(int waitMilliseconds) {
   if (TakePendingResume()) Resume();
   timeout(waitMilliseconds);
   wint_t code = 0;
+  const auto started = std::chrono::steady_clock::now();
   int kind = get_wch(&code);
-  if (kind == ERR) return std::nullopt;
+  if (kind == ERR) {
+    // A keyboard that has come to its end for good (standard input at its end, a terminal
+    // hung up while SIGHUP was kept from us) would have the game ask for keys for ever.
+    endedReads_ = KeyboardGone(started, waitMilliseconds) ? endedReads_ + 1 : 0;
+    if (endedReads_ >= kEndedReadsForGood) throw sys::ExitRequest{128 + SIGHUP};
+    return std::nullopt;
+  }
+  endedReads_ = 0;
   if (kind == KEY_CODE_YES && code == KEY_RESIZE) {
     Draw(true);
     return std::nullopt;

@@ -48,6 +48,7 @@ class TerminalFrontEnd : public FrontEnd {
   bool monochrome_ = true;
   bool sixteenColours_ = false;
   bool borrowsPairZero_ = false;
+  int endedReads_ = 0;  // reads in a row that found the keyboard at its end
 };
 
 }  // namespace kob::con

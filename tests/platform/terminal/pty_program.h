@@ -24,10 +24,14 @@ namespace kob::testing {
 
 class PtyProgram {
  public:
-  // Starts `program` in `directory` on a terminal of `columns` x `rows` that says it is `term`.
+  // Starts `program` in `directory` on a terminal of `columns` x `rows` that says it is `term`;
+  // `input` names a file for its standard input instead of the terminal.
   PtyProgram(const std::string& program, const std::string& directory, int columns, int rows,
-             const char* term = "xterm-256color")
+             const char* term = "xterm-256color", const char* input = nullptr)
       : directory_(directory) {
+    std::string script = "stty -g > stty-before; \"$0\"";
+    if (input != nullptr) script += std::string(" < ") + input;
+    script += "; echo $? > status; stty -g > stty-after";
     winsize size{};
     size.ws_row = static_cast<unsigned short>(rows);
     size.ws_col = static_cast<unsigned short>(columns);
@@ -36,9 +40,7 @@ class PtyProgram {
       if (chdir(directory.c_str()) != 0) _exit(126);
       setenv("TERM", term, 1);
       unsetenv("TMUX");
-      execl("/bin/sh", "sh", "-c",
-            "stty -g > stty-before; \"$0\"; echo $? > status; stty -g > stty-after",
-            program.c_str(), static_cast<char*>(nullptr));
+      execl("/bin/sh", "sh", "-c", script.c_str(), program.c_str(), static_cast<char*>(nullptr));
       _exit(127);
     }
   }
