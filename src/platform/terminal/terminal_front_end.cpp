@@ -31,8 +31,8 @@ constexpr int kSignalCheckMilliseconds = 100;
 // not spin, short enough that nobody notices.
 constexpr int kPollMilliseconds = 10;
 
-// How long the rest of an escape sequence may take to arrive once it has begun, and how long
-// curses waits after an Esc before it counts as the Esc key alone.
+// How long the rest of an escape sequence may take to arrive once it has begun: as long as
+// curses waits after an Esc (set_escdelay) before it counts as the Esc key alone.
 constexpr int kEscapeMilliseconds = 25;
 
 // Our own curses codes for the sequences that we teach curses: one per key of the game, an
@@ -126,8 +126,8 @@ short TerminalFrontEnd::PairOf(int text, int background) const {
   return static_cast<short>(index < kGreyOnBlack ? index + 1 : index);
 }
 
-// Ctrl+Left and Ctrl+Right as the terminal description names them, then every sequence of the
-// usual terminals under our own codes, whatever the description says: inside tmux, a
+// The game's keys as the terminal description names them, then every sequence of the usual
+// terminals, all under our own codes, whatever the description says: inside tmux, a
 // description of xterm does not list the Home that tmux sends, and curses would hand it over
 // as an Esc and three typed characters.
 void TerminalFrontEnd::SetUpKeySequences() {
