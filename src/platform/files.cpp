@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <map>
+#include <optional>
 
 #include "platform/cp437.h"
 
@@ -28,6 +29,10 @@ struct Fault {
 struct Files {
   int lastError = dos::kOk;
   std::map<FileOperation, Fault> faults;
+  std::optional<int> stepsBeforeKill;            // of writing a file
+  std::optional<std::uint64_t> bytesBeforeFull;  // of all writers together
+  bool killWhenFull = false;                     // the limit kills instead of filling the disk
+  bool killed = false;                           // a simulated kill has struck
 };
 
 Files& The() {
@@ -51,6 +56,24 @@ int InjectedFault(FileOperation operation) {
   int code = found->second.code;
   The().faults.erase(found);
   return code;
+}
+
+[[noreturn]] void Kill() {
+  The().killed = true;
+  The().stepsBeforeKill.reset();
+  The().bytesBeforeFull.reset();
+  throw SimulatedKill{};
+}
+
+// Every step of writing a file comes here first: a simulated kill strikes before the step, an
+// injected fault makes it fail.
+int Step(FileOperation operation) {
+  std::optional<int>& steps = The().stepsBeforeKill;
+  if (steps) {
+    if (*steps == 0) Kill();
+    --*steps;
+  }
+  return InjectedFault(operation);
 }
 
 bool NamesADrive(const std::string& name) {
@@ -128,9 +151,28 @@ int StatusOfOpened(int descriptor, const std::string& name) {
   return S_ISREG(info.st_mode) ? dos::kOk : dos::kAccessDenied;
 }
 
+// How many of `wanted` bytes the disk still takes under a test's limit; at the limit a full
+// disk fails the write (ENOSPC), a simulated kill strikes.
+std::size_t Room(std::size_t wanted) {
+  std::optional<std::uint64_t>& limit = The().bytesBeforeFull;
+  if (!limit) return wanted;
+  if (*limit == 0) {
+    if (The().killWhenFull) Kill();
+    errno = ENOSPC;
+    return 0;
+  }
+  std::size_t room = static_cast<std::size_t>(std::min<std::uint64_t>(*limit, wanted));
+  *limit -= room;
+  return room;
+}
+
+// The whole of `bytes`, in as many writes as the disk needs; a short write is followed by
+// another, which then tells why it could not go on.
 bool WriteAll(int descriptor, std::string_view bytes) {
   while (!bytes.empty()) {
-    ssize_t put = write(descriptor, bytes.data(), bytes.size());
+    std::size_t room = Room(bytes.size());
+    if (room == 0) return false;
+    ssize_t put = write(descriptor, bytes.data(), room);
     if (put < 0 && errno == EINTR) continue;
     if (put <= 0) return false;
     bytes.remove_prefix(static_cast<std::size_t>(put));
@@ -138,14 +180,15 @@ bool WriteAll(int descriptor, std::string_view bytes) {
   return true;
 }
 
-// A rename is on the disk only once the directory that records it is. A directory that
-// cannot be opened, or a file system that cannot sync one (EINVAL), is taken on trust.
-int SyncDirectoryOf(const std::string& name) {
+// A rename is on the disk only once the directory that records it is. By then the new file
+// has taken the old one's place for good: a directory that cannot be synced leaves the save
+// done (the new file is there and whole), so its failure is not the game's to report.
+void SyncDirectoryOf(const std::string& name) {
+  if (Step(FileOperation::kSyncDirectory) != dos::kOk) return;
   int descriptor = open(DirectoryOf(name).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (descriptor < 0) return dos::kOk;
-  int result = fsync(descriptor) != 0 && errno != EINVAL ? DosError(errno, name, true) : dos::kOk;
+  if (descriptor < 0) return;
+  fsync(descriptor);
   close(descriptor);
-  return result;
 }
 
 // The permissions that a newly created file would get, as the temporary file starts private.
@@ -204,7 +247,7 @@ int TextFile::OpenRead(const std::string& name, std::size_t limit) {
 
 int TextFile::Create(const std::string& typedName) {
   Discard();
-  if (int fault = InjectedFault(FileOperation::kCreate)) return SetResult(fault);
+  if (int fault = Step(FileOperation::kCreate)) return SetResult(fault);
   if (NamesADrive(typedName)) return SetResult(dos::kInvalidDrive);
   const std::string name = SystemName(typedName);
   std::error_code ignored;
@@ -227,23 +270,29 @@ int TextFile::Create(const std::string& typedName) {
   return SetResult(dos::kOk);
 }
 
+// A writer's file reaches the disk (sync), is closed, and takes the target's place (rename):
+// only then is the earlier file gone. Any failure on the way removes the temporary file.
 int TextFile::Close() {
   if (mode_ == Mode::kClosed) return SetResult(dos::kInvalidHandle);
   if (mode_ == Mode::kReading) {
     Discard();
     return SetResult(InjectedFault(FileOperation::kClose));
   }
-  int result = writeError_ ? writeError_ : InjectedFault(FileOperation::kClose);
+  int result = writeError_;
+  if (result == dos::kOk) result = Step(FileOperation::kSync);
   if (result == dos::kOk && fsync(descriptor_) != 0) result = DosError(errno, target_, true);
-  if (close(descriptor_) != 0 && result == dos::kOk) result = DosError(errno, target_, true);
+  int closed = Step(FileOperation::kClose);
+  if (close(descriptor_) != 0 && closed == dos::kOk) closed = DosError(errno, target_, true);
   descriptor_ = -1;
+  if (result == dos::kOk) result = closed;
+  if (result == dos::kOk) result = Step(FileOperation::kRename);
   if (result == dos::kOk && rename(temporary_.c_str(), target_.c_str()) != 0) {
     result = DosError(errno, target_, true);
   }
   if (result != dos::kOk) {
     unlink(temporary_.c_str());
   } else {
-    result = SyncDirectoryOf(target_);
+    SyncDirectoryOf(target_);
   }
   ForgetWriter();
   return SetResult(result);
@@ -252,7 +301,7 @@ int TextFile::Close() {
 int TextFile::Discard() {
   if (mode_ == Mode::kWriting) {
     if (descriptor_ >= 0) close(descriptor_);
-    unlink(temporary_.c_str());
+    if (!The().killed) unlink(temporary_.c_str());  // a killed program tidies nothing away
     ForgetWriter();
   }
   content_.clear();
@@ -302,7 +351,7 @@ bool TextFile::AtEnd() const {
 
 int TextFile::WriteLine(std::string_view line) {
   if (mode_ != Mode::kWriting) return SetResult(dos::kInvalidHandle);
-  if (writeError_ == dos::kOk) writeError_ = InjectedFault(FileOperation::kWrite);
+  if (writeError_ == dos::kOk) writeError_ = Step(FileOperation::kWrite);
   if (writeError_ == dos::kOk) {
     std::string bytes(line);
     bytes += "\r\n";
@@ -325,9 +374,26 @@ void InjectFileFault(FileOperation operation, int code, int skip) {
   The().faults[operation] = Fault{code, skip};
 }
 
+int PendingFileFaults() {
+  return static_cast<int>(The().faults.size());
+}
+
+void FillDiskAfter(std::optional<std::uint64_t> bytes) {
+  The().bytesBeforeFull = bytes;
+  The().killWhenFull = false;
+}
+
+void KillAfterSteps(int steps) {
+  The().stepsBeforeKill = steps;
+}
+
+void KillAfterBytes(std::uint64_t bytes) {
+  The().bytesBeforeFull = bytes;
+  The().killWhenFull = true;
+}
+
 void ClearFileFaults() {
-  The().faults.clear();
-  The().lastError = dos::kOk;
+  The() = Files{};
 }
 
 }  // namespace kob::sys

@@ -8,7 +8,8 @@
 // Reading past the end gives byte 26 from ReadChar and empty lines from ReadLine, no error.
 //
 // Writing never destroys what was there before until it has succeeded: Create writes into a
-// temporary file beside the target, and only a successful Close puts it in the target's place.
+// temporary file beside the target, and only a successful Close puts it in the target's place
+// (the file is synced to the disk, closed, renamed over the target, and the directory synced).
 // A failed write or close, Discard, or a file left open when it goes out of scope removes the
 // temporary and leaves any earlier file of that name untouched. A save that gives up after
 // Create (too little disk space) calls Discard: Close and DeleteFile would first replace the
@@ -23,6 +24,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -95,9 +98,36 @@ class TextFile {
 int DeleteFile(const std::string& name);
 
 // Fault injection for tests: after `skip` more successful operations of that kind, the next
-// one fails with `code` (once). Discard never fails.
-enum class FileOperation { kOpen, kCreate, kRead, kWrite, kClose, kDelete };
+// one fails with `code` (once). Discard never fails. A writer's steps are Create, each
+// WriteLine, and in Close: kSync, kClose, kRename and kSyncDirectory (whose failure leaves the
+// file written, since the rename is done by then). Each line goes to the file in its own
+// write, so there is no buffer that a flush could fail to empty.
+enum class FileOperation {
+  kOpen,
+  kCreate,
+  kRead,
+  kWrite,
+  kSync,
+  kClose,
+  kRename,
+  kSyncDirectory,
+  kDelete
+};
 void InjectFileFault(FileOperation operation, int code, int skip = 0);
-void ClearFileFaults();  // no faults waiting, IoResult() 0
+int PendingFileFaults();  // faults injected that have not struck yet
+
+// A disk that fills up after `bytes` more bytes written to files (nullopt: the real disk): the
+// write that reaches the limit puts down what fits and fails as a full disk does.
+void FillDiskAfter(std::optional<std::uint64_t> bytes);
+
+// A simulated kill of the program: the exception below is thrown as the program would die,
+// before the writer's step after the next `steps` steps, or when a write reaches the byte
+// limit. From then on the file layer tidies nothing away (a dead program removes no temporary
+// file) until ClearFileFaults.
+struct SimulatedKill {};
+void KillAfterSteps(int steps);
+void KillAfterBytes(std::uint64_t bytes);
+
+void ClearFileFaults();  // no faults, limits or kills waiting; IoResult() 0
 
 }  // namespace kob::sys

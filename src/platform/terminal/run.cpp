@@ -25,10 +25,21 @@ namespace {
 constexpr int kFaultExitCode = 70;
 
 volatile std::sig_atomic_t pendingSignal = 0;
+volatile std::sig_atomic_t pendingStop = 0;
+volatile std::sig_atomic_t pendingResume = 0;
 volatile std::sig_atomic_t cursesActive = 0;
 
 extern "C" void OnTerminationSignal(int signal) {
   pendingSignal = signal;
+}
+
+// Stopping and resuming are done by the key reads too, outside the handler, where curses may
+// be called: the terminal is given back before the stop and taken again after it.
+extern "C" void OnStopSignal(int) {
+  pendingStop = 1;
+}
+extern "C" void OnResumeSignal(int) {
+  pendingResume = 1;
 }
 
 // A crash still gives the player a working terminal back before the program dies of it.
@@ -62,7 +73,9 @@ bool StartCurses() {
   meta(stdscr, TRUE);
   intrflush(stdscr, FALSE);
   set_escdelay(25);
-  for (int signal : {SIGTERM, SIGHUP, SIGINT}) Handle(signal, OnTerminationSignal);
+  for (int signal : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) Handle(signal, OnTerminationSignal);
+  Handle(SIGTSTP, OnStopSignal);
+  Handle(SIGCONT, OnResumeSignal);
   for (int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) Handle(signal, OnFatalSignal);
   return true;
 }
@@ -88,6 +101,18 @@ void WriteScreenText() {
 
 int PendingTerminationSignal() {
   return pendingSignal;
+}
+
+bool TakePendingStop() {
+  bool stop = pendingStop != 0;
+  pendingStop = 0;
+  return stop;
+}
+
+bool TakePendingResume() {
+  bool resume = pendingResume != 0;
+  pendingResume = 0;
+  return resume;
 }
 
 int RunOnTerminal(void (*game)()) {

@@ -4,10 +4,12 @@
 #include "platform/terminal/terminal_front_end.h"
 
 #include <curses.h>
+#include <poll.h>
 #include <term.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -15,6 +17,7 @@
 
 #include "platform/console.h"
 #include "platform/cp437.h"
+#include "platform/escape_keys.h"
 #include "platform/system.h"
 #include "platform/terminal/cursor_style.h"
 #include "platform/too_small_notice.h"
@@ -29,9 +32,24 @@ constexpr int kSignalCheckMilliseconds = 100;
 // not spin, short enough that nobody notices.
 constexpr int kPollMilliseconds = 10;
 
-// Our own codes for the Ctrl+arrow sequences that the terminal description does not name.
-constexpr int kOwnCtrlLeft = KEY_MAX + 1;
-constexpr int kOwnCtrlRight = KEY_MAX + 2;
+// How long the rest of an escape sequence may take to arrive once it has begun: as long as
+// curses waits after an Esc (set_escdelay) before it counts as the Esc key alone.
+constexpr int kEscapeMilliseconds = 25;
+
+// Our own curses codes for the sequences that we teach curses: one per key of the game, an
+// ordinary key at its byte above the base and an extended one at 256 + its scan code.
+constexpr int kOwnKeyBase = KEY_MAX + 1;
+constexpr int kOwnKeyEnd = kOwnKeyBase + 512;
+
+int OwnCode(Key key) {
+  return kOwnKeyBase + (key.code == 0 ? 256 + key.scan : key.code);
+}
+
+Key KeyOfOwnCode(int code) {
+  int index = code - kOwnKeyBase;
+  if (index >= 256) return Key{0, static_cast<std::uint8_t>(index - 256)};
+  return Key{static_cast<std::uint8_t>(index), 0};
+}
 
 // The palette's order (black, blue, green, cyan, red, magenta, brown, grey) in curses numbers.
 constexpr short kCursesColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
@@ -41,27 +59,34 @@ Key Extended(char scan) {
   return Key{0, static_cast<std::uint8_t>(scan)};
 }
 
-// The curses code of a key sequence, defining `ownCode` for it when the terminal has none.
-int CodeOfSequence(const char* sequence, int ownCode) {
-  int code = key_defined(sequence);
-  if (code > 0) return code;
-  if (code == 0 && define_key(sequence, ownCode) == OK) return ownCode;
-  return 0;
+// A read that gave up at once with input seemingly ready, this many times in a row: the
+// keyboard is gone.
+constexpr int kEndedReadsForGood = 3;
+
+// Whether a read that found no key gave up long before its time while standard input says
+// that it is ready: at its end, or hung up.
+bool KeyboardGone(std::chrono::steady_clock::time_point started, int waitMilliseconds) {
+  auto waited = std::chrono::steady_clock::now() - started;
+  if (waited >= std::chrono::milliseconds(waitMilliseconds) / 2) return false;
+  pollfd input{STDIN_FILENO, POLLIN, 0};
+  return poll(&input, 1, 0) > 0 && (input.revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL)) != 0;
 }
 
-// The curses code of an extended terminal capability such as kLFT5, or 0.
-int CodeOfCapability(const char* name) {
-  char* sequence = tigetstr(name);
-  if (sequence == nullptr || sequence == reinterpret_cast<char*>(-1)) return 0;
-  int code = key_defined(sequence);
-  return code > 0 ? code : 0;
-}
+// The key capabilities of a terminal description that may name the game's keys: the plain
+// ones, and the bases of xterm's extended names for keys with modifiers (kLFT5 is Ctrl+Left).
+constexpr const char* kKeyCapabilities[] = {"khome", "kend",  "kcuu1", "kcud1", "kcub1", "kcuf1",
+                                            "kich1", "kdch1", "kf1",   "kf10",  "kHOM",  "kEND",
+                                            "kLFT",  "kRIT",  "kDC",   "kIC"};
+constexpr const char* kModifiedKeyCapabilities[] = {"kUP",  "kDN",  "kLFT", "kRIT",
+                                                    "kHOM", "kEND", "kDC",  "kIC"};
 
-bool Contains(const std::vector<int>& codes, int code) {
-  for (int c : codes) {
-    if (c == code) return true;
-  }
-  return false;
+// Teaches curses a sequence of the terminal's description under our own code for the game's
+// key that it stands for, if it stands for one.
+void DefineIfAGameKey(const char* sequence) {
+  if (sequence == nullptr || sequence == reinterpret_cast<char*>(-1)) return;
+  std::string_view bytes(sequence);
+  EscapeSequence read = ReadEscapeSequence(bytes);
+  if (read.length == bytes.size() && read.key) define_key(sequence, OwnCode(*read.key));
 }
 
 }  // namespace
@@ -69,7 +94,7 @@ bool Contains(const std::vector<int>& codes, int code) {
 TerminalFrontEnd::TerminalFrontEnd() {
   SetUpColours();
   SetUpCursorStyles();
-  SetUpCtrlArrows();
+  SetUpKeySequences();
 }
 
 // One colour pair per text and background colour: 128 where the terminal has 16 colours, else
@@ -106,20 +131,23 @@ short TerminalFrontEnd::PairOf(int text, int background) const {
   return static_cast<short>(index < kGreyOnBlack ? index + 1 : index);
 }
 
-// Ctrl+Left and Ctrl+Right: as the terminal description names them, and as the raw sequences
-// of the usual terminals, which many descriptions leave out.
-void TerminalFrontEnd::SetUpCtrlArrows() {
-  for (const char* name : {"kLFT5", "kLFT3"}) {
-    if (int code = CodeOfCapability(name)) ctrlLeftCodes_.push_back(code);
+// The game's keys as the terminal description names them, then every sequence of the usual
+// terminals, all under our own codes, whatever the description says: inside tmux, a
+// description of xterm does not list the Home that tmux sends, and curses would hand it over
+// as an Esc and three typed characters.
+void TerminalFrontEnd::SetUpKeySequences() {
+  // The description's own sequences for the game's keys, with every modifier it lists, are
+  // read as any other sequence is: Shift+Home is Home whether the description names it or not.
+  for (const char* name : kKeyCapabilities) DefineIfAGameKey(tigetstr(name));
+  for (const char* base : kModifiedKeyCapabilities) {
+    for (char modifier = '2'; modifier <= '8'; ++modifier) {
+      DefineIfAGameKey(tigetstr((std::string(base) + modifier).c_str()));
+    }
   }
-  for (const char* name : {"kRIT5", "kRIT3"}) {
-    if (int code = CodeOfCapability(name)) ctrlRightCodes_.push_back(code);
-  }
-  for (const char* sequence : {"\033[1;5D", "\033[5D", "\033O5D", "\033Od"}) {
-    if (int code = CodeOfSequence(sequence, kOwnCtrlLeft)) ctrlLeftCodes_.push_back(code);
-  }
-  for (const char* sequence : {"\033[1;5C", "\033[5C", "\033O5C", "\033Oc"}) {
-    if (int code = CodeOfSequence(sequence, kOwnCtrlRight)) ctrlRightCodes_.push_back(code);
+  // define_key replaces the description's own meaning of a sequence; one that clashes with a
+  // longer sequence of the description is refused, and the escape reader takes it instead.
+  for (const KeySequence& known : KnownKeySequences()) {
+    define_key(std::string(known.bytes).c_str(), OwnCode(known.key));
   }
 }
 
@@ -234,10 +262,20 @@ bool TerminalFrontEnd::KeyPressed() {
 // because the player cannot see what they would answer.
 std::optional<Key> TerminalFrontEnd::NextKey(int waitMilliseconds) {
   if (int signal = PendingTerminationSignal()) throw sys::ExitRequest{128 + signal};
+  if (TakePendingStop()) Suspend();
+  if (TakePendingResume()) Resume();
   timeout(waitMilliseconds);
   wint_t code = 0;
+  const auto started = std::chrono::steady_clock::now();
   int kind = get_wch(&code);
-  if (kind == ERR) return std::nullopt;
+  if (kind == ERR) {
+    // A keyboard that has come to its end for good (standard input at its end, a terminal
+    // hung up while SIGHUP was kept from us) would have the game ask for keys for ever.
+    endedReads_ = KeyboardGone(started, waitMilliseconds) ? endedReads_ + 1 : 0;
+    if (endedReads_ >= kEndedReadsForGood) throw sys::ExitRequest{128 + SIGHUP};
+    return std::nullopt;
+  }
+  endedReads_ = 0;
   if (kind == KEY_CODE_YES && code == KEY_RESIZE) {
     Draw(true);
     return std::nullopt;
@@ -246,12 +284,41 @@ std::optional<Key> TerminalFrontEnd::NextKey(int waitMilliseconds) {
     Suspend();
     return std::nullopt;
   }
+  std::optional<Key> key =
+      kind == OK && code == key::kEscape ? KeyAfterEscape() : Translate(kind, code);
   if (TooSmall()) return std::nullopt;
-  return Translate(kind, code);
+  return key;
+}
+
+// curses hands over an Esc alone when no sequence that it knows followed within the escape
+// delay. What came right behind it is the rest of a sequence that it does not know (or Alt
+// with a key), taken here whole; only an Esc with nothing behind it is the Esc key.
+std::optional<Key> TerminalFrontEnd::KeyAfterEscape() {
+  std::string bytes(1, key::kEscape);
+  for (;;) {
+    timeout(bytes.size() == 1 ? 0 : kEscapeMilliseconds);
+    wint_t code = 0;
+    int kind = get_wch(&code);
+    if (kind == ERR) break;
+    if (kind == KEY_CODE_YES) {
+      // A key that curses knows, right behind the Esc: Alt with that key.
+      if (code == KEY_RESIZE) Draw(true);
+      return code == KEY_RESIZE ? std::nullopt : Translate(kind, code);
+    }
+    // Bytes above 127 never belong to a sequence; any one of them ends it.
+    bytes += code < 128 ? static_cast<char>(code) : '\x80';
+    EscapeSequence sequence = ReadEscapeSequence(bytes);
+    if (sequence.length > 0) return sequence.key;
+  }
+  if (bytes.size() == 1) return Key{static_cast<std::uint8_t>(key::kEscape), 0};
+  return std::nullopt;  // a sequence broken off: dropped with what came of it
 }
 
 std::optional<Key> TerminalFrontEnd::Translate(int kind, unsigned code) const {
   if (kind == KEY_CODE_YES) {
+    if (int own = static_cast<int>(code); own >= kOwnKeyBase && own < kOwnKeyEnd) {
+      return KeyOfOwnCode(own);
+    }
     switch (code) {
       case KEY_F(1):
         return Extended(scan::kF1);
@@ -282,8 +349,6 @@ std::optional<Key> TerminalFrontEnd::Translate(int kind, unsigned code) const {
       default:
         break;
     }
-    if (Contains(ctrlLeftCodes_, static_cast<int>(code))) return Extended(scan::kCtrlLeft);
-    if (Contains(ctrlRightCodes_, static_cast<int>(code))) return Extended(scan::kCtrlRight);
     return std::nullopt;  // other function keys mean nothing to the game
   }
   if (code == '\n' || code == '\r') return Key{static_cast<std::uint8_t>(key::kEnter), 0};
@@ -293,15 +358,23 @@ std::optional<Key> TerminalFrontEnd::Translate(int kind, unsigned code) const {
   return std::nullopt;  // a letter that the game's character set does not have
 }
 
-// Ctrl-Z: gives the terminal back to the shell until the player resumes the game. A game that
-// leads its own session (started straight from a terminal window, not from a shell) has nobody
-// to resume it, so there the key is ignored.
+// Ctrl-Z, or a SIGTSTP from outside: gives the terminal back to the shell until the player
+// resumes the game. A game that leads its own session (started straight from a terminal
+// window, not from a shell) has nobody to resume it, so there the stop is ignored.
 void TerminalFrontEnd::Suspend() {
   if (getsid(0) == getpid()) return;
   def_prog_mode();
   endwin();
   RestoreCursorStyle();
   raise(SIGSTOP);
+  TakePendingResume();
+  Resume();
+}
+
+// After a stop, whoever held the terminal meanwhile may have changed its modes and screen (a
+// SIGSTOP from outside gave us no chance to hand it over): the game's modes and the whole
+// screen are put back.
+void TerminalFrontEnd::Resume() {
   reset_prog_mode();
   Draw(true);
 }

@@ -10,9 +10,13 @@
 
 namespace kob::con {
 
-// The terminating signal (SIGTERM, SIGHUP, SIGINT) that has arrived, or 0. Key reads look at
-// it while they wait and end the run with sys::ExitRequest{128 + signal}.
+// The terminating signal (SIGTERM, SIGHUP, SIGINT, SIGQUIT) that has arrived, or 0. Key reads
+// look at it while they wait and end the run with sys::ExitRequest{128 + signal}.
 int PendingTerminationSignal();
+// Whether a SIGTSTP (a stop asked from outside) or a SIGCONT (a resumption, after any stop)
+// has arrived since the last call; each call takes the news.
+bool TakePendingStop();
+bool TakePendingResume();
 
 class TerminalFrontEnd : public FrontEnd {
  public:
@@ -31,10 +35,12 @@ class TerminalFrontEnd : public FrontEnd {
   bool TooSmall() const;
   void SetUpColours();
   short PairOf(int text, int background) const;
-  void SetUpCtrlArrows();
+  void SetUpKeySequences();
   std::optional<Key> NextKey(int waitMilliseconds);
+  std::optional<Key> KeyAfterEscape();
   std::optional<Key> Translate(int kind, unsigned code) const;
   void Suspend();
+  void Resume();
 
   Screen shown_;             // the screen as last presented
   bool drawn_ = false;       // shown_ is on the terminal as it is
@@ -42,7 +48,7 @@ class TerminalFrontEnd : public FrontEnd {
   bool monochrome_ = true;
   bool sixteenColours_ = false;
   bool borrowsPairZero_ = false;
-  std::vector<int> ctrlLeftCodes_, ctrlRightCodes_;
+  int endedReads_ = 0;  // reads in a row that found the keyboard at its end
 };
 
 }  // namespace kob::con
