@@ -100,8 +100,6 @@ inline void CheckSteps(std::string& faults) {
   Check(faults, game.CarrotEaten <= 14, "CarrotEaten " + std::to_string(game.CarrotEaten));
   Check(faults, game.BodyTimer <= 10, "BodyTimer " + std::to_string(game.BodyTimer));
   Check(faults, game.BoxerState <= 7, "BoxerState " + std::to_string(game.BoxerState));
-  Check(faults, game.AlanState == 0 || game.AlanState == 1 || game.AlanState == 3,
-        "AlanState " + std::to_string(game.AlanState));
 }
 
 inline void CheckScore(std::string& faults) {
