@@ -72,15 +72,19 @@ TEST_F(SoakTest, RandomGamesKeepTheWorldWhole) {
   const long turnsWanted = FromEnvironment("KOB_SOAK_TURNS", kTurnsInTheSuite);
   const long firstSeed = FromEnvironment("KOB_SOAK_FIRST_SEED", 1);
   long turns = 0, games = 0, ended = 0, scoreSeen = 0;
+  std::bitset<kRoomCount + 1> rooms;
   for (long seed = firstSeed; turns < turnsWanted; ++seed, ++games) {
     SoakGame game = PlaySoakGame(*console_, static_cast<std::uint32_t>(seed), kTurnLimit, Watch);
     turns += game.turns;
     ended += game.ended ? 1 : 0;
     scoreSeen = std::max<long>(scoreSeen, characters::Score());
+    rooms |= game.rooms;
     ASSERT_EQ(game.fault, "") << game.Replay();
   }
-  std::printf("soak: %ld games, %ld turns, %ld ended before the turn limit, best score %ld\n",
-              games, turns, ended, scoreSeen);
+  std::printf(
+      "soak: %ld games, %ld turns, %ld ended before the turn limit, best score %ld, "
+      "%zu rooms reached\n",
+      games, turns, ended, scoreSeen, rooms.count());
   // A player who never left the first rooms would prove little: some games must end.
   EXPECT_GT(ended, 0);
 }

@@ -4,8 +4,10 @@
 // The soak test and the turn fuzz target both play with it.
 #pragma once
 
+#include <bitset>
 #include <cstdio>
 #include <random>
+#include <ranges>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -86,31 +88,51 @@ class SoakVocabulary {
   // restores; the rest use the objects, the people and the words they answer to.
   std::string Command() {
     const int roll = Pick(20);
-    if (roll < 5) return Any(kDirections);
-    if (roll < 7) return Any(kBareVerbs);
-    if (roll < 13) return Any(kObjectVerbs) + " " + Noun();
-    if (roll < 15) return Any(kCharacterVerbs) + " " + Character();
+    if (roll < 5) return Direction();
+    if (roll < 7) return std::string(Any(kBareVerbs));
+    if (roll < 13) return std::string(Any(kObjectVerbs)) + " " + Noun();
+    if (roll < 15) return std::string(Any(kCharacterVerbs)) + " " + Character();
     if (roll == 15) return "ASK " + Character() + " ABOUT " + Topic();
     if (roll == 16) return "GIVE " + Noun() + " TO " + Character();
     if (roll == 17) return "SAY " + Secret();
-    if (roll == 18) return Any(kObjectVerbs) + " IT";
-    return Pick(3) == 0 ? Any(kFileVerbs) : Any(kDirections);
+    if (roll == 18) return std::string(Any(kObjectVerbs)) + " IT";
+    return std::string(Pick(3) == 0 ? Any(kFileVerbs) : Any(kDirections));
   }
 
  private:
   int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(draw_); }
   template <typename List>
-  std::string Any(const List& list) {
-    return std::string(list[Pick(static_cast<int>(std::size(list)))]);
+  std::ranges::range_value_t<List> Any(const List& list) {
+    return list[Pick(static_cast<int>(std::size(list)))];
   }
   static std::string Trimmed(std::string_view word) {
     while (!word.empty() && word.front() == ' ') word.remove_prefix(1);
     return std::string(word);
   }
 
+  // Half the time something at hand: an object here or with the player.
   std::string Noun() {
-    if (Pick(10) == 0) return Any(kOtherNouns);
+    if (Pick(10) == 0) return std::string(Any(kOtherNouns));
+    std::vector<int> atHand;
+    for (int i = 1; i <= kObjectCount; ++i) {
+      if (game.ObjectHeld[i] == kCarried || game.ObjectHeld[i] == kWorn ||
+          game.ObjectRoom[i] == game.CurrentRoom)
+        atHand.push_back(i);
+    }
+    if (!atHand.empty() && Pick(2) == 0) return Trimmed(NounTable[Any(atHand)]);
     return Trimmed(NounTable[1 + Pick(kObjectCount)]);
+  }
+  // Half the time a way that leads somewhere from here.
+  std::string Direction() {
+    static constexpr std::string_view kWords[] = {"N", "S", "E", "W", "U", "D", "IN", "OUT"};
+    const int r = game.CurrentRoom;
+    if (r < 1 || r > kRoomCount || Pick(2) == 0) return std::string(Any(kDirections));
+    const Byte exits[] = {game.ExitNorth[r], game.ExitSouth[r], game.ExitEast[r], ExitWest[r],
+                          game.ExitUp[r],    game.ExitDown[r],  ExitIn[r],        ExitOut[r]};
+    std::vector<std::string_view> open;
+    for (int d = 0; d < 8; ++d)
+      if (exits[d] != 0) open.push_back(kWords[d]);
+    return std::string(open.empty() ? Any(kDirections) : Any(open));
   }
   std::string Character() {
     return Trimmed(handlers::CharacterWordOf(1 + Pick(handlers::kCharacterCount)).match);
@@ -167,7 +189,8 @@ struct SoakGame {
   std::vector<std::string> commands;
   std::string fault;
   int turns = 0;
-  bool ended = false;  // by a death, the winning move or a confirmed QUIT
+  bool ended = false;                 // by a death, the winning move or a confirmed QUIT
+  std::bitset<kRoomCount + 1> rooms;  // the rooms the player stood in after a turn
 
   // The seed and the commands, enough to play the game again.
   std::string Replay() const {
@@ -205,8 +228,9 @@ inline SoakGame PlaySoakGame(SoakConsole& console, std::uint32_t seed, int turnL
       shell::PlayOneTurn();
       ++result.turns;
       if (!console.Typed() && !play.GameOver) result.fault = "no prompt took the command\n";
-      if (log != nullptr) *log += "[" + result.commands.back() + "]\n" + console.Transcript();
+      if (log != nullptr) *log += "\n[" + result.commands.back() + "]\n" + console.Transcript();
       if (result.fault.empty()) result.fault = WorldFaults();
+      if (game.CurrentRoom <= kRoomCount) result.rooms.set(game.CurrentRoom);
       const bool statusDrawn = play.Handled != 0 || shell::GameHasEnded();
       if (statusDrawn && result.fault.empty()) result.fault = StatusLineFault(console);
       if (shell::GameHasEnded()) {
