@@ -35,6 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (plain && whole != packed) fuzz::Require("plain text changed\n", "expanding");
 
   fuzz::Console().AnswerOnly();
+  fuzz::Console().ClearTranscript();
   run.WrapColumn = static_cast<Byte>(size % 2 == 0 ? 70 : 80);
   run.LineCount = 0;
   con::Window(1, 2, con::kScreenWidth, con::kScreenHeight);
