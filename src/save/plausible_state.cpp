@@ -2,6 +2,7 @@
 #include "save/plausible_state.h"
 
 #include <algorithm>
+#include <array>
 
 #include "world/map.h"
 
@@ -20,13 +21,32 @@ bool IsRoom(int value) {
 bool IsRoomOrNone(int value) {
   return value == 0 || IsRoom(value);
 }
-bool IsPlayersRoom(int value) {
-  return IsRoom(value) || value == kIntroRoom;
+
+// What each puzzle's slot holds once it is solved; slot 14 is never awarded.
+constexpr std::array<Byte, 40> kPuzzlePoints = {
+    10,  25,  25,  25,  50,  75, 50, 50, 75, 55,  //  1..10
+    65,  25,  80,  0,   100, 75, 75, 40, 40, 75,  // 11..20
+    100, 100, 100, 100, 30,  60, 50, 10, 75, 50,  // 21..30
+    70,  75,  50,  75,  75,  40, 60, 60, 40, 20,  // 31..40
+};
+
+bool IsWearable(int object) {
+  return std::find(WearableObjects.begin(), WearableObjects.end(), object) != WearableObjects.end();
 }
 
-bool IsHeldValue(int value) {
-  return value == kNotHeld || value == kCarried || value == kWorn || value == kBuried ||
-         value == kGoneForGood;
+// Only the postman's body is ever buried or gone for good, only what can be worn is worn,
+// and whatever is with the player (or under the ground, or gone) lies in no room.
+bool IsHeldValue(int object, int held) {
+  if (held == kBuried || held == kGoneForGood) return object == 25;
+  return held == kNotHeld || held == kCarried || (held == kWorn && IsWearable(object));
+}
+
+// A room, nowhere, or one of the two hiding places: the mirror in the safe (51), the pig
+// under the cellar floor (51, then 52 deeper down).
+bool IsPlaceOf(int object, int room) {
+  if (IsRoomOrNone(room)) return true;
+  if (object == 13) return room == kIntroRoom;
+  return object == 39 && (room == kIntroRoom || room == kLastHiddenPlace);
 }
 
 // Grog sits in room 24 (0), in room 1 (1) or in room 30 (30), or walks his route.
@@ -40,8 +60,9 @@ bool IsGuardStep(int value) {
 }
 
 bool PlacesAreReal(const GameState& state) {
-  return IsPlayersRoom(state.CurrentRoom) &&
-         (IsPlayersRoom(state.PreviousRoom) || state.PreviousRoom == kNoRoomYet) &&
+  // The intro's room 51 is left before the first prompt, so no game is saved in it.
+  return IsRoom(state.CurrentRoom) &&
+         (IsRoom(state.PreviousRoom) || state.PreviousRoom == kNoRoomYet) &&
          IsRoomOrNone(state.GorillaRoom) && IsRoomOrNone(state.GuardRoom) &&
          IsRoom(state.MavisRoom);
 }
@@ -54,9 +75,20 @@ bool StepsAreReal(const GameState& state) {
 }
 
 bool ObjectsAreReal(const GameState& state) {
-  return std::all_of(state.ObjectRoom.begin(), state.ObjectRoom.end(),
-                     [](Byte room) { return room <= kLastHiddenPlace; }) &&
-         std::all_of(state.ObjectHeld.begin(), state.ObjectHeld.end(), IsHeldValue);
+  for (int object = 1; object <= kObjectCount; ++object) {
+    const int held = state.ObjectHeld[object], room = state.ObjectRoom[object];
+    if (!IsHeldValue(object, held) || !IsPlaceOf(object, room)) return false;
+    if (held != kNotHeld && room != 0) return false;
+  }
+  return true;
+}
+
+bool ScoreIsReal(const GameState& state) {
+  for (int slot = 1; slot <= state.PuzzleScore.kLast; ++slot) {
+    const Byte points = state.PuzzleScore[slot];
+    if (points != 0 && points != kPuzzlePoints[slot - 1]) return false;
+  }
+  return true;
 }
 
 bool WaysAreReal(const GameState& state) {
@@ -70,7 +102,8 @@ bool WaysAreReal(const GameState& state) {
 }  // namespace
 
 bool CouldBeAGame(const GameState& state) {
-  return PlacesAreReal(state) && StepsAreReal(state) && ObjectsAreReal(state) && WaysAreReal(state);
+  return PlacesAreReal(state) && StepsAreReal(state) && ObjectsAreReal(state) &&
+         WaysAreReal(state) && ScoreIsReal(state);
 }
 
 }  // namespace kob::save

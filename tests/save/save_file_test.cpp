@@ -9,6 +9,7 @@
 
 #include "kob/messages.h"
 #include "save/save_fixture.h"
+#include "support/world_invariants.h"
 #include "world/map.h"
 #include "world/new_game.h"
 
@@ -31,7 +32,8 @@ GameState MidGame() {
   s.PostmanDead = 1, s.SeedInMouth = 1, s.GorillaState = 2, s.ErnieState = 2;
   s.PirateState = 1, s.ThiefState = 3, s.GuardRoom = 23, s.TripwireSprung = 1, s.TrollGone = 1;
   s.DoorWord = "GLUMPH";
-  for (int slot = 1; slot <= 40; ++slot) s.PuzzleScore[slot] = static_cast<Byte>(slot * 6);
+  // Every puzzle solved (slot 14 is never awarded).
+  for (int slot = 1; slot <= 40; ++slot) s.PuzzleScore[slot] = Byte(kSlotPoints[slot]);
   for (int object = 1; object <= kObjectCount; ++object) s.ObjectRoom[object] = Byte(object);
   s.ObjectRoom[12] = 0, s.ObjectHeld[12] = kCarried;
   s.ObjectRoom[28] = 0, s.ObjectHeld[28] = kWorn;
@@ -74,6 +76,7 @@ TEST_F(SaveFileTest, AGameWellUnderWayComesBackWhole) {
 
 TEST_F(SaveFileTest, TheFileHoldsNegativeNumbersAndTheTrollByteWhereTheyBelong) {
   game = MidGame();
+  game.PuzzleScore[40] = 240;  // no award is that high, but SAVE writes whatever it finds
   Save("");
   const std::string bytes = Contents("KOB.DAT");
   const std::vector<std::string> lines = LinesOf(bytes);
@@ -112,7 +115,7 @@ std::vector<std::string> HandWrittenFile() {
   // 41 to 170: points (objects 1 to 40), room and how it is held, object by object. The
   // torch (12) is carried, the boots (28) worn, the body (25) buried, the pig (39) deep down.
   for (int object = 1; object <= 45; ++object) {
-    if (object <= 40) lines.push_back(object == 7 ? "200" : object == 1 ? "25" : "0");
+    if (object <= 40) lines.push_back(object == 7 ? "50" : object == 1 ? "10" : "0");
     bool withPlayer = object == 12 || object == 28 || object == 25;
     lines.push_back(withPlayer ? "0" : object == 39 ? "52" : std::to_string(object));
     lines.push_back(object == 12 ? "1" : object == 28 ? "3" : object == 25 ? "4" : "0");
@@ -149,8 +152,8 @@ TEST_F(SaveFileTest, AFileWrittenByHandFromTheLayoutRestores) {
   EXPECT_EQ(game.TripwireSprung, 1);
   EXPECT_EQ(game.TrollGone, 0) << "line 39 without the mark clears it";
   EXPECT_EQ(game.DoorWord, "00");
-  EXPECT_EQ(game.PuzzleScore[1], 25);
-  EXPECT_EQ(game.PuzzleScore[7], 200);
+  EXPECT_EQ(game.PuzzleScore[1], 10);
+  EXPECT_EQ(game.PuzzleScore[7], 50);
   EXPECT_EQ(game.ObjectHeld[12], kCarried);
   EXPECT_EQ(game.ObjectHeld[28], kWorn);
   EXPECT_EQ(game.ObjectHeld[25], kBuried);

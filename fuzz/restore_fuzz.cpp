@@ -1,0 +1,44 @@
+// Any bytes as a save file for RESTORE: the game either refuses the file and stays exactly as
+// it was, or restores a world in which every rule holds and which plays on without a fault.
+#include <cstdint>
+#include <string>
+
+#include "fuzz_support.h"
+#include "handlers/verb_chain.h"
+#include "kob/messages.h"
+#include "save/save_file.h"
+#include "support/transcript.h"
+
+using namespace kob;
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  fuzz::EnterScratchDirectory();
+  fuzz::LoadRealDataOnce();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  fuzz::FreshGameInPlay();
+  fuzz::Put("FUZZ.DAT", data, size);
+  const std::vector<std::string> before = save::SaveFileLines(game);
+  const Byte itBefore = play.ItObject = 7;
+
+  fuzz::Console().AnswerOnly();
+  fuzz::Console().TypeLine("y").TypeLine("fuzz.dat");
+  play.CommandLine = "RESTORE";
+  handlers::UnderstandCommand();
+  const bool restored =
+      testing::Shows(fuzz::Console().Transcript(), testing::Plain(msg::FilingDone));
+  if (!restored && save::SaveFileLines(game) != before) {
+    fuzz::Require("a refused save file changed the game\n", "RESTORE");
+  }
+  if (play.ItObject != itBefore) fuzz::Require("RESTORE changed what IT means\n", "RESTORE");
+  fuzz::Require(testing::WorldFaults(), restored ? "a RESTORE" : "a refused RESTORE");
+  if (!restored) return 0;
+  // The restored world must play on: the characters' ticks, a look round, the inventory.
+  for (const char* command : {"LOOK", "WAIT", "I", "N"}) {
+    if (shell::GameHasEnded()) break;
+    fuzz::PlayCheckedTurn(command);
+  }
+  return 0;
+}
