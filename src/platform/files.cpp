@@ -28,11 +28,16 @@ struct Fault {
 struct Files {
   int lastError = dos::kOk;
   std::map<FileOperation, Fault> faults;
+  void (*changed)(const std::string& name) = nullptr;
 };
 
 Files& The() {
   static Files files;
   return files;
+}
+
+void TellChanged(const std::string& name) {
+  if (The().changed != nullptr) The().changed(name);
 }
 
 int SetResult(int code) {
@@ -244,6 +249,7 @@ int TextFile::Close() {
     unlink(temporary_.c_str());
   } else {
     result = SyncDirectoryOf(target_);
+    TellChanged(target_);
   }
   ForgetWriter();
   return SetResult(result);
@@ -318,11 +324,16 @@ int DeleteFile(const std::string& typedName) {
   std::error_code ignored;
   if (std::filesystem::is_directory(name, ignored)) return SetResult(dos::kAccessDenied);
   if (unlink(name.c_str()) != 0) return SetResult(DosError(errno, name, true));
+  TellChanged(name);
   return SetResult(dos::kOk);
 }
 
 void InjectFileFault(FileOperation operation, int code, int skip) {
   The().faults[operation] = Fault{code, skip};
+}
+
+void OnFileChanged(void (*hook)(const std::string& name)) {
+  The().changed = hook;
 }
 
 void ClearFileFaults() {

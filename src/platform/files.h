@@ -100,4 +100,9 @@ enum class FileOperation { kOpen, kCreate, kRead, kWrite, kClose, kDelete };
 void InjectFileFault(FileOperation operation, int code, int skip = 0);
 void ClearFileFaults();  // no faults waiting, IoResult() 0
 
+// Called with the file's name (as the file system knows it) after every file that the game
+// has finished writing or has deleted, so that a front end whose files live in memory can
+// copy them to lasting storage at once. nullptr: nobody is told.
+void OnFileChanged(void (*hook)(const std::string& name));
+
 }  // namespace kob::sys

@@ -1,0 +1,52 @@
+// The screen as HTML for the page: rows of coloured runs of text.
+#include "platform/web/screen_markup.h"
+
+#include "platform/cp437.h"
+
+namespace kob::con {
+namespace {
+
+void AppendClasses(std::string& out, std::uint8_t attribute) {
+  out += "<span class=\"f" + std::to_string(TextColourOf(attribute)) + " b" +
+         std::to_string(BackgroundOf(attribute)) + (BlinksOf(attribute) ? " k" : "") + "\">";
+}
+
+void AppendGlyph(std::string& out, std::uint8_t byte) {
+  switch (byte) {
+    case '<':
+      out += "&lt;";
+      break;
+    case '>':
+      out += "&gt;";
+      break;
+    case '&':
+      out += "&amp;";
+      break;
+    default:
+      AppendUtf8(out, Cp437ToUnicode(byte));
+  }
+}
+
+void AppendRow(std::string& out, const Screen& screen, int y) {
+  out += "<div>";
+  for (int x = 1; x <= kScreenWidth; ++x) {
+    const Cell& cell = screen.At(x, y);
+    if (x == 1 || cell.attribute != screen.At(x - 1, y).attribute) {
+      if (x > 1) out += "</span>";
+      AppendClasses(out, cell.attribute);
+    }
+    AppendGlyph(out, cell.byte);
+  }
+  out += "</span></div>";
+}
+
+}  // namespace
+
+std::string ScreenMarkup(const Screen& screen) {
+  std::string out;
+  out.reserve(kScreenWidth * kScreenHeight * 2);
+  for (int y = 1; y <= kScreenHeight; ++y) AppendRow(out, screen, y);
+  return out;
+}
+
+}  // namespace kob::con
