@@ -77,6 +77,27 @@ class Player {
     return this.page.$$eval('#grid > div', (divs) => divs.map((div) => div.textContent));
   }
 
+  // Where the page shows things: the cursor's box, the box of a row's column, the grid's box
+  // and the window's size.
+  async layout(row, column) {
+    return this.page.evaluate((row, column) => {
+      const box = (element) => {
+        const r = element.getBoundingClientRect();
+        return {left: r.left, top: r.top, right: r.right, bottom: r.bottom, width: r.width};
+      };
+      const rowBox = box(document.querySelectorAll('#grid > div')[row - 1]);
+      const cell = rowBox.width / 80;
+      return {
+        cursor: box(document.getElementById('cursor')),
+        cell: {left: rowBox.left + (column - 1) * cell, right: rowBox.left + column * cell,
+          top: rowBox.top, bottom: rowBox.bottom},
+        grid: box(document.getElementById('console')),
+        files: box(document.getElementById('files')),
+        window: {width: window.innerWidth, height: window.innerHeight},
+      };
+    }, row, column);
+  }
+
   async cursorShape() {
     return this.page.$eval('#cursor', (cursor) => cursor.className);
   }
@@ -161,6 +182,27 @@ try {
   await player.page.screenshot({path: shot});
   check(fs.statSync(shot).size > 1000, `a screenshot at the first prompt in ${shot}`);
   check(await player.cursorShape() === 'normal', 'the prompt shows the normal cursor');
+  const near = (a, b) => Math.abs(a - b) < 1.5;
+  let layout = await player.layout(25, 3);
+  check(near(layout.cursor.left, layout.cell.left) && near(layout.cursor.right, layout.cell.right) &&
+    layout.cursor.top >= layout.cell.top && layout.cursor.bottom <= layout.cell.bottom + 0.5,
+  `the cursor underlines column 3 of row 25 (${JSON.stringify(layout.cursor)} in ${JSON.stringify(layout.cell)})`);
+  // The page refits the grid when the window's size changes: the largest whole-pixel font at
+  // which it fits, so that it fills the window's width or height.
+  for (const [width, height] of [[1600, 1000], [700, 400], [1000, 640]]) {
+    await player.page.setViewport({width, height});
+    let fits = false, fills = false;
+    for (let tries = 0; tries < 50 && !(fits && fills); ++tries) {
+      await new Promise((resolve) => setTimeout(resolve, 40));
+      layout = await player.layout(25, 3);
+      fits = layout.grid.left >= 0 && layout.grid.right <= width && layout.grid.top >= 0 &&
+        layout.files.bottom <= height;
+      fills = layout.grid.right - layout.grid.left > width * 0.85 ||
+        layout.files.bottom - layout.grid.top > height * 0.85;
+    }
+    check(fits && fills, `at ${width}x${height} the screen fits the window and fills most of it (${
+      JSON.stringify([layout.grid, layout.files])})`);
+  }
   const look = await player.page.$eval('#grid span', (span) => getComputedStyle(span).fontFamily);
   check(/mono/i.test(look), `the grid is in a monospace font (${look})`);
 
