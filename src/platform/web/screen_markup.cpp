@@ -11,7 +11,33 @@ void AppendClasses(std::string& out, std::uint8_t attribute) {
          std::to_string(BackgroundOf(attribute)) + (BlinksOf(attribute) ? " k" : "") + "\">";
 }
 
+// The block characters that fill a whole cell or half of it: drawn by the page as coloured
+// boxes, since a font's glyphs leave seams between neighbouring cells at most sizes. The glyph
+// stays inside, unseen, so that the row's text still reads as the screen does.
+const char* BlockClass(std::uint8_t byte) {
+  switch (byte) {
+    case 219:
+      return "x-full";
+    case 220:
+      return "x-lower";
+    case 221:
+      return "x-left";
+    case 222:
+      return "x-right";
+    case 223:
+      return "x-upper";
+    default:
+      return nullptr;
+  }
+}
+
 void AppendGlyph(std::string& out, std::uint8_t byte) {
+  if (const char* block = BlockClass(byte)) {
+    out += std::string("<i class=\"x ") + block + "\">";
+    AppendUtf8(out, Cp437ToUnicode(byte));
+    out += "</i>";
+    return;
+  }
   switch (byte) {
     case '<':
       out += "&lt;";

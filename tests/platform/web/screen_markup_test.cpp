@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kob::con {
@@ -50,7 +51,8 @@ TEST(ScreenMarkupTest, RunsOfColourAndTheirGlyphs) {
       {"the characters HTML reserves", 7, 0, "<a & b>",
        "<span class=\"f7 b0\">&lt;a &amp; b&gt;" + Blanks(73) + "</span>"},
       {"block and box characters", 14, 4, "\xDF\xDB\xC4\xB3",
-       "<span class=\"f14 b4\">\xE2\x96\x80\xE2\x96\x88\xE2\x94\x80\xE2\x94\x82</span>"
+       "<span class=\"f14 b4\"><i class=\"x x-upper\">\xE2\x96\x80</i><i class=\"x x-full\">"
+       "\xE2\x96\x88</i>\xE2\x94\x80\xE2\x94\x82</span>"
        "<span class=\"f7 b0\">" +
            Blanks(76) + "</span>"},
       {"symbols below 32 and a letter above 127", 2, 0, std::string("\x01\x03\x82", 3),
@@ -64,6 +66,26 @@ TEST(ScreenMarkupTest, RunsOfColourAndTheirGlyphs) {
     screen.SetBackground(c.background);
     screen.Write(c.bytes);
     EXPECT_EQ(RowOf(ScreenMarkup(screen), 1), c.expectedRow1);
+  }
+}
+
+TEST(ScreenMarkupTest, EveryFullAndHalfBlockIsDrawnAsABoxAndNoOtherCharacter) {
+  const std::vector<std::pair<std::uint8_t, std::string>> blocks = {
+      {219, "x-full"}, {220, "x-lower"}, {221, "x-left"}, {222, "x-right"}, {223, "x-upper"}};
+  for (int byte = 1; byte < 256; ++byte) {
+    SCOPED_TRACE(byte);
+    Screen screen;
+    screen.WriteByte(static_cast<std::uint8_t>(byte));
+    std::string row = RowOf(ScreenMarkup(screen), 1);
+    std::string expected;
+    for (const auto& [block, name] : blocks) {
+      if (block == byte) expected = "<i class=\"x " + name + "\">";
+    }
+    if (expected.empty()) {
+      EXPECT_EQ(row.find("<i"), std::string::npos);
+    } else {
+      EXPECT_NE(row.find(expected), std::string::npos);
+    }
   }
 }
 
