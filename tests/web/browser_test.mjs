@@ -268,9 +268,16 @@ try {
   rows = await player.fileCommand('RESTORE');
   check(rows[0].includes('Town Square') && scoreOf(rows[0]) === 10,
     `RESTORE after the reload brings back the Town Square and 10 points: "${rows[0].trimEnd()}"`, rows);
-  rows = await player.command('LOOK');
-  check(rows.some((row) => row.includes('Town Square')) || rows[0].includes('Town Square'),
-    'LOOK describes the restored room', rows);
+  // LOOK as a touch keyboard types it: text input into the focused hidden input, no key events.
+  const focused = await page.evaluate(() => document.activeElement.id);
+  check(focused === 'keys', `the hidden input holds the focus (${focused})`);
+  const beforeLook = (await player.rows()).join('\n');
+  for (const character of 'look') await page.keyboard.sendCharacter(character);
+  await page.keyboard.press('Enter');
+  rows = await player.toPrompt(beforeLook);
+  const typed = rows.findIndex((row) => row.trimEnd() === '> look');
+  check(typed > 0 && rows.slice(typed + 1).some((row) => /town square/i.test(row)),
+    'LOOK typed as text describes the restored room', rows);
 
   // The save leaves the browser as a file, and comes back into another browser's storage.
   const cdp = await page.createCDPSession();
