@@ -13,7 +13,9 @@ target_link_options(molverane-kob PRIVATE
   -sALLOW_MEMORY_GROWTH -sFORCE_FILESYSTEM -lidbfs.js
   "-sEXPORTED_RUNTIME_METHODS=['FS']")
 
-# The packer runs at build time under node, on the real file system.
+# The packer runs at build time under node, on the real file system; the dictionary analyser,
+# a tool run by hand, is not built here.
+set_target_properties(kob-dict-analyser PROPERTIES EXCLUDE_FROM_ALL TRUE)
 target_link_options(kob-packer PRIVATE
   -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH -sWASM_ASYNC_COMPILATION=0)
 
