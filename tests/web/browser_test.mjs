@@ -1,7 +1,8 @@
 // The game in a real browser: headless Chromium loads the built page from a local server, and
 // the test plays as a person would, reading the screen from the page. It answers the title,
 // walks out of the dungeon with the editor's keys, saves, reloads the page, restores, and checks
-// the room and the score; then it downloads the save and loads it into a fresh browser profile.
+// the room and the score; then it downloads the save and loads it into a fresh browser profile,
+// and loads colour settings there that the next reload shows.
 //
 //   node browser_test.mjs WEB_DIR ARTEFACT_DIR
 //
@@ -302,6 +303,19 @@ try {
   rows = await elsewhere.fileCommand('RESTORE');
   check(rows[0].includes('Town Square') && scoreOf(rows[0]) === 10,
     `a fresh browser restores the loaded file: "${rows[0].trimEnd()}"`);
+
+  // Colour settings loaded from disk are kept, and the next start of the game reads them.
+  const colours = path.join(artefactDir, 'KOB.CFG');
+  fs.writeFileSync(colours, ['Molverane Kob colours', 'Window background', '0', 'Text colour', '14',
+    'Status-line background', '4', 'Status-line text', '15', 'Highlight colour', '15', ''].join('\r\n'));
+  await (await elsewhere.page.$('#upload-file')).uploadFile(colours);
+  await elsewhere.page.waitForFunction(() => document.getElementById('note').textContent.includes('KOB.CFG'));
+  await elsewhere.page.reload();
+  rows = await elsewhere.startGame();
+  const classes = await elsewhere.page.$$eval('#grid > div', (divs) =>
+    [divs[0], divs[24]].map((div) => div.querySelector('span').className));
+  check(classes[0] === 'f15 b4' && classes[1] === 'f14 b0',
+    `after a reload the status line and the text show the loaded colours (${classes.join(', ')})`);
   check(player.errors.length === 0 && elsewhere.errors.length === 0,
     `no script errors in the page ${[...player.errors, ...elsewhere.errors].join('; ')}`);
 } catch (error) {

@@ -82,11 +82,9 @@ const KobPage = (() => {
   function keepFocus() {
     if (document.activeElement !== keys) keys.focus({preventScroll: true});
   }
-  consoleElement.addEventListener('pointerdown', (event) => {
-    if (window.getSelection().isCollapsed) {
-      event.preventDefault();
-      keepFocus();
-    }
+  consoleElement.addEventListener('click', () => {
+    // A drag that selected text to copy keeps its selection.
+    if (window.getSelection().isCollapsed) keepFocus();
   });
   keys.addEventListener('blur', () => setTimeout(() => {
     if (!document.activeElement || document.activeElement === document.body) keepFocus();
@@ -183,6 +181,13 @@ const KobPage = (() => {
     keepFocus();
     if (!file || !FS) return;
     const bytes = new Uint8Array(await file.arrayBuffer());
+    // The colour settings are read when the game starts.
+    if (file.name.toUpperCase() === 'KOB.CFG') {
+      FS.writeFile(`${directory}/KOB.CFG`, bytes);
+      await syncFiles(false);
+      say('KOB.CFG is stored: its colours show from the next reload.');
+      return;
+    }
     // A save file's first line starts with a double quote and the game's title; anything else
     // would only replace the player's own save with something that RESTORE refuses.
     if (new TextDecoder('latin1').decode(bytes.subarray(0, 4)) !== '"Mol') {
