@@ -183,6 +183,19 @@ try {
   await player.page.screenshot({path: shot});
   check(fs.statSync(shot).size > 1000, `a screenshot at the first prompt in ${shot}`);
   check(await player.cursorShape() === 'normal', 'the prompt shows the normal cursor');
+  // The cursor blinks: shown in the first half of each beat, hidden in the second.
+  const blink = await player.page.evaluate(() => {
+    const cursor = document.getElementById('cursor');
+    const [animation] = cursor.getAnimations();
+    if (!animation) return [];
+    const beat = animation.effect.getTiming().duration;
+    animation.pause();
+    return [0.25, 0.75, 1.25, 1.75].map((at) => {
+      animation.currentTime = at * beat;
+      return getComputedStyle(cursor).visibility;
+    });
+  });
+  check(blink.join() === 'visible,hidden,visible,hidden', `the cursor blinks (${blink.join()})`);
   const near = (a, b) => Math.abs(a - b) < 1.5;
   let layout = await player.layout(25, 3);
   check(near(layout.cursor.left, layout.cell.left) && near(layout.cursor.right, layout.cell.right) &&
