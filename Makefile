@@ -4,11 +4,7 @@ BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-FUZZ_BUILD ?= build-fuzz
-FUZZ_SECONDS ?= 10
-SOAK_TURNS ?= 1000000
-
-.PHONY: all run test sanitize fuzz soak clean
+.PHONY: all run test sanitize fuzz soak clean web web-serve web-test web-test-tools
 
 all: $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
@@ -47,5 +43,35 @@ fuzz: $(FUZZ_BUILD)/build.ninja
 soak: all
 	cd $(BUILD) && KOB_SOAK_TURNS=$(SOAK_TURNS) ./tests/kob_tests --gtest_filter='SoakTest.RandomGames*'
 
+# The browser build: `make web` builds the page into $(WEB_BUILD)/web, `make web-serve` serves it
+# at http://localhost:8000/, `make web-test` plays it in headless Chromium. The packer, a build
+# tool, runs under node there (emcmake's own choice of node options is one that node refuses).
+WEB_BUILD ?= build-web
+WEB_PORT ?= 8000
+WEB_TOOLS = $(WEB_BUILD)/test-tools
+
+$(WEB_BUILD)/build.ninja:
+	emcmake cmake -S . -B $(WEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DKOB_TESTS=OFF \
+		-DCMAKE_CXX_FLAGS=-fexceptions -DCMAKE_CROSSCOMPILING_EMULATOR=$$(command -v node)
+
+# Emscripten's tools need Debian's node modules (acorn), which a node from elsewhere misses.
+web: $(WEB_BUILD)/build.ninja
+	NODE_PATH=$${NODE_PATH:+$$NODE_PATH:}/usr/share/nodejs cmake --build $(WEB_BUILD) -j $(JOBS)
+
+web-serve: web
+	@echo "Molverane Kob is at http://localhost:$(WEB_PORT)/ (Ctrl-C stops the server)"
+	python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(WEB_BUILD)/web
+
+$(WEB_TOOLS)/node_modules/puppeteer-core/package.json: tests/web/package.json
+	mkdir -p $(WEB_TOOLS)
+	cp tests/web/package.json $(WEB_TOOLS)/
+	npm install --prefix $(WEB_TOOLS) --no-audit --no-fund --loglevel=error
+	touch $@
+
+web-test-tools: $(WEB_TOOLS)/node_modules/puppeteer-core/package.json
+
+web-test: web web-test-tools
+	KOB_WEB_TOOLS=$(WEB_TOOLS) node tests/web/browser_test.mjs $(WEB_BUILD)/web $(WEB_BUILD)/artefacts
+
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(WEB_BUILD)

@@ -33,11 +33,16 @@ struct Files {
   std::optional<std::uint64_t> bytesBeforeFull;  // of all writers together
   bool killWhenFull = false;                     // the limit kills instead of filling the disk
   bool killed = false;                           // a simulated kill has struck
+  void (*changed)(const std::string& name) = nullptr;
 };
 
 Files& The() {
   static Files files;
   return files;
+}
+
+void TellChanged(const std::string& name) {
+  if (The().changed != nullptr) The().changed(name);
 }
 
 int SetResult(int code) {
@@ -293,6 +298,7 @@ int TextFile::Close() {
     unlink(temporary_.c_str());
   } else {
     SyncDirectoryOf(target_);
+    TellChanged(target_);
   }
   ForgetWriter();
   return SetResult(result);
@@ -367,6 +373,7 @@ int DeleteFile(const std::string& typedName) {
   std::error_code ignored;
   if (std::filesystem::is_directory(name, ignored)) return SetResult(dos::kAccessDenied);
   if (unlink(name.c_str()) != 0) return SetResult(DosError(errno, name, true));
+  TellChanged(name);
   return SetResult(dos::kOk);
 }
 
@@ -390,6 +397,10 @@ void KillAfterSteps(int steps) {
 void KillAfterBytes(std::uint64_t bytes) {
   The().bytesBeforeFull = bytes;
   The().killWhenFull = true;
+}
+
+void OnFileChanged(void (*hook)(const std::string& name)) {
+  The().changed = hook;
 }
 
 void ClearFileFaults() {

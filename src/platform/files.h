@@ -130,4 +130,9 @@ void KillAfterBytes(std::uint64_t bytes);
 
 void ClearFileFaults();  // no faults, limits or kills waiting; IoResult() 0
 
+// Called with the file's name (as the file system knows it) after every file that the game
+// has finished writing or has deleted, so that a front end whose files live in memory can
+// copy them to lasting storage at once. nullptr: nobody is told.
+void OnFileChanged(void (*hook)(const std::string& name));
+
 }  // namespace kob::sys
