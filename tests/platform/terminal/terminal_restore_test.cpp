@@ -117,16 +117,17 @@ const SignalCase kSignalCases[] = {
 INSTANTIATE_TEST_SUITE_P(Signals, TerminalRestoreTest, ::testing::ValuesIn(kSignalCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A keyboard that has come to its end (standard input at its end, or a terminal gone without
-// a SIGHUP reaching the game) ends the game as a hang-up does, instead of a wait for ever.
-TEST(TerminalRestore, AKeyboardAtItsEndEndsTheGameAsAHangUp) {
+// Standard input that is not the terminal (here at its end from the start) makes the game play
+// in plain text on its own: it never takes the screen, ends as a player who quits does, and
+// leaves the terminal's modes as they were.
+TEST(TerminalRestore, AKeyboardAtItsEndPlaysInPlainTextAndLeavesTheTerminalAlone) {
   GameDirectory directory;
   PtyProgram game(KOB_GAME_BINARY, directory.Path(), 80, 25, "xterm-256color", "/dev/null");
   if (!game.Started()) GTEST_SKIP() << "no pseudo-terminal could be opened here (forkpty failed)";
   ASSERT_TRUE(game.Finish()) << "the game still waits for keys that cannot come";
-  EXPECT_EQ(game.Noted("status"), std::to_string(128 + SIGHUP));
+  EXPECT_EQ(game.Noted("status"), "0");
   EXPECT_EQ(game.Noted("stty-after"), game.Noted("stty-before"));
-  EXPECT_EQ(WhatIsLeftWrong(game.Output()), "");
+  EXPECT_EQ(game.Output().find("\x1b[?1049h"), std::string::npos) << "the screen was taken";
 }
 
 // Stopped (Ctrl-Z, or SIGTSTP from outside) and resumed with SIGCONT: while stopped the
