@@ -140,6 +140,7 @@ void TerminalFrontEnd::Draw(bool force) {
     erase();
     clearok(curscr, TRUE);
     ForgetCursorStyle();
+    drawnCells_.Invalidate();
   }
   if (TooSmall()) {
     DrawNotice();
@@ -151,26 +152,27 @@ void TerminalFrontEnd::Draw(bool force) {
   drawn_ = true;
 }
 
+// Only the cells that the terminal does not show yet: a key typed at the prompt changes one
+// or two cells, a reply a few rows.
 void TerminalFrontEnd::DrawScreen() {
-  for (int y = 1; y <= kScreenHeight; ++y) {
-    for (int x = 1; x <= kScreenWidth; ++x) {
-      const Cell& cell = shown_.At(x, y);
-      int text = TextColourOf(cell.attribute), background = BackgroundOf(cell.attribute);
-      attr_t attributes = BlinksOf(cell.attribute) ? A_BLINK : A_NORMAL;
-      short pair = 0;
-      if (monochrome_) {
-        if (background != 0) attributes |= A_REVERSE;  // the status line's 0 on 7
-        if (text >= 8) attributes |= A_BOLD;
-      } else {
-        pair = PairOf(text, background);
-        if (!sixteenColours_ && text >= 8) attributes |= A_BOLD;
-      }
-      wchar_t glyph[2] = {static_cast<wchar_t>(Cp437ToUnicode(cell.byte)), L'\0'};
-      cchar_t character;
-      setcchar(&character, glyph, attributes, pair, nullptr);
-      mvadd_wch(y - 1, x - 1, &character);  // the last cell of the terminal reports ERR: harmless
-    }
+  drawnCells_.Update(shown_, [this](int x, int y, const Cell& cell) { DrawCell(x, y, cell); });
+}
+
+void TerminalFrontEnd::DrawCell(int x, int y, const Cell& cell) {
+  int text = TextColourOf(cell.attribute), background = BackgroundOf(cell.attribute);
+  attr_t attributes = BlinksOf(cell.attribute) ? A_BLINK : A_NORMAL;
+  short pair = 0;
+  if (monochrome_) {
+    if (background != 0) attributes |= A_REVERSE;  // the status line's 0 on 7
+    if (text >= 8) attributes |= A_BOLD;
+  } else {
+    pair = PairOf(text, background);
+    if (!sixteenColours_ && text >= 8) attributes |= A_BOLD;
   }
+  wchar_t glyph[2] = {static_cast<wchar_t>(Cp437ToUnicode(cell.byte)), L'\0'};
+  cchar_t character;
+  setcchar(&character, glyph, attributes, pair, nullptr);
+  mvadd_wch(y - 1, x - 1, &character);  // the last cell of the terminal reports ERR: harmless
 }
 
 void TerminalFrontEnd::PlaceCursor() {
@@ -195,6 +197,7 @@ void TerminalFrontEnd::PlaceCursor() {
 // its beginning, which holds the size the game needs.
 void TerminalFrontEnd::DrawNotice() {
   erase();
+  drawnCells_.Invalidate();  // the game's cells are gone from the terminal
   // (term.h takes the names `lines` and `columns` for macros of its own.)
   std::vector<std::string> notice = TooSmallNotice(COLS, LINES);
   int count = std::min(static_cast<int>(notice.size()), LINES);
