@@ -140,7 +140,7 @@ TEST_F(PlainProgram, TheTranscriptHoldsWhatWasPrinted) {
   // shows, and the blank after a prompt that the input left unanswered.
   std::string out = run.out;
   out.erase(out.find("\nb\n"), 2);
-  out.replace(out.rfind("\n> \n"), 5, "\n>\n");
+  out.replace(out.rfind("\n> \n"), 4, "\n>\n");
   EXPECT_EQ(transcript, out);
 }
 
