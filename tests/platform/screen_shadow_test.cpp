@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace kob::con {
 namespace {
@@ -64,10 +65,10 @@ TEST(ScreenShadowTest, OnlyTheCellsThatDifferFromTheTerminalAreDrawn) {
        },
        {{80, 12}}},
       {"only the cursor moved", [](Screen& s) { s.GotoXY(40, 3); }, {}},
-      {"two words in different rows",
+      {"a word wrapped onto the next row",
        [](Screen& s) {
          s.GotoXY(79, 2);
-         s.Write("ab");
+         s.Write("abc");  // wraps at the window's edge
        },
        {{79, 2}, {80, 2}, {1, 3}}},
   };
@@ -91,13 +92,60 @@ TEST(ScreenShadowTest, AFirstOrForcedPresentationDrawsEveryCell) {
   EXPECT_EQ(Drawn(shadow, screen).size(), std::size_t{kScreenWidth * kScreenHeight});
 }
 
+TEST(ScreenShadowTest, AScrolledWindowIsMovedAndOnlyWhatIsNewDrawn) {
+  Screen screen = Typical();
+  screen.SetWindow(1, 2, 80, 25);
+  for (int toes = 1; toes <= 24; ++toes) {
+    screen.Write("The troll counts his toes: " + std::to_string(toes) + ".\r\n");
+  }
+  ScreenShadow shadow;
+  shadow.Update(screen, [](int, int, const Cell&) {});
+  screen.Write("He gets a different answer.\r\n");  // the window moves up one row
+  screen.SetWindow(1, 1, 80, 1);
+  screen.Write("Troll Bridge");  // and the status line shows another room
+
+  struct Case {
+    const char* what;
+    bool terminalMoves;
+    int rowsDrawn;
+  } cases[] = {{"a terminal that moves rows", true, 2}, {"one that cannot", false, 24}};
+  for (const Case& c : cases) {
+    ScreenShadow copy = shadow;
+    std::vector<std::array<int, 3>> moves;
+    std::set<int> rows;
+    const int drawn = copy.Update(
+        screen,
+        [&](int top, int bottom, int by) {
+          moves.push_back({top, bottom, by});
+          return c.terminalMoves;
+        },
+        [&](int, int y, const Cell&) { rows.insert(y); });
+    // Rows 3 to 24 move up one; the blank last row is as it was.
+    EXPECT_EQ(moves, (std::vector<std::array<int, 3>>{{2, 24, 1}})) << c.what;
+    EXPECT_EQ(static_cast<int>(rows.size()), c.rowsDrawn) << c.what;
+    EXPECT_TRUE(rows.count(1) && rows.count(24)) << c.what;  // the status, the reply's new row
+    if (c.terminalMoves) {
+      EXPECT_EQ(drawn, static_cast<int>(std::string("Troll Bridge").size()) + kScreenWidth)
+          << c.what;
+    }
+  }
+}
+
 // A terminal that remembers what was drawn on it; an erase leaves rubbish that only a full
-// redraw may hide.
+// redraw may hide, and so does moving rows up in the rows it leaves behind.
 struct FakeTerminal {
   std::array<Cell, kScreenWidth * kScreenHeight> cells;
   FakeTerminal() { Erase(); }
   void Erase() { cells.fill(Cell{'?', 0x4E}); }
   void Draw(int x, int y, const Cell& cell) { cells[(y - 1) * kScreenWidth + (x - 1)] = cell; }
+  void MoveUp(int top, int bottom, int by) {
+    for (int y = top; y <= bottom; ++y) {
+      for (int x = 1; x <= kScreenWidth; ++x) {
+        Cell& cell = cells[(y - 1) * kScreenWidth + (x - 1)];
+        cell = y + by <= bottom ? cells[(y + by - 1) * kScreenWidth + (x - 1)] : Cell{'!', 0x2C};
+      }
+    }
+  }
   bool Shows(const Screen& screen, std::string& firstStale) const {
     for (int y = 1; y <= kScreenHeight; ++y) {
       for (int x = 1; x <= kScreenWidth; ++x) {
@@ -118,10 +166,14 @@ TEST(ScreenShadowTest, ALongRandomRunNeverLeavesAStaleCell) {
   Screen screen;
   ScreenShadow shadow;
   FakeTerminal terminal;
-  int drawnInAll = 0;
+  int drawnInAll = 0, moves = 0;
   for (int step = 0; step < 5000; ++step) {
     switch (below(10)) {
       case 0: {
+        if (below(2) == 0) {  // the window of play, whose replies scroll whole rows
+          screen.SetWindow(1, 2, kScreenWidth, kScreenHeight);
+          break;
+        }
         const int left = 1 + below(kScreenWidth), top = 1 + below(kScreenHeight);
         screen.SetWindow(left, top, left + below(kScreenWidth - left + 1),
                          top + below(kScreenHeight - top + 1));
@@ -152,13 +204,22 @@ TEST(ScreenShadowTest, ALongRandomRunNeverLeavesAStaleCell) {
         break;
       }
     }
-    drawnInAll +=
-        shadow.Update(screen, [&](int x, int y, const Cell& c) { terminal.Draw(x, y, c); });
+    drawnInAll += shadow.Update(
+        screen,
+        [&](int top, int bottom, int by) {
+          if (below(5) == 0) return false;  // now and then the terminal cannot move rows
+          terminal.MoveUp(top, bottom, by);
+          ++moves;
+          return true;
+        },
+        [&](int x, int y, const Cell& c) { terminal.Draw(x, y, c); });
     std::string stale;
     ASSERT_TRUE(terminal.Shows(screen, stale)) << "step " << step << ": cell " << stale;
   }
-  // Far fewer cells than a full redraw at every step, or the test would not test the shadow.
+  // Far fewer cells than a full redraw at every step, and rows moved often: otherwise the run
+  // would not have tried what it is meant to try.
   EXPECT_LT(drawnInAll, 5000 * kScreenWidth * kScreenHeight / 4);
+  EXPECT_GT(moves, 50);
 }
 
 }  // namespace

@@ -153,9 +153,19 @@ void TerminalFrontEnd::Draw(bool force) {
 }
 
 // Only the cells that the terminal does not show yet: a key typed at the prompt changes one
-// or two cells, a reply a few rows.
+// or two cells, a reply a few rows. The rows that a reply scrolled up are moved in curses'
+// picture of the screen instead of being drawn again.
 void TerminalFrontEnd::DrawScreen() {
-  drawnCells_.Update(shown_, [this](int x, int y, const Cell& cell) { DrawCell(x, y, cell); });
+  auto moveUp = [](int top, int bottom, int by) {
+    if (wsetscrreg(stdscr, top - 1, bottom - 1) == ERR) return false;
+    scrollok(stdscr, TRUE);
+    const bool moved = wscrl(stdscr, by) == OK;
+    scrollok(stdscr, FALSE);
+    wsetscrreg(stdscr, 0, LINES - 1);
+    return moved;
+  };
+  drawnCells_.Update(shown_, moveUp,
+                     [this](int x, int y, const Cell& cell) { DrawCell(x, y, cell); });
 }
 
 void TerminalFrontEnd::DrawCell(int x, int y, const Cell& cell) {

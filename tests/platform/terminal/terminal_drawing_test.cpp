@@ -92,6 +92,10 @@ TEST_F(TerminalDrawingTest, ALongRandomRunLeavesNoStaleCell) {
   for (int step = 0; step < 3000; ++step) {
     switch (below(8)) {
       case 0: {
+        if (below(2) == 0) {  // the window of play, whose replies scroll whole rows
+          screen.SetWindow(1, 2, kScreenWidth, kScreenHeight);
+          break;
+        }
         const int left = 1 + below(kScreenWidth), top = 1 + below(kScreenHeight);
         screen.SetWindow(left, top, left + below(kScreenWidth - left + 1),
                          top + below(kScreenHeight - top + 1));
