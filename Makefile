@@ -4,7 +4,7 @@ BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all run test sanitize clean
+.PHONY: all run test sanitize clean bench
 
 all: $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
@@ -25,5 +25,20 @@ sanitize: $(SANITIZE_BUILD)/build.ninja
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS)
 
+# `make bench`: the speed and footprint table of a release build, then the micro-benchmarks
+# where Google Benchmark is installed. Not part of `make test`.
+BENCH_BUILD ?= build-bench
+
+$(BENCH_BUILD)/build.ninja:
+	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DKOB_TESTS=OFF
+
+bench: $(BENCH_BUILD)/build.ninja
+	cmake --build $(BENCH_BUILD) -j $(JOBS) --target molverane-kob
+	python3 bench/bench.py $(BENCH_BUILD)
+	@if grep -q kob_micro_benchmarks $(BENCH_BUILD)/build.ninja; then \
+	  cmake --build $(BENCH_BUILD) -j $(JOBS) --target kob_micro_benchmarks && \
+	  $(BENCH_BUILD)/bench/kob_micro_benchmarks; \
+	else echo "No micro-benchmarks: Google Benchmark is not installed (libbenchmark-dev)."; fi
+
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(BENCH_BUILD)
