@@ -29,8 +29,10 @@ sanitize: $(SANITIZE_BUILD)/build.ninja
 # where Google Benchmark is installed. Not part of `make test`.
 BENCH_BUILD ?= build-bench
 
+ifneq ($(BENCH_BUILD),$(BUILD))
 $(BENCH_BUILD)/build.ninja:
 	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DKOB_TESTS=OFF
+endif
 
 bench: $(BENCH_BUILD)/build.ninja
 	cmake --build $(BENCH_BUILD) -j $(JOBS) --target molverane-kob
