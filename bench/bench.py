@@ -171,15 +171,11 @@ def measure_program(name, piped, terminal, startup_input, commands, whole_game):
     timed_start = best_of(5, lambda: piped(startup_input, False))
     timed_all = best_of(5, lambda: piped(startup_input + "".join(c + "\n" for c in commands), False))
     figures["start_cpu"] = timed_start.cpu
-    figures["command_cpu"] = max(0.0, timed_all.cpu - timed_start.cpu) / len(commands)
     figures["rss"] = timed_all.rss
     if whole_game:
         text = startup_input + "".join(c + "\n" for c in whole_game)
         figures["game"] = piped(text, True).instructions
         figures["game_cpu"] = best_of(5, lambda: piped(text, False)).cpu
-        # A command's CPU time is too small to take from the short list: the scripted game's
-        # time beyond start-up, shared out over its commands.
-        figures["command_cpu"] = max(0.0, figures["game_cpu"] - timed_start.cpu) / len(whole_game)
     if terminal:
         start = terminal([], True).instructions
         every = terminal(commands, True).instructions
@@ -238,7 +234,9 @@ def main():
         ("peak RSS, full screen", "screen_rss", "rss", 3 * MIB, None, mib),
         ("scripted game, plain (%d commands)" % len(whole_game), "game", None, None, None, mega),
     ]
-    timed = {"start": "start_cpu", "command": "command_cpu", "game": "game_cpu"}
+    # A command's CPU time is below what the kernel's accounting tells apart on a shared
+    # machine: its instruction count is the figure to go by.
+    timed = {"start": "start_cpu", "game": "game_cpu"}
     print()
     print("Molverane Kob, %s, %d commands averaged" % (os.path.basename(build), len(commands)))
     line = "%-44s %10s %10s %10s %7s %16s"
