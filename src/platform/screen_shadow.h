@@ -36,11 +36,13 @@ class ScreenShadow {
   template <typename DrawCell>
   int Update(const Screen& screen, DrawCell&& draw) {
     return Update(
-        screen, [](int, int, int) { return false; }, draw);
+        screen, [](int, int, int, const Cell&) { return false; }, draw);
   }
-  // The same, first moving rows where that saves drawing them: moveUp(top, bottom, by) moves
-  // screen rows top+by..bottom up to top..bottom-by and returns true, or returns false when
-  // the terminal cannot; rows bottom-by+1..bottom are then drawn whole.
+  // The same, first moving rows where that saves drawing them: moveUp(top, bottom, by, blank)
+  // moves screen rows top+by..bottom up to top..bottom-by, fills rows bottom-by+1..bottom with
+  // `blank` and returns true, or returns false when the terminal cannot. The blank is the last
+  // cell of the bottom row, most often the text window's own blank, so that only the new
+  // text on those rows is drawn.
   template <typename MoveUp, typename DrawCell>
   int Update(const Screen& screen, MoveUp&& moveUp, DrawCell&& draw);
 
@@ -109,9 +111,10 @@ void ScreenShadow::MoveRowsThatScrolled(const Screen& screen, MoveUp& moveUp) {
   }
   if (bestRows < kFewestRowsMoved) return;
   const int bottom = top + bestRows + bestBy - 1;
-  if (!moveUp(top, bottom, bestBy)) return;
+  const Cell blank = screen.At(kScreenWidth, bottom);
+  if (!moveUp(top, bottom, bestBy, blank)) return;
   for (int y = top; y <= bottom - bestBy; ++y) shown_[y - 1] = shown_[y + bestBy - 1];
-  for (int y = bottom - bestBy + 1; y <= bottom; ++y) rowKnown_[y - 1] = false;
+  for (int y = bottom - bestBy + 1; y <= bottom; ++y) shown_[y - 1].fill(blank);
 }
 
 }  // namespace kob::con

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <random>
@@ -109,13 +110,16 @@ TEST(ScreenShadowTest, AScrolledWindowIsMovedAndOnlyWhatIsNewDrawn) {
     bool terminalMoves;
     int rowsDrawn;
   } cases[] = {{"a terminal that moves rows", true, 2}, {"one that cannot", false, 24}};
+  const std::string reply = "He gets a different answer.";
+  const int newLetters =
+      static_cast<int>(reply.size() - std::count(reply.begin(), reply.end(), ' '));
   for (const Case& c : cases) {
     ScreenShadow copy = shadow;
     std::vector<std::array<int, 3>> moves;
     std::set<int> rows;
     const int drawn = copy.Update(
         screen,
-        [&](int top, int bottom, int by) {
+        [&](int top, int bottom, int by, const Cell&) {
           moves.push_back({top, bottom, by});
           return c.terminalMoves;
         },
@@ -125,24 +129,24 @@ TEST(ScreenShadowTest, AScrolledWindowIsMovedAndOnlyWhatIsNewDrawn) {
     EXPECT_EQ(static_cast<int>(rows.size()), c.rowsDrawn) << c.what;
     EXPECT_TRUE(rows.count(1) && rows.count(24)) << c.what;  // the status, the reply's new row
     if (c.terminalMoves) {
-      EXPECT_EQ(drawn, static_cast<int>(std::string("Troll Bridge").size()) + kScreenWidth)
-          << c.what;
+      // The status line's new letters and the new row's letters: its blanks came with the move.
+      EXPECT_EQ(drawn, static_cast<int>(std::string("Troll Bridge").size()) + newLetters) << c.what;
     }
   }
 }
 
 // A terminal that remembers what was drawn on it; an erase leaves rubbish that only a full
-// redraw may hide, and so does moving rows up in the rows it leaves behind.
+// redraw may hide.
 struct FakeTerminal {
   std::array<Cell, kScreenWidth * kScreenHeight> cells;
   FakeTerminal() { Erase(); }
   void Erase() { cells.fill(Cell{'?', 0x4E}); }
   void Draw(int x, int y, const Cell& cell) { cells[(y - 1) * kScreenWidth + (x - 1)] = cell; }
-  void MoveUp(int top, int bottom, int by) {
+  void MoveUp(int top, int bottom, int by, const Cell& blank) {
     for (int y = top; y <= bottom; ++y) {
       for (int x = 1; x <= kScreenWidth; ++x) {
         Cell& cell = cells[(y - 1) * kScreenWidth + (x - 1)];
-        cell = y + by <= bottom ? cells[(y + by - 1) * kScreenWidth + (x - 1)] : Cell{'!', 0x2C};
+        cell = y + by <= bottom ? cells[(y + by - 1) * kScreenWidth + (x - 1)] : blank;
       }
     }
   }
@@ -206,9 +210,9 @@ TEST(ScreenShadowTest, ALongRandomRunNeverLeavesAStaleCell) {
     }
     drawnInAll += shadow.Update(
         screen,
-        [&](int top, int bottom, int by) {
+        [&](int top, int bottom, int by, const Cell& blank) {
           if (below(5) == 0) return false;  // now and then the terminal cannot move rows
-          terminal.MoveUp(top, bottom, by);
+          terminal.MoveUp(top, bottom, by, blank);
           ++moves;
           return true;
         },

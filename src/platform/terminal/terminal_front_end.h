@@ -27,7 +27,6 @@ class TerminalFrontEnd : public FrontEnd {
  private:
   void Draw(bool force);
   void DrawScreen();
-  void DrawCell(int x, int y, const Cell& cell);
   void DrawNotice();
   void PlaceCursor();
   bool TooSmall() const;

@@ -27,7 +27,7 @@ struct Sent {
   friend bool operator==(const Sent&, const Sent&) = default;
 };
 
-// A curses screen of 80 x 25 on a Linux console description that writes to nowhere.
+// Curses screens of 80 x 25 that write to nowhere.
 class TerminalDrawingTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -35,20 +35,14 @@ class TerminalDrawingTest : public ::testing::Test {
       const char* value = std::getenv(name);
       saved_.push_back({name, value ? std::optional<std::string>(value) : std::nullopt});
     }
-    setenv("TERM", "linux", 1);  // no cursor-style sequences on standard output
     setenv("LINES", "25", 1);
     setenv("COLUMNS", "80", 1);
     unsetenv("NO_COLOR");
     out_ = std::fopen("/dev/null", "w");
     in_ = std::fopen("/dev/null", "r");
-    terminal_ = newterm("linux", out_, in_);
-    ASSERT_NE(terminal_, nullptr) << "no terminal description for linux";
   }
   void TearDown() override {
-    if (terminal_ != nullptr) {
-      endwin();
-      delscreen(terminal_);
-    }
+    Close();
     std::fclose(out_);
     std::fclose(in_);
     for (const auto& [name, value] : saved_) {
@@ -58,6 +52,20 @@ class TerminalDrawingTest : public ::testing::Test {
         unsetenv(name.c_str());
       }
     }
+  }
+
+  // A curses screen on the terminal description `name`; false when it is not installed.
+  bool Open(const char* name) {
+    Close();
+    setenv("TERM", name, 1);
+    terminal_ = newterm(name, out_, in_);
+    return terminal_ != nullptr;
+  }
+  void Close() {
+    if (terminal_ == nullptr) return;
+    endwin();
+    delscreen(terminal_);
+    terminal_ = nullptr;
   }
 
   // What curses believes the terminal shows, cell by cell.
@@ -77,6 +85,64 @@ class TerminalDrawingTest : public ::testing::Test {
     return cells;
   }
 
+  // A long random run of changes, each shown; then a fresh front end draws every cell.
+  static void RandomRunShowsWhatAFullRedrawShows() {
+    std::mt19937 random(13);
+    auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    Screen screen;
+    TerminalFrontEnd frontEnd;
+    for (int step = 0; step < 3000; ++step) {
+      switch (below(8)) {
+        case 0: {
+          if (below(2) == 0) {  // the window of play, whose replies scroll whole rows
+            screen.SetWindow(1, 2, kScreenWidth, kScreenHeight);
+            break;
+          }
+          const int left = 1 + below(kScreenWidth), top = 1 + below(kScreenHeight);
+          screen.SetWindow(left, top, left + below(kScreenWidth - left + 1),
+                           top + below(kScreenHeight - top + 1));
+          break;
+        }
+        case 1:
+          screen.GotoXY(1 + below(screen.WindowWidth()), 1 + below(screen.WindowHeight()));
+          break;
+        case 2:
+          screen.SetTextColour(below(32));
+          screen.SetBackground(below(8));
+          break;
+        case 3:
+          screen.Write("\r\n");
+          break;
+        case 4:
+          screen.ClrEol();
+          break;
+        default: {
+          std::string text(static_cast<std::size_t>(1 + below(60)), ' ');
+          for (char& c : text) c = static_cast<char>(32 + below(224));
+          screen.Write(text);
+          break;
+        }
+      }
+      frontEnd.Present(screen);
+    }
+    const std::vector<Sent> incremental = SentToTheTerminal();
+
+    // The glyphs are the screen's (the terminal's last cell aside, which curses may not write).
+    for (int i = 0; i + 1 < kScreenWidth * kScreenHeight; ++i) {
+      const Cell& cell = screen.At(i % kScreenWidth + 1, i / kScreenWidth + 1);
+      ASSERT_EQ(incremental[i].glyph, static_cast<wchar_t>(Cp437ToUnicode(cell.byte)))
+          << "cell " << i % kScreenWidth + 1 << "," << i / kScreenWidth + 1;
+    }
+    // A front end that has drawn nothing yet draws every cell: colours and all, nothing changes.
+    TerminalFrontEnd fresh;
+    fresh.Present(screen);
+    const std::vector<Sent> full = SentToTheTerminal();
+    for (int i = 0; i < kScreenWidth * kScreenHeight; ++i) {
+      ASSERT_EQ(incremental[i], full[i])
+          << "cell " << i % kScreenWidth + 1 << "," << i / kScreenWidth + 1;
+    }
+  }
+
  private:
   std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
   std::FILE* out_ = nullptr;
@@ -84,60 +150,13 @@ class TerminalDrawingTest : public ::testing::Test {
   SCREEN* terminal_ = nullptr;
 };
 
+// Terminals without a cursor-style sequence (which would go to standard output), one for each
+// way of showing colours: 8 colours lending pair 0, 256 colours, and none.
 TEST_F(TerminalDrawingTest, ALongRandomRunLeavesNoStaleCell) {
-  std::mt19937 random(13);
-  auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
-  Screen screen;
-  TerminalFrontEnd frontEnd;
-  for (int step = 0; step < 3000; ++step) {
-    switch (below(8)) {
-      case 0: {
-        if (below(2) == 0) {  // the window of play, whose replies scroll whole rows
-          screen.SetWindow(1, 2, kScreenWidth, kScreenHeight);
-          break;
-        }
-        const int left = 1 + below(kScreenWidth), top = 1 + below(kScreenHeight);
-        screen.SetWindow(left, top, left + below(kScreenWidth - left + 1),
-                         top + below(kScreenHeight - top + 1));
-        break;
-      }
-      case 1:
-        screen.GotoXY(1 + below(screen.WindowWidth()), 1 + below(screen.WindowHeight()));
-        break;
-      case 2:
-        screen.SetTextColour(below(32));
-        screen.SetBackground(below(8));
-        break;
-      case 3:
-        screen.Write("\r\n");
-        break;
-      case 4:
-        screen.ClrEol();
-        break;
-      default: {
-        std::string text(static_cast<std::size_t>(1 + below(60)), ' ');
-        for (char& c : text) c = static_cast<char>(32 + below(224));
-        screen.Write(text);
-        break;
-      }
-    }
-    frontEnd.Present(screen);
-  }
-  const std::vector<Sent> incremental = SentToTheTerminal();
-
-  // The glyphs are the screen's (the terminal's last cell aside, which curses may not write).
-  for (int i = 0; i + 1 < kScreenWidth * kScreenHeight; ++i) {
-    const Cell& cell = screen.At(i % kScreenWidth + 1, i / kScreenWidth + 1);
-    ASSERT_EQ(incremental[i].glyph, static_cast<wchar_t>(Cp437ToUnicode(cell.byte)))
-        << "cell " << i % kScreenWidth + 1 << "," << i / kScreenWidth + 1;
-  }
-  // A front end that has drawn nothing yet draws every cell: colours and all, nothing changes.
-  TerminalFrontEnd fresh;
-  fresh.Present(screen);
-  const std::vector<Sent> full = SentToTheTerminal();
-  for (int i = 0; i < kScreenWidth * kScreenHeight; ++i) {
-    ASSERT_EQ(incremental[i], full[i])
-        << "cell " << i % kScreenWidth + 1 << "," << i / kScreenWidth + 1;
+  for (const char* name : {"linux", "screen-256color", "vt100"}) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(Open(name)) << "no terminal description for " << name;
+    RandomRunShowsWhatAFullRedrawShows();
   }
 }
 
