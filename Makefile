@@ -4,7 +4,7 @@ BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all run test sanitize fuzz soak clean web web-serve web-test web-test-tools
+.PHONY: all run test sanitize fuzz soak bench clean web web-serve web-test web-test-tools
 
 all: $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
@@ -73,5 +73,24 @@ web-test-tools: $(WEB_TOOLS)/node_modules/puppeteer-core/package.json
 web-test: web web-test-tools
 	KOB_WEB_TOOLS=$(WEB_TOOLS) node tests/web/browser_test.mjs $(WEB_BUILD)/web $(WEB_BUILD)/artefacts
 
+
+# `make bench`: the speed and footprint table of a release build, then the micro-benchmarks
+# where Google Benchmark is installed. Not part of `make test`.
+BENCH_BUILD ?= build-bench
+
+ifneq ($(BENCH_BUILD),$(BUILD))
+$(BENCH_BUILD)/build.ninja:
+	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DKOB_TESTS=OFF
+endif
+
+bench: $(BENCH_BUILD)/build.ninja
+	cmake --build $(BENCH_BUILD) -j $(JOBS) --target molverane-kob
+	python3 bench/bench.py $(BENCH_BUILD)
+	@if grep -q kob_micro_benchmarks $(BENCH_BUILD)/build.ninja; then \
+	  cmake --build $(BENCH_BUILD) -j $(JOBS) --target kob_micro_benchmarks && \
+	  $(BENCH_BUILD)/bench/kob_micro_benchmarks; \
+	else echo "No micro-benchmarks: Google Benchmark is not installed (libbenchmark-dev)."; fi
+
+
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(WEB_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(WEB_BUILD) $(BENCH_BUILD)

@@ -1,6 +1,7 @@
 // The 80x25 screen model: window, cursor, colours, writing, scrolling and clearing.
 #include "platform/screen.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -93,16 +94,25 @@ void Screen::LineFeed() {
   }
 }
 
-// Moves the window's rows up by one; the new last row is blank in the current colours.
+// Moves the window's rows up by one; the new last row is blank in the current colours. A
+// window as wide as the screen is one run of cells, moved with a single copy; a narrower one
+// moves a row's width at a time. Both ends of each copy are checked once, not every cell.
 void Screen::ScrollUp() {
-  for (int y = top_; y < bottom_; ++y) {
-    for (int x = left_; x <= right_; ++x) CellAt(x, y) = CellAt(x, y + 1);
+  const int width = WindowWidth();
+  if (width == kScreenWidth) {
+    Cell* top = &CellAt(1, top_);
+    std::copy(top + kScreenWidth, &CellAt(kScreenWidth, bottom_) + 1, top);
+  } else {
+    for (int y = top_; y < bottom_; ++y) {
+      std::copy_n(&CellAt(left_, y + 1), width, &CellAt(left_, y));
+    }
   }
   ClearRow(bottom_, left_);
 }
 
 void Screen::ClearRow(int screenY, int fromScreenX) {
-  for (int x = fromScreenX; x <= right_; ++x) CellAt(x, screenY) = Cell{' ', attribute_};
+  Cell* from = &CellAt(fromScreenX, screenY);
+  std::fill(from, &CellAt(right_, screenY) + 1, Cell{' ', attribute_});
 }
 
 }  // namespace kob::con

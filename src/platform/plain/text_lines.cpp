@@ -1,6 +1,7 @@
 // The screen's rows as lines of plain text, finished as the cursor leaves them.
 #include "platform/plain/text_lines.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/cp437.h"
@@ -16,10 +17,12 @@ bool IsStatusWindow(const Screen& screen) {
   return screen.WindowTop() == kStatusRow && screen.WindowBottom() == kStatusRow;
 }
 
-// The bytes of screen row `y`, columns 1 to `lastColumn`.
+// The bytes of screen row `y`, columns 1 to `lastColumn`: read straight from the row, which
+// the screen keeps in one piece, since every line that goes out reads its row again.
 std::string RowBytes(const Screen& screen, int y, int lastColumn = kScreenWidth) {
-  std::string row;
-  for (int x = 1; x <= lastColumn; ++x) row += static_cast<char>(screen.At(x, y).byte);
+  std::string row(static_cast<std::size_t>(std::max(lastColumn, 0)), ' ');
+  const Cell* cells = &screen.At(1, y);
+  for (std::size_t x = 0; x < row.size(); ++x) row[x] = static_cast<char>(cells[x].byte);
   return row;
 }
 

@@ -168,6 +168,7 @@ void TerminalFrontEnd::Draw(bool force) {
     erase();
     clearok(curscr, TRUE);
     ForgetCursorStyle();
+    drawnCells_.Invalidate();
   }
   if (TooSmall()) {
     DrawNotice();
@@ -179,26 +180,45 @@ void TerminalFrontEnd::Draw(bool force) {
   drawn_ = true;
 }
 
+// Only the cells that the terminal does not show yet: a key typed at the prompt changes one
+// or two cells, a reply a few rows. The rows that a reply scrolled up are moved in curses'
+// picture of the screen instead of being drawn again, and the rows that come in are blanked
+// in the window's colours, so that only their text is drawn.
 void TerminalFrontEnd::DrawScreen() {
-  for (int y = 1; y <= kScreenHeight; ++y) {
-    for (int x = 1; x <= kScreenWidth; ++x) {
-      const Cell& cell = shown_.At(x, y);
-      int text = TextColourOf(cell.attribute), background = BackgroundOf(cell.attribute);
-      attr_t attributes = BlinksOf(cell.attribute) ? A_BLINK : A_NORMAL;
-      short pair = 0;
-      if (monochrome_) {
-        if (background != 0) attributes |= A_REVERSE;  // the status line's 0 on 7
-        if (text >= 8) attributes |= A_BOLD;
-      } else {
-        pair = PairOf(text, background);
-        if (!sixteenColours_ && text >= 8) attributes |= A_BOLD;
-      }
-      wchar_t glyph[2] = {static_cast<wchar_t>(Cp437ToUnicode(cell.byte)), L'\0'};
-      cchar_t character;
-      setcchar(&character, glyph, attributes, pair, nullptr);
-      mvadd_wch(y - 1, x - 1, &character);  // the last cell of the terminal reports ERR: harmless
+  // The curses character that shows a cell.
+  auto characterOf = [this](const Cell& cell) {
+    int text = TextColourOf(cell.attribute), background = BackgroundOf(cell.attribute);
+    attr_t attributes = BlinksOf(cell.attribute) ? A_BLINK : A_NORMAL;
+    short pair = 0;
+    if (monochrome_) {
+      if (background != 0) attributes |= A_REVERSE;  // the status line's 0 on 7
+      if (text >= 8) attributes |= A_BOLD;
+    } else {
+      pair = PairOf(text, background);
+      if (!sixteenColours_ && text >= 8) attributes |= A_BOLD;
     }
-  }
+    wchar_t glyph[2] = {static_cast<wchar_t>(Cp437ToUnicode(cell.byte)), L'\0'};
+    cchar_t character;
+    setcchar(&character, glyph, attributes, pair, nullptr);
+    return character;
+  };
+  auto moveUp = [&](int top, int bottom, int by, const Cell& blank) {
+    if (wsetscrreg(stdscr, top - 1, bottom - 1) == ERR) return false;
+    cchar_t saved;
+    wgetbkgrnd(stdscr, &saved);
+    const cchar_t background = characterOf(blank);
+    wbkgrndset(stdscr, &background);
+    scrollok(stdscr, TRUE);
+    const bool moved = wscrl(stdscr, by) == OK;
+    scrollok(stdscr, FALSE);
+    wbkgrndset(stdscr, &saved);
+    wsetscrreg(stdscr, 0, LINES - 1);
+    return moved;
+  };
+  drawnCells_.Update(shown_, moveUp, [&](int x, int y, const Cell& cell) {
+    const cchar_t character = characterOf(cell);
+    mvadd_wch(y - 1, x - 1, &character);  // the last cell of the terminal reports ERR: harmless
+  });
 }
 
 void TerminalFrontEnd::PlaceCursor() {
@@ -223,6 +243,7 @@ void TerminalFrontEnd::PlaceCursor() {
 // its beginning, which holds the size the game needs.
 void TerminalFrontEnd::DrawNotice() {
   erase();
+  drawnCells_.Invalidate();  // the game's cells are gone from the terminal
   // (term.h takes the names `lines` and `columns` for macros of its own.)
   std::vector<std::string> notice = TooSmallNotice(COLS, LINES);
   int count = std::min(static_cast<int>(notice.size()), LINES);

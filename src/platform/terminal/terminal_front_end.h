@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/frontend.h"
+#include "platform/screen_shadow.h"
 
 namespace kob::con {
 
@@ -44,6 +45,7 @@ class TerminalFrontEnd : public FrontEnd {
 
   Screen shown_;             // the screen as last presented
   bool drawn_ = false;       // shown_ is on the terminal as it is
+  ScreenShadow drawnCells_;  // the cells as the terminal shows them
   std::deque<Key> waiting_;  // keys found by KeyPressed, not yet read
   bool monochrome_ = true;
   bool sixteenColours_ = false;
