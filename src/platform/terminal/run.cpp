@@ -12,6 +12,7 @@
 
 #include "platform/cp437.h"
 #include "platform/frontend.h"
+#include "platform/play_to_the_end.h"
 #include "platform/system.h"
 #include "platform/terminal/cursor_style.h"
 #include "platform/terminal/terminal.h"
@@ -20,9 +21,6 @@
 namespace kob::con {
 
 namespace {
-
-// The exit code of a game that stopped on a fault of its own.
-constexpr int kFaultExitCode = 70;
 
 volatile std::sig_atomic_t pendingSignal = 0;
 volatile std::sig_atomic_t pendingStop = 0;
@@ -122,25 +120,19 @@ int RunOnTerminal(void (*game)()) {
     return 1;
   }
   std::atexit(RestoreAtExit);
-  int code = 0;
-  std::string fault;
+  GameEnd end;
   {
     TerminalFrontEnd frontEnd;
     Install(&frontEnd);
-    try {
-      game();
-    } catch (const sys::ExitRequest& request) {
-      code = request.code;
-    } catch (const std::exception& error) {
-      code = kFaultExitCode;
-      fault = error.what();
-    }
+    end = PlayToTheEnd(game);
     Install(nullptr);
   }
   StopCurses();
-  if (code != 0 && pendingSignal == 0) WriteScreenText();
-  if (!fault.empty()) std::fprintf(stderr, "Molverane Kob stopped on a fault: %s\n", fault.c_str());
-  return code;
+  if (end.code != 0 && pendingSignal == 0) WriteScreenText();
+  if (!end.fault.empty()) {
+    std::fprintf(stderr, "Molverane Kob stopped on a fault: %s\n", end.fault.c_str());
+  }
+  return end.code;
 }
 
 }  // namespace kob::con

@@ -4,18 +4,15 @@
 
 #include <emscripten.h>
 
-#include <exception>
 #include <string>
 
+#include "platform/play_to_the_end.h"
 #include "platform/system.h"
 #include "platform/web/wasm/browser_files.h"
 #include "platform/web/wasm/web_front_end.h"
 
 namespace kob::con {
 namespace {
-
-// The exit code of a game that stopped on a fault of its own.
-constexpr int kFaultExitCode = 70;
 
 EM_JS(void, TellPageEnded, (int code, const char* fault),
       { KobPage.ended(code, UTF8ToString(fault)); });
@@ -24,25 +21,17 @@ EM_JS(void, TellPageEnded, (int code, const char* fault),
 
 int RunInBrowser(void (*game)()) {
   sys::SetUpBrowserFiles();
-  int code = 0;
-  std::string fault;
+  GameEnd end;
   {
     WebFrontEnd frontEnd;
     Install(&frontEnd);
-    try {
-      game();
-    } catch (const sys::ExitRequest& request) {
-      code = request.code;
-    } catch (const std::exception& error) {
-      code = kFaultExitCode;
-      fault = error.what();
-    }
+    end = PlayToTheEnd(game);
     // The last screen stays in the page: the farewell, or the data-file error.
     frontEnd.Present(ActiveScreen());
     Install(nullptr);
   }
-  TellPageEnded(code, fault.c_str());
-  return code;
+  TellPageEnded(end.code, end.fault.c_str());
+  return end.code;
 }
 
 }  // namespace kob::con
