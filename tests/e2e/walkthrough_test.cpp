@@ -209,11 +209,9 @@ TEST_F(WalkthroughTest, EveryPuzzleSolvedAndTheGameWon) {
       ASSERT_EQ(game.CurrentRoom, target);
       continue;
     }
-    std::string printed;
     if (line.starts_with("WAIT UNTIL ") || line.starts_with("LOOK UNTIL ") ||
         line == "WAIT FOR NIGHT") {
       const std::string idle = line.starts_with("WAIT") ? "wait" : "look";
-      const std::string awaited = line.substr(11);
       std::string then;
       while (std::getline(script, then) && (++lineNumber, then.empty() || then[0] == '#')) {
       }
@@ -222,6 +220,7 @@ TEST_F(WalkthroughTest, EveryPuzzleSolvedAndTheGameWon) {
         Until(
             idle, [](const std::string&) { return game.AlanState == 0; }, then);
       } else {
+        const std::string awaited = line.substr(11);
         Until(
             idle,
             [&](const std::string& printed) { return printed.find(awaited) != std::string::npos; },
@@ -229,7 +228,7 @@ TEST_F(WalkthroughTest, EveryPuzzleSolvedAndTheGameWon) {
       }
       continue;
     }
-    printed = Turn(Substituted(line, door, name));
+    const std::string printed = Turn(Substituted(line, door, name));
     if (auto word = DoorWordIn(printed)) door = *word;
     if (auto found = PostmanNameIn(printed); found && line.find("paper") != std::string::npos)
       name = *found;
