@@ -59,27 +59,38 @@ std::optional<std::uint8_t> UnicodeToCp437(char32_t code) {
 }
 
 void AppendUtf8(std::string& out, char32_t code) {
-  auto put = [&out](unsigned value) { out += static_cast<char>(value); };
+  char bytes[4];
+  std::size_t size = 0;
   if (code < 0x80) {
-    put(code);
+    bytes[size++] = static_cast<char>(code);
   } else if (code < 0x800) {
-    put(0xC0 | (code >> 6));
-    put(0x80 | (code & 0x3F));
+    bytes[size++] = static_cast<char>(0xC0 | (code >> 6));
+    bytes[size++] = static_cast<char>(0x80 | (code & 0x3F));
   } else if (code < 0x10000) {
-    put(0xE0 | (code >> 12));
-    put(0x80 | ((code >> 6) & 0x3F));
-    put(0x80 | (code & 0x3F));
+    bytes[size++] = static_cast<char>(0xE0 | (code >> 12));
+    bytes[size++] = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    bytes[size++] = static_cast<char>(0x80 | (code & 0x3F));
   } else {
-    put(0xF0 | (code >> 18));
-    put(0x80 | ((code >> 12) & 0x3F));
-    put(0x80 | ((code >> 6) & 0x3F));
-    put(0x80 | (code & 0x3F));
+    bytes[size++] = static_cast<char>(0xF0 | (code >> 18));
+    bytes[size++] = static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+    bytes[size++] = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    bytes[size++] = static_cast<char>(0x80 | (code & 0x3F));
   }
+  out.append(bytes, size);
 }
 
 std::string Cp437ToUtf8(std::string_view bytes) {
   std::string out;
-  for (char c : bytes) AppendUtf8(out, Cp437ToUnicode(static_cast<std::uint8_t>(c)));
+  out.reserve(bytes.size());
+  // Nearly every line is plain ASCII, which is its own UTF-8: such a run goes over in one copy.
+  for (std::size_t at = 0; at < bytes.size();) {
+    std::size_t ascii = at;
+    while (ascii < bytes.size() && bytes[ascii] >= 32 && bytes[ascii] <= 126) ++ascii;
+    out.append(bytes.substr(at, ascii - at));
+    if (ascii == bytes.size()) break;
+    AppendUtf8(out, Cp437ToUnicode(static_cast<std::uint8_t>(bytes[ascii])));
+    at = ascii + 1;
+  }
   return out;
 }
 

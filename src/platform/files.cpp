@@ -337,16 +337,30 @@ char TextFile::ReadChar() {
 }
 
 std::string TextFile::ReadLine(std::size_t capacity) {
-  std::string line;
-  if (!Readable()) return line;
-  while (!AtEnd()) {
-    char c = content_[position_++];
-    if (c == kLineFeed) break;
-    if (c == kCarriageReturn) {
-      if (!AtEnd() && content_[position_] == kLineFeed) ++position_;
+  if (!Readable() || AtEnd()) return {};
+  // The line is found first and taken in one piece: KOB.000 alone has over a thousand lines.
+  // Its end is looked for a stretch at a time, so that a file with only one kind of line end
+  // is not searched to its end for the other kind at every line.
+  const std::string_view rest = std::string_view(content_).substr(position_);
+  constexpr std::size_t kStretch = 256;
+  std::size_t end = 0;
+  for (; end < rest.size(); end += kStretch) {
+    const std::string_view stretch = rest.substr(end, kStretch);
+    const std::size_t at = std::min(stretch.find(kLineFeed), stretch.find(kCarriageReturn));
+    if (at != std::string_view::npos) {
+      end += at;
       break;
     }
-    if (line.size() < capacity) line += c;
+  }
+  end = std::min(end, rest.size());
+  std::string line(rest.substr(0, std::min(end, capacity)));
+  position_ += end;
+  if (position_ < content_.size()) {
+    const bool carriageReturn = content_[position_] == kCarriageReturn;
+    ++position_;
+    if (carriageReturn && position_ < content_.size() && content_[position_] == kLineFeed) {
+      ++position_;
+    }
   }
   return line;
 }

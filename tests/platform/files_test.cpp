@@ -69,6 +69,11 @@ TEST_F(FilesTest, LinesEndAtCrCrLfAndLoneLf) {
       {"CapacityOfExactLength", "abcde\r\nxyz", 5, {"abcde", "xyz"}},
       {"EmptyFile", "", 255, {}},
       {"HighBytesStay", "\xC9\xCD\xBB\r\n", 255, {"\xC9\xCD\xBB"}},
+      // Line ends are looked for 256 bytes at a time: lines longer than that, and a line end
+      // just past the first 256 bytes.
+      {"LongLines", std::string(600, 'a') + "\r\n" + std::string(256, 'b') + "\nc", 1000,
+       {std::string(600, 'a'), std::string(256, 'b'), "c"}},
+      {"LongLastLineWithoutEnd", std::string(700, 'z'), 255, {std::string(255, 'z')}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
