@@ -38,9 +38,25 @@ void Report(std::string_view bytes) {
   if (The().frontEnd != nullptr && !The().echoing) The().frontEnd->Wrote(bytes);
 }
 
-// Shows the taps the bytes about to be written, with the screen before them.
-void Tap(std::string_view bytes) {
-  for (WriteTap* tap : The().taps) tap->Writing(The().screen, bytes);
+// Passes each row that a write leaves on to every tap.
+class TapsWatcher final : public RowLeaving {
+ public:
+  void LeavingRow(const Screen& screen, std::size_t index, std::uint8_t byte) override {
+    for (WriteTap* tap : The().taps) tap->LeavingRow(screen, index, byte);
+  }
+};
+
+// Writes the bytes on the screen, with the taps watching before, during and after.
+void TappedWrite(std::string_view bytes) {
+  Console& console = The();
+  if (console.taps.empty()) {
+    console.screen.Write(bytes);
+    return;
+  }
+  for (WriteTap* tap : console.taps) tap->Writing(console.screen, bytes);
+  TapsWatcher watcher;
+  console.screen.Write(bytes, watcher);
+  for (WriteTap* tap : console.taps) tap->Written(console.screen);
 }
 
 // Takes the last echoed character off the screen, also when it was the last of a wrapped row.
@@ -103,8 +119,7 @@ int WhereY() {
 }
 
 void Write(std::string_view bytes) {
-  Tap(bytes);
-  The().screen.Write(bytes);
+  TappedWrite(bytes);
   Report(bytes);
 }
 
@@ -185,8 +200,7 @@ std::string ReadLine(int maxLength) {
       screen.WriteByte(byte);
     }
   }
-  Tap("\r\n");
-  screen.Write("\r\n");
+  TappedWrite("\r\n");
   Report(line + "\r\n");
   return line;
 }

@@ -52,12 +52,16 @@ class FrontEnd {
   virtual void Wrote(std::string_view /*bytes*/) {}
 };
 
-// Sees every write to the screen just before it happens, with the screen as it is then, so
-// that it can turn the screen's rows into lines of text (the plain front end, a transcript).
-class WriteTap {
+// Sees every write to the screen, so that it can turn the screen's rows into lines of text
+// (the plain front end, a transcript): just before it happens, with the screen as it is then;
+// at each row the write leaves, with the row as it stands; and once it is done.
+class WriteTap : public RowLeaving {
  public:
   virtual ~WriteTap() = default;
   virtual void Writing(const Screen& before, std::string_view bytes) = 0;
+  void LeavingRow(const Screen& /*screen*/, std::size_t /*index*/, std::uint8_t /*byte*/) override {
+  }
+  virtual void Written(const Screen& /*after*/) {}
 };
 
 // Taps see writes in the order in which they were added. The caller keeps ownership.

@@ -48,6 +48,18 @@ void Screen::Write(std::string_view bytes) {
   for (char c : bytes) WriteByte(static_cast<std::uint8_t>(c));
 }
 
+void Screen::Write(std::string_view bytes, RowLeaving& watcher) {
+  for (std::size_t index = 0; index < bytes.size(); ++index) {
+    const auto byte = static_cast<std::uint8_t>(bytes[index]);
+    const bool glyph =
+        byte != kCarriageReturn && byte != kLineFeed && byte != kBackspace && byte != kBell;
+    if (byte == kLineFeed || (glyph && x_ == WindowWidth())) {
+      watcher.LeavingRow(*this, index, byte);
+    }
+    WriteByte(byte);
+  }
+}
+
 void Screen::WriteByte(std::uint8_t byte) {
   switch (byte) {
     case kCarriageReturn:

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -41,6 +42,18 @@ struct Cell {
   friend constexpr bool operator==(const Cell&, const Cell&) = default;
 };
 
+class Screen;
+
+// Told just before a written byte takes the cursor off its row: a line feed, or a glyph that
+// lands in the window's last column and so wraps. `index` is the byte's place in the write.
+class RowLeaving {
+ public:
+  virtual void LeavingRow(const Screen& screen, std::size_t index, std::uint8_t byte) = 0;
+
+ protected:
+  ~RowLeaving() = default;
+};
+
 class Screen {
  public:
   Screen() { cells_.fill(Cell{}); }
@@ -69,6 +82,8 @@ class Screen {
   // Writes bytes at the cursor. CR returns to column 1, LF moves down a row, BS moves left
   // within the row and BEL writes nothing; every other byte is a glyph of code page 437.
   void Write(std::string_view bytes);
+  // The same, telling `watcher` of every row that the write leaves.
+  void Write(std::string_view bytes, RowLeaving& watcher);
   void WriteByte(std::uint8_t byte);
   void ClrScr();  // clears the window; the cursor to its top left
   void ClrEol();  // clears from the cursor to the window's right edge; the cursor stays

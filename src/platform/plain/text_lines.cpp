@@ -45,7 +45,8 @@ bool IsGlyph(std::uint8_t byte) {
 TextLines::TextLines(Sink sink) : sink_(std::move(sink)) {}
 
 void TextLines::Writing(const Screen& before, std::string_view bytes) {
-  if (IsStatusWindow(before)) {
+  writingStatus_ = IsStatusWindow(before);
+  if (writingStatus_) {
     statusDrawn_ = true;
     return;
   }
@@ -54,37 +55,27 @@ void TextLines::Writing(const Screen& before, std::string_view bytes) {
     if (row_ != 0) LeaveRow(before, false);
     row_ = before.CursorScreenY();
   }
-  // Most writes are a word in the middle of a row: nothing ends there.
-  bool endsNothing = before.WhereX() + static_cast<int>(bytes.size()) <= before.WindowWidth();
-  for (char c : bytes) endsNothing = endsNothing && IsGlyph(static_cast<std::uint8_t>(c));
-  if (endsNothing) {
-    touched_ = touched_ || !bytes.empty();
-    return;
+  lastGlyph_ = std::string_view::npos;
+  for (std::size_t index = 0; index < bytes.size(); ++index) {
+    if (IsGlyph(static_cast<std::uint8_t>(bytes[index]))) lastGlyph_ = index;
   }
-  Screen screen = before;
-  SimulateWrite(screen, bytes);
+  touched_ = touched_ || lastGlyph_ != std::string_view::npos;
+  leftRow_ = false;
 }
 
-// Writes the bytes on a copy of the screen, finishing each row that a line end or the wrap at
-// the window's edge leaves.
-void TextLines::SimulateWrite(Screen& screen, std::string_view bytes) {
-  for (char c : bytes) {
-    auto byte = static_cast<std::uint8_t>(c);
-    bool wraps = IsGlyph(byte) && screen.WhereX() == screen.WindowWidth();
-    if (byte == kLineFeed || wraps) {
-      std::string text = RowBytes(screen, row_);
-      if (wraps) {
-        text[screen.CursorScreenX() - 1] = c;
-        touched_ = true;
-      }
-      FinishRow(text, true);
-      screen.WriteByte(byte);
-      row_ = screen.CursorScreenY();
-      continue;
-    }
-    if (IsGlyph(byte)) touched_ = true;
-    screen.WriteByte(byte);
-  }
+// A line end or the wrap at the window's edge finishes the row; the row the cursor moves on
+// to is touched if a glyph of this write comes after the byte that leaves.
+void TextLines::LeavingRow(const Screen& screen, std::size_t index, std::uint8_t byte) {
+  if (writingStatus_) return;
+  std::string text = RowBytes(screen, screen.CursorScreenY());
+  if (byte != kLineFeed) text[screen.CursorScreenX() - 1] = static_cast<char>(byte);
+  FinishRow(text, true);
+  touched_ = lastGlyph_ != std::string_view::npos && lastGlyph_ > index;
+  leftRow_ = true;
+}
+
+void TextLines::Written(const Screen& after) {
+  if (!writingStatus_ && leftRow_) row_ = after.CursorScreenY();
 }
 
 void TextLines::LeaveRow(const Screen& screen, bool lineEnd) {

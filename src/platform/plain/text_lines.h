@@ -26,6 +26,8 @@ class TextLines : public WriteTap {
   explicit TextLines(Sink sink);
 
   void Writing(const Screen& before, std::string_view bytes) override;
+  void LeavingRow(const Screen& screen, std::size_t index, std::uint8_t byte) override;
+  void Written(const Screen& after) override;
 
   // Before the player answers: a changed status line, and the unfinished row up to the cursor
   // (a prompt such as "> "), so that the player sees what is asked.
@@ -40,16 +42,18 @@ class TextLines : public WriteTap {
   void ShowStatus(const Screen& screen);
   void LeaveRow(const Screen& screen, bool lineEnd);
   void FinishRow(const std::string& row, bool lineEnd);
-  void SimulateWrite(Screen& screen, std::string_view bytes);
   void Send(std::string_view cp437, bool lineEnd);
 
   Sink sink_;
-  int row_ = 0;               // the screen row being written, 0 before the first write
-  bool touched_ = false;      // something was written on it
-  std::string shown_;         // what already went out of it (a prompt, an answer)
-  bool answered_ = false;     // the answer's line end went out too
-  bool statusDrawn_ = false;  // the status line was drawn since it was last looked at
-  std::string status_;        // the status line as it last went out
+  int row_ = 0;                 // the screen row being written, 0 before the first write
+  bool touched_ = false;        // something was written on it
+  bool writingStatus_ = false;  // the write under way draws the status line
+  std::size_t lastGlyph_ = 0;   // the last glyph of the write under way, npos if none
+  bool leftRow_ = false;        // the write under way left the row it started on
+  std::string shown_;           // what already went out of it (a prompt, an answer)
+  bool answered_ = false;       // the answer's line end went out too
+  bool statusDrawn_ = false;    // the status line was drawn since it was last looked at
+  std::string status_;          // the status line as it last went out
 };
 
 }  // namespace kob::con
