@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <type_traits>
 
 namespace kob::con {
 
@@ -15,6 +17,15 @@ int Screen::Index(int x, int y) {
   // Every caller keeps inside the screen; a slip here would write over other memory.
   if (x < 1 || x > kScreenWidth || y < 1 || y > kScreenHeight) std::abort();
   return (y - 1) * kScreenWidth + (x - 1);
+}
+
+// A front end asks this at every key read: the cells are compared as one block of bytes.
+bool operator==(const Screen& a, const Screen& b) {
+  static_assert(std::has_unique_object_representations_v<Cell>);
+  return std::memcmp(a.cells_.data(), b.cells_.data(), sizeof a.cells_) == 0 &&
+         a.left_ == b.left_ && a.top_ == b.top_ && a.right_ == b.right_ && a.bottom_ == b.bottom_ &&
+         a.x_ == b.x_ && a.y_ == b.y_ && a.attribute_ == b.attribute_ &&
+         a.cursorShape_ == b.cursorShape_;
 }
 
 void Screen::SetWindow(int left, int top, int right, int bottom) {

@@ -95,7 +95,7 @@ class Screen {
   const Cell& At(int x, int y) const { return cells_[Index(x, y)]; }
 
   // The same cells, window, cursor and colours: a front end need not show it again.
-  friend bool operator==(const Screen&, const Screen&) = default;
+  friend bool operator==(const Screen& a, const Screen& b);
 
  private:
   static int Index(int x, int y);
@@ -104,6 +104,7 @@ class Screen {
   void ScrollUp();
   void ClearRow(int screenY, int fromScreenX);
 
+  // operator== compares every member below: a new one must be added there too.
   std::array<Cell, kScreenWidth * kScreenHeight> cells_;
   int left_ = 1, top_ = 1, right_ = kScreenWidth, bottom_ = kScreenHeight;
   int x_ = 1, y_ = 1;

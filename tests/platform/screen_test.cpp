@@ -155,5 +155,41 @@ TEST_F(ScreenTest, TheCursorShapeIsPartOfTheScreen) {
   EXPECT_EQ(console.Cursor(), CursorShape::kTall);
 }
 
+// A front end skips a presentation when the screen equals the one it showed last, so every
+// difference that shows must make two screens unequal.
+TEST(ScreenEqualityTest, EveryVisibleDifferenceCounts) {
+  const struct {
+    const char* name;
+    void (*change)(Screen&);
+  } cases[] = {
+      {"a cell's glyph", [](Screen& s) { s.Write("x"); }},
+      {"a cell's colour",
+       [](Screen& s) {
+         s.SetTextColour(14);
+         s.Write(" ");
+       }},
+      {"the last cell of the screen",
+       [](Screen& s) {
+         s.GotoXY(kScreenWidth, kScreenHeight);
+         s.SetBackground(1);
+         s.ClrEol();
+         s.GotoXY(1, 1);
+       }},
+      {"the cursor's column", [](Screen& s) { s.GotoXY(2, 1); }},
+      {"the cursor's row", [](Screen& s) { s.GotoXY(1, 2); }},
+      {"the window", [](Screen& s) { s.SetWindow(1, 2, kScreenWidth, kScreenHeight); }},
+      {"the colours to come", [](Screen& s) { s.SetBackground(4); }},
+      {"the cursor's shape", [](Screen& s) { s.SetCursorShape(CursorShape::kTall); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Screen changed;
+    c.change(changed);
+    EXPECT_FALSE(changed == Screen());
+    Screen copy = changed;
+    EXPECT_TRUE(copy == changed);
+  }
+}
+
 }  // namespace
 }  // namespace kob::con

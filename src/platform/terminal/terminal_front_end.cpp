@@ -202,6 +202,7 @@ void TerminalFrontEnd::DrawScreen() {
     setcchar(&character, glyph, attributes, pair, nullptr);
     return character;
   };
+  bool moved = false;
   auto moveUp = [&](int top, int bottom, int by, const Cell& blank) {
     if (wsetscrreg(stdscr, top - 1, bottom - 1) == ERR) return false;
     cchar_t saved;
@@ -209,16 +210,21 @@ void TerminalFrontEnd::DrawScreen() {
     const cchar_t background = characterOf(blank);
     wbkgrndset(stdscr, &background);
     scrollok(stdscr, TRUE);
-    const bool moved = wscrl(stdscr, by) == OK;
+    const bool movedNow = wscrl(stdscr, by) == OK;
     scrollok(stdscr, FALSE);
     wbkgrndset(stdscr, &saved);
     wsetscrreg(stdscr, 0, LINES - 1);
-    return moved;
+    moved = moved || movedNow;
+    return movedNow;
   };
   drawnCells_.Update(shown_, moveUp, [&](int x, int y, const Cell& cell) {
     const cchar_t character = characterOf(cell);
     mvadd_wch(y - 1, x - 1, &character);  // the last cell of the terminal reports ERR: harmless
   });
+  // Curses looks for rows that moved (to scroll the terminal instead of drawing them again)
+  // at every refresh where it may; only a presentation that moved rows has any, and the
+  // search costs more than the rest of a keystroke's refresh.
+  idlok(stdscr, moved ? TRUE : FALSE);
 }
 
 void TerminalFrontEnd::PlaceCursor() {
