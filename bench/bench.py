@@ -194,8 +194,8 @@ def main():
     parser.add_argument("build", help="the build directory with molverane-kob and KOB.000")
     parser.add_argument("--commands", default=os.path.join(HERE, "commands.txt"),
                         help="the commands whose average cost is measured")
-    parser.add_argument("--game", default=os.path.join(HERE, "opening.txt"),
-                        help="a scripted game, played whole in plain text")
+    parser.add_argument("--game", default=os.path.join(HERE, "walkthrough.txt"),
+                        help="a scripted game, played whole in plain text (the walkthrough)")
     parser.add_argument("--no-terminal", action="store_true",
                         help="leave out the full screen through a pseudo-terminal")
     options = parser.parse_args()
@@ -219,6 +219,13 @@ def main():
         screen = lambda cmds, counted: run_terminal([program, "--seed", "1"], ["b", "\r"], cmds,
                                                     scratch, counted, scratch)
     ours = measure_program("ours", plain, screen, start_plain, commands, whole_game)
+    if whole_game:
+        played = subprocess.run([program, "--plain", "--seed", "1"], cwd=scratch,
+                                input=(start_plain + "".join(c + "\n" for c in whole_game)).encode(),
+                                stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        if b"You scored" not in played.stdout:
+            print("bench: %s no longer plays the game to its end: write it again from the "
+                  "walkthrough (see the README)" % options.game, file=sys.stderr)
 
     reference = measure_reference(scratch, commands)
 
@@ -232,7 +239,7 @@ def main():
         ("per command, full screen", "screen_command", "command", 0.35e6, 0.1, mega),
         ("peak RSS, plain", "rss", "rss", 2 * MIB, None, mib),
         ("peak RSS, full screen", "screen_rss", "rss", 3 * MIB, None, mib),
-        ("scripted game, plain (%d commands)" % len(whole_game), "game", None, None, None, mega),
+        ("whole game, plain (%d commands)" % len(whole_game), "game", None, None, None, mega),
     ]
     # A command's CPU time is below what the kernel's accounting tells apart on a shared
     # machine: its instruction count is the figure to go by.
@@ -257,7 +264,7 @@ def main():
                       if goal else ""))
     if "game_cpu" in ours:
         met = "met" if ours["game_cpu"] < 0.050 else "NOT met"
-        print(line % ("scripted game, plain: CPU", "", "%.2f ms" % (ours["game_cpu"] * 1000),
+        print(line % ("whole game, plain: CPU", "", "%.2f ms" % (ours["game_cpu"] * 1000),
                       "-", "-", "50 ms " + met))
     if not reference:
         print("\ndfrotz or inform6 is not installed (apt-get install frotz inform6-compiler): "

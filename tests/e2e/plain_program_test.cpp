@@ -5,6 +5,7 @@
 #include <stdlib.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -98,6 +99,21 @@ TEST_F(PlainProgram, TheSameSeedAndCommandsGiveTheSameGameAnotherSeedAnother) {
   ASSERT_EQ(first.code, 0);
   EXPECT_EQ(WithoutTimes(first.out), WithoutTimes(again.out));
   EXPECT_NE(WithoutTimes(first.out), WithoutTimes(other.out));
+}
+
+// The walkthrough's commands, written down as it typed them, played on the real program: the
+// same seed wins the same game, so the whole game works piped through plain text too.
+TEST_F(PlainProgram, WinsTheWholeGameWithTheWalkthroughsCommands) {
+  std::ifstream file(KOB_WALKTHROUGH_COMMANDS, std::ios::binary);
+  ASSERT_TRUE(file) << KOB_WALKTHROUGH_COMMANDS;
+  std::stringstream commands;
+  commands << file.rdbuf();
+  Outcome run = Play("b\n" + commands.str(), "--seed 1");
+  EXPECT_EQ(run.code, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_NE(run.out.find("You scored 2255 points out of a possible 2400, which is 93%"),
+            std::string::npos)
+      << run.out.substr(run.out.size() - std::min<std::size_t>(run.out.size(), 3000));
 }
 
 TEST_F(PlainProgram, EndsCleanlyWhereverTheInputEnds) {

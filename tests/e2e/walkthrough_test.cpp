@@ -14,6 +14,9 @@
 // and {DOOR} and {NAME} stand for the door word and the postman's name, read off the screen
 // as a player reads them: the word from Yitshak's answer, the name from the postman's paper.
 // KOB_WALKTHROUGH_LOG=<file> writes every turn, command and reply, to <file>.
+// KOB_WALKTHROUGH_COMMANDS=<file> writes the commands alone, one per line, as typed: what
+// `molverane-kob --plain --seed 1` needs after the country question to play the same game
+// (bench/walkthrough.txt is made so, for the benchmark and the plain program's test).
 #include <gtest/gtest.h>
 
 #include <array>
@@ -73,6 +76,7 @@ class WalkthroughTest : public ShellTest {
     std::filesystem::copy_file(std::filesystem::path(KOB_DATA_DIR) / "KOB.000",
                                std::filesystem::path(Directory()) / "KOB.000");
     if (const char* path = std::getenv("KOB_WALKTHROUGH_LOG")) log_.open(path);
+    if (const char* path = std::getenv("KOB_WALKTHROUGH_COMMANDS")) commands_.open(path);
   }
 
   // The title's country question and the <MORE> after the notice screen, then a new game.
@@ -92,6 +96,7 @@ class WalkthroughTest : public ShellTest {
     keys_->chooseCommand = [&](const std::string& printed) { return command = choose(printed); };
     PlayOneTurn();
     Log(command, keys_->Transcript());
+    if (commands_) commands_ << command << "\n";
     return Unwrapped(keys_->Transcript());
   }
   std::string Turn(const std::string& command) {
@@ -127,6 +132,7 @@ class WalkthroughTest : public ShellTest {
 
   std::unique_ptr<Keyboard> keys_;
   std::ofstream log_;
+  std::ofstream commands_;
 };
 
 // The door word from Yitshak's answer, in capitals as SAY wants it.
