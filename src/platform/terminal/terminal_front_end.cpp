@@ -112,14 +112,18 @@ void TerminalFrontEnd::SetUpColours() {
   monochrome_ = false;
   borrowsPairZero_ = COLOR_PAIRS == 8 * foregrounds;
   if (borrowsPairZero_) assume_default_colors(COLOR_WHITE, COLOR_BLACK);
-  for (int background = 0; background < 8; ++background) {
-    for (int text = 0; text < foregrounds; ++text) {
-      short pair = PairOf(text, background);
-      if (pair == 0) continue;
-      init_pair(pair, static_cast<short>(kCursesColour[text & 7] + (text & 8)),
-                kCursesColour[background]);
-    }
-  }
+}
+
+// The pair of a text and background colour, made when first shown: a game shows a handful of
+// the 128, and making each costs curses as much as drawing a row.
+short TerminalFrontEnd::ReadyPair(int text, int background) {
+  const short pair = PairOf(text, background);
+  if (pair == 0 || pairReady_[pair]) return pair;
+  const int shownText = sixteenColours_ ? text : (text & 7);
+  init_pair(pair, static_cast<short>(kCursesColour[shownText & 7] + (shownText & 8)),
+            kCursesColour[background]);
+  pairReady_[pair] = true;
+  return pair;
 }
 
 short TerminalFrontEnd::PairOf(int text, int background) const {
@@ -194,7 +198,7 @@ void TerminalFrontEnd::DrawScreen() {
       if (background != 0) attributes |= A_REVERSE;  // the status line's 0 on 7
       if (text >= 8) attributes |= A_BOLD;
     } else {
-      pair = PairOf(text, background);
+      pair = ReadyPair(text, background);
       if (!sixteenColours_ && text >= 8) attributes |= A_BOLD;
     }
     wchar_t glyph[2] = {static_cast<wchar_t>(Cp437ToUnicode(cell.byte)), L'\0'};
@@ -202,7 +206,6 @@ void TerminalFrontEnd::DrawScreen() {
     setcchar(&character, glyph, attributes, pair, nullptr);
     return character;
   };
-  bool moved = false;
   auto moveUp = [&](int top, int bottom, int by, const Cell& blank) {
     if (wsetscrreg(stdscr, top - 1, bottom - 1) == ERR) return false;
     cchar_t saved;
@@ -210,21 +213,28 @@ void TerminalFrontEnd::DrawScreen() {
     const cchar_t background = characterOf(blank);
     wbkgrndset(stdscr, &background);
     scrollok(stdscr, TRUE);
-    const bool movedNow = wscrl(stdscr, by) == OK;
+    const bool moved = wscrl(stdscr, by) == OK;
     scrollok(stdscr, FALSE);
     wbkgrndset(stdscr, &saved);
     wsetscrreg(stdscr, 0, LINES - 1);
-    moved = moved || movedNow;
-    return movedNow;
+    return moved;
+  };
+  // The changed cells of a row go to curses in runs, a run in one call.
+  std::array<cchar_t, kScreenWidth> run;
+  int runX = 0, runY = 0, runLength = 0;
+  auto flush = [&] {
+    if (runLength > 0) mvadd_wchnstr(runY - 1, runX - 1, run.data(), runLength);
+    runLength = 0;
   };
   drawnCells_.Update(shown_, moveUp, [&](int x, int y, const Cell& cell) {
-    const cchar_t character = characterOf(cell);
-    mvadd_wch(y - 1, x - 1, &character);  // the last cell of the terminal reports ERR: harmless
+    if (runLength > 0 && (y != runY || x != runX + runLength)) flush();
+    if (runLength == 0) {
+      runX = x;
+      runY = y;
+    }
+    run[static_cast<std::size_t>(runLength++)] = characterOf(cell);
   });
-  // Curses looks for rows that moved (to scroll the terminal instead of drawing them again)
-  // at every refresh where it may; only a presentation that moved rows has any, and the
-  // search costs more than the rest of a keystroke's refresh.
-  idlok(stdscr, moved ? TRUE : FALSE);
+  flush();
 }
 
 void TerminalFrontEnd::PlaceCursor() {

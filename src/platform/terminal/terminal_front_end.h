@@ -2,6 +2,7 @@
 // codes.
 #pragma once
 
+#include <array>
 #include <deque>
 #include <optional>
 #include <vector>
@@ -36,6 +37,7 @@ class TerminalFrontEnd : public FrontEnd {
   bool TooSmall() const;
   void SetUpColours();
   short PairOf(int text, int background) const;
+  short ReadyPair(int text, int background);
   void SetUpKeySequences();
   std::optional<Key> NextKey(int waitMilliseconds);
   std::optional<Key> KeyAfterEscape();
@@ -50,7 +52,8 @@ class TerminalFrontEnd : public FrontEnd {
   bool monochrome_ = true;
   bool sixteenColours_ = false;
   bool borrowsPairZero_ = false;
-  int endedReads_ = 0;  // reads in a row that found the keyboard at its end
+  std::array<bool, 8 * 16 + 1> pairReady_{};  // the colour pairs made so far
+  int endedReads_ = 0;                        // reads in a row that found the keyboard at its end
 };
 
 }  // namespace kob::con
