@@ -11,6 +11,11 @@ namespace kob::con {
 
 namespace {
 constexpr std::uint8_t kBell = 7, kBackspace = 8, kLineFeed = 10, kCarriageReturn = 13;
+
+// Bytes that move the cursor instead of showing a glyph.
+bool IsGlyph(std::uint8_t byte) {
+  return byte != kCarriageReturn && byte != kLineFeed && byte != kBackspace && byte != kBell;
+}
 }  // namespace
 
 int Screen::Index(int x, int y) {
@@ -56,18 +61,41 @@ void Screen::SetBackground(int colour) {
 }
 
 void Screen::Write(std::string_view bytes) {
-  for (char c : bytes) WriteByte(static_cast<std::uint8_t>(c));
+  WriteBytes(bytes, nullptr);
 }
 
 void Screen::Write(std::string_view bytes, RowLeaving& watcher) {
-  for (std::size_t index = 0; index < bytes.size(); ++index) {
+  WriteBytes(bytes, &watcher);
+}
+
+// Most of what the game writes is words in the middle of a row: a run of glyphs that ends
+// before the window's last column goes straight into its cells, checked once. The rest (line
+// ends, the other control bytes, a glyph in the last column, which wraps) goes a byte at a
+// time.
+void Screen::WriteBytes(std::string_view bytes, RowLeaving* watcher) {
+  std::size_t index = 0;
+  while (index < bytes.size()) {
+    const auto room = static_cast<std::size_t>(WindowWidth() - x_);
+    std::size_t run = 0;
+    while (run < room && index + run < bytes.size() &&
+           IsGlyph(static_cast<std::uint8_t>(bytes[index + run]))) {
+      ++run;
+    }
+    if (run > 0) {
+      Cell* cell = &CellAt(CursorScreenX(), CursorScreenY());
+      for (std::size_t k = 0; k < run; ++k) {
+        cell[k] = Cell{static_cast<std::uint8_t>(bytes[index + k]), attribute_};
+      }
+      x_ += static_cast<int>(run);
+      index += run;
+      continue;
+    }
     const auto byte = static_cast<std::uint8_t>(bytes[index]);
-    const bool glyph =
-        byte != kCarriageReturn && byte != kLineFeed && byte != kBackspace && byte != kBell;
-    if (byte == kLineFeed || (glyph && x_ == WindowWidth())) {
-      watcher.LeavingRow(*this, index, byte);
+    if (watcher != nullptr && (byte == kLineFeed || (IsGlyph(byte) && x_ == WindowWidth()))) {
+      watcher->LeavingRow(*this, index, byte);
     }
     WriteByte(byte);
+    ++index;
   }
 }
 

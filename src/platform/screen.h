@@ -100,6 +100,7 @@ class Screen {
  private:
   static int Index(int x, int y);
   Cell& CellAt(int x, int y) { return cells_[Index(x, y)]; }
+  void WriteBytes(std::string_view bytes, RowLeaving* watcher);
   void LineFeed();
   void ScrollUp();
   void ClearRow(int screenY, int fromScreenX);

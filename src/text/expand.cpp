@@ -55,38 +55,45 @@ char Upper(char c) {
   return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
-// `&` capitalises the first letter; a fragment that begins with a blank gets the letter after
-// the blank capitalised as well, so " rest" becomes " Rest".
-void Capitalise(std::string& text) {
-  if (text.empty()) return;
-  bool leadingBlank = text[0] == ' ';
-  text[0] = Upper(text[0]);
-  if (leadingBlank && text.size() > 1) text[1] = Upper(text[1]);
+// `&` capitalises the first letter of the text from `start` on; a fragment that begins with a
+// blank gets the letter after the blank capitalised as well, so " rest" becomes " Rest".
+void Capitalise(std::string& text, std::size_t start) {
+  if (start >= text.size()) return;
+  bool leadingBlank = text[start] == ' ';
+  text[start] = Upper(text[start]);
+  if (leadingBlank && text.size() > start + 1) text[start + 1] = Upper(text[start + 1]);
+}
+
+// Appends what one token stands for to `out`: a reply is expanded token by token into one
+// string, without a string of its own for every token.
+void AppendToken(std::string& out, std::string_view token, const Dictionaries& dict) {
+  if (token.empty()) return;
+  Byte head = At(token, 0);
+  if (!IsFragmentCode(head) && !IsMark(head)) {
+    out += token;
+    return;
+  }
+  std::size_t headLength = IsFragmentCode(head) ? 1 : 2;
+  if (headLength > token.size()) return;  // a lone mark at the end stands for nothing
+  Byte code = At(token, headLength - 1);
+
+  const std::size_t start = out.size();
+  if (head == kWordMark) {
+    out += Lookup(dict.words, kWordBase, code);
+    out += WordSuffix(code);
+  } else {
+    out += Lookup(dict.fragments, kFragmentBase, code);
+    if (head == kCapitalMark) Capitalise(out, start);
+    if (code == kSuffixFragment) out += 'e';
+  }
+  out += token.substr(headLength);
 }
 
 }  // namespace
 
 std::string ExpandToken(std::string_view token, const Dictionaries& dict) {
-  if (token.empty()) return {};
-  Byte head = At(token, 0);
-  if (!IsFragmentCode(head) && !IsMark(head)) return std::string(token);
-
-  std::size_t headLength = IsFragmentCode(head) ? 1 : 2;
-  if (headLength > token.size()) return {};  // a lone mark at the end stands for nothing
-  Byte code = At(token, headLength - 1);
-
   std::string text;
-  std::string_view suffix;
-  if (head == kWordMark) {
-    text = Lookup(dict.words, kWordBase, code);
-    suffix = WordSuffix(code);
-  } else {
-    text = Lookup(dict.fragments, kFragmentBase, code);
-    if (code == kSuffixFragment) suffix = "e";
-    if (head == kCapitalMark) Capitalise(text);
-  }
-  text += suffix;
-  text += token.substr(headLength);
+  AppendToken(text, token, dict);
   return text;
 }
 
@@ -105,9 +112,10 @@ std::size_t TokenLength(std::string_view s) {
 
 std::string ExpandUncut(std::string_view s, const Dictionaries& dict) {
   std::string out;
+  out.reserve(2 * s.size());  // packed prose is about half its plain size
   while (!s.empty()) {
     std::size_t length = TokenLength(s);
-    out += ExpandToken(s.substr(0, length), dict);
+    AppendToken(out, s.substr(0, length), dict);
     s.remove_prefix(length);
   }
   return out;
