@@ -56,8 +56,11 @@ void TextLines::Writing(const Screen& before, std::string_view bytes) {
     row_ = before.CursorScreenY();
   }
   lastGlyph_ = std::string_view::npos;
-  for (std::size_t index = 0; index < bytes.size(); ++index) {
-    if (IsGlyph(static_cast<std::uint8_t>(bytes[index]))) lastGlyph_ = index;
+  for (std::size_t index = bytes.size(); index > 0; --index) {
+    if (IsGlyph(static_cast<std::uint8_t>(bytes[index - 1]))) {
+      lastGlyph_ = index - 1;
+      break;
+    }
   }
   touched_ = touched_ || lastGlyph_ != std::string_view::npos;
   leftRow_ = false;
