@@ -73,12 +73,15 @@ void CheckCharacterNames(const Dictionary& dictionary, const EntryMap& entries,
   }
 }
 
+// Two codes that print the same text waste one of them. Fragment 194 prints its "e" too, so
+// it may hold the letters of another fragment: " h" there prints " he".
 void WarnRepeatedFragments(const Dictionary& dictionary, const EntryMap& entries,
                            Diagnostics& diagnostics) {
+  DictionaryView view(dictionary);
   std::map<std::string, int> seen;
   for (int code = kFirstFragment; code <= kLastFragment; ++code) {
-    const std::string& text = dictionary.Fragment(code);
-    if (text.empty()) continue;
+    if (dictionary.Fragment(code).empty()) continue;
+    std::string text = text::ExpandToken(std::string(1, static_cast<char>(code)), view.Get());
     auto [at, fresh] = seen.emplace(text, code);
     if (fresh) continue;
     auto found = entries.find(Key("Fragment", code));

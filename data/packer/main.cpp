@@ -53,16 +53,24 @@ bool ParseOptions(int argc, char** argv, Options& options) {
 }
 
 // Packed bytes over plain bytes: how well the dictionaries suit the prose.
-void PrintReport(const PackedMap& messages, const PackedMap& world) {
-  Totals messageTotals, worldTotals, all;
+// The world's line counts the titles and object names compiled into the program as well;
+// KOB.000's counts only its records, without the scrambling's line ends.
+void PrintReport(const PackedMap& messages, const PackedMap& world,
+                 const std::vector<Slot>& slots) {
+  Totals messageTotals, worldTotals, all, dataFile;
   for (const auto& [key, text] : messages) messageTotals.Add(text), all.Add(text);
   for (const auto& [key, text] : world) worldTotals.Add(text), all.Add(text);
+  for (const Slot& slot : slots) {
+    auto found = world.find(slot.key);
+    if (slot.kind == SlotKind::kRecord && found != world.end()) dataFile.Add(found->second);
+  }
   auto line = [](const char* what, const Totals& t) {
     std::printf("%-9s %5d texts %7ld plain bytes %7ld packed  ratio %.3f\n", what, t.texts, t.plain,
                 t.packed, t.Ratio());
   };
   line("messages", messageTotals);
   line("world", worldTotals);
+  line("KOB.000", dataFile);
   line("all", all);
 }
 
@@ -115,7 +123,7 @@ int main(int argc, char** argv) {
 
   WriteOutputs(options, dictionary, messages, world, slots, diagnostics);
   diagnostics.PrintTo(stderr);
-  if (options.report) PrintReport(messages, world);
+  if (options.report) PrintReport(messages, world, slots);
   if (diagnostics.ErrorCount() == 0) return 0;
   std::fprintf(stderr, "kob-packer: %d error(s); nothing written\n", diagnostics.ErrorCount());
   return 1;

@@ -188,5 +188,24 @@ TEST(CheckTest, DictionariesKeepTheirInvariants) {
   }
 }
 
+TEST(CheckTest, AFragmentThatPrintsWhatAnEarlierOnePrintsIsAWastedCode) {
+  EntryMap entries = DictionaryEntries(testing::FixtureDictionary());  // 123 holds "the"
+  const struct {
+    const char* key;
+    bool wasted;
+  } cases[] = {
+      {"Fragment.130", true},   // prints "the" as well
+      {"Fragment.194", false},  // prints "thee": its "e" makes it another text
+  };
+  for (const auto& c : cases) {
+    EntryMap changed = entries;
+    changed[c.key] = {c.key, "the", {"dict", 3}};
+    Diagnostics diagnostics;
+    ReadDictionary(changed, "dict", diagnostics);
+    EXPECT_EQ(diagnostics.ErrorCount(), 0) << c.key;
+    EXPECT_EQ(Find(diagnostics, c.key, "repeats fragment 123") != nullptr, c.wasted) << c.key;
+  }
+}
+
 }  // namespace
 }  // namespace kob::packer

@@ -46,6 +46,11 @@ Candidates::Candidates(const std::vector<std::string>& corpus, int minimumCount)
   std::sort(groups_.begin(), groups_.end());
   for (std::string_view group : groups_) occurrences_.push_back(counts[group]);
 
+  texts_.resize(groups_.size());
+  auto note = [&](int id, std::size_t text) {
+    if (id != kNone && (texts_[id].empty() || texts_[id].back() != static_cast<int>(text)))
+      texts_[id].push_back(static_cast<std::int32_t>(text));
+  };
   for (const std::string& text : corpus) {
     ids_.emplace_back(text.size() * kLongestGroup, kNone);
     capitalIds_.emplace_back(text.size() * kLongestGroup, kNone);
@@ -53,8 +58,10 @@ Candidates::Candidates(const std::vector<std::string>& corpus, int minimumCount)
       for (std::size_t n = kShortestGroup; n <= kLongestGroup && p + n <= text.size(); ++n) {
         std::string_view group = std::string_view(text).substr(p, n);
         ids_.back()[Slot(p, n)] = Find(group);
+        note(ids_.back()[Slot(p, n)], ids_.size() - 1);
         std::string lowered = Uncapitalised(group);
         if (!lowered.empty()) capitalIds_.back()[Slot(p, n)] = Find(lowered);
+        note(capitalIds_.back()[Slot(p, n)], ids_.size() - 1);
       }
   }
 }

@@ -25,17 +25,20 @@ class Candidates {
   int CapitalAt(std::size_t text, std::size_t position, std::size_t length) const;
 
   std::size_t Count() const { return groups_.size(); }
+  int Find(std::string_view group) const;  // the id of a group, or kNone
   std::string_view Group(int id) const { return groups_[id]; }
   int Occurrences(int id) const { return occurrences_[id]; }  // in the whole corpus
+  // The texts in which the group occurs as it is or with the capital that `&` gives it: the
+  // only texts whose packing an entry of this group can change. Sorted.
+  const std::vector<std::int32_t>& Texts(int id) const { return texts_[id]; }
 
  private:
-  int Find(std::string_view group) const;
-
   const std::vector<std::string>& corpus_;
   std::vector<std::string_view> groups_;  // by id, sorted
   std::vector<int> occurrences_;          // by id
   // ids_[text][position * kLongestGroup + length - 1]
   std::vector<std::vector<std::int32_t>> ids_, capitalIds_;
+  std::vector<std::vector<std::int32_t>> texts_;  // by id
 };
 
 // The group that `&` would capitalise into `group`: its first letter lowered, or for a group

@@ -20,9 +20,10 @@ namespace {
 
 struct Options {
   fs::path data;
-  fs::path write;        // where fragments.txt and words.txt go; empty: only the report
-  int minimumCount = 2;  // a group must occur this often to be considered
-  int refinePasses = 1;
+  fs::path write;         // where fragments.txt and words.txt go; empty: only the report
+  int minimumCount = 2;   // a group must occur this often to be considered
+  int refinePasses = 10;  // at most; refinement ends early at a pass that changes nothing
+  int breadth = 8;        // candidates of a shelf packed in full before one is chosen
 };
 
 bool ParseOptions(int argc, char** argv, Options& options) {
@@ -35,6 +36,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
       options.minimumCount = std::atoi(argv[i + 1]);
     else if (!std::strcmp(argv[i], "--refine"))
       options.refinePasses = std::atoi(argv[i + 1]);
+    else if (!std::strcmp(argv[i], "--breadth"))
+      options.breadth = std::atoi(argv[i + 1]);
     else
       return false;
   }
@@ -81,8 +84,10 @@ bool WriteDictionary(const fs::path& folder, const Dictionary& dictionary) {
 int main(int argc, char** argv) {
   Options options;
   if (!ParseOptions(argc, argv, options)) {
-    std::fputs("usage: kob-dict-analyser --data DIR [--write DIR] [--min-count N] [--refine N]\n",
-               stderr);
+    std::fputs(
+        "usage: kob-dict-analyser --data DIR [--write DIR] [--min-count N] [--refine N]\n"
+        "                         [--breadth N]\n",
+        stderr);
     return 2;
   }
   std::vector<std::string> corpus = ReadCorpus(options.data);
@@ -92,7 +97,7 @@ int main(int argc, char** argv) {
   std::fprintf(stderr, "%zu texts, %ld plain bytes, %zu candidate groups\n", corpus.size(), plain,
                candidates.Count());
 
-  analyser::Selection selection(corpus, candidates);
+  analyser::Selection selection(corpus, candidates, options.breadth);
   selection.FillGreedily();
   std::fprintf(stderr, "greedy: %ld packed bytes, ratio %.3f\n", selection.PackedBytes(),
                static_cast<double>(selection.PackedBytes()) / plain);

@@ -1,11 +1,13 @@
 // The dictionary analyser's selection: fills the free fragments and words one at a time with
-// the candidate that saves the most bytes under the current optimal packing, then tries to
-// swap each choice for a better one.
+// the candidate that really saves the most bytes, then offers every entry the candidates that
+// might replace it until no exchange makes the corpus smaller.
 #include "packer/analyser/selection.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <map>
+#include <numeric>
 
 #include "packer/pack.h"
 
@@ -53,12 +55,14 @@ std::vector<Shelf> MakeShelves() {
 
 }  // namespace
 
-Selection::Selection(const std::vector<std::string>& corpus, const Candidates& candidates)
-    : corpus_(corpus), candidates_(candidates), shelves_(MakeShelves()) {
+Selection::Selection(const std::vector<std::string>& corpus, const Candidates& candidates,
+                     int breadth)
+    : corpus_(corpus), candidates_(candidates), breadth_(breadth), shelves_(MakeShelves()) {
   for (std::size_t id = 0; id < candidates.Count(); ++id)
     wordLike_.push_back(IsWordLike(candidates.Group(static_cast<int>(id))));
   for (int number = 1; number <= kCharacterWordCount; ++number)
     dictionary_.Word(number) = kCharacterNames[number - 1];
+  Recount();
 }
 
 bool Selection::Fits(const Shelf& shelf, int id) const {
@@ -76,22 +80,25 @@ bool Selection::Holds(const Shelf& shelf, std::string_view group) const {
   return false;
 }
 
-void Selection::Measure() {
+void Selection::Measure(const Shelf* only) {
   Packer packer(dictionary_);
-  for (Shelf& shelf : shelves_) shelf.gain.assign(candidates_.Count(), 0);
+  for (Shelf& shelf : shelves_)
+    if (!only || &shelf == only) shelf.gain.assign(candidates_.Count(), 0);
   for (std::size_t t = 0; t < corpus_.size(); ++t)
-    MeasureText(t, packer.CostFromStart(corpus_[t]), packer.CostFromEnd(corpus_[t]));
+    MeasureText(t, packer.CostFromStart(corpus_[t]), packer.CostFromEnd(corpus_[t]), only);
 }
 
 // The saving of writing the group at one place with one code: the best packing of the text
 // against the best packing that uses this code here. Places of one text are summed as if
-// they were independent, which holds well enough for groups that do not overlap.
+// they were independent, which only estimates groups that overlap themselves or each other;
+// Change() then packs the shortlisted ones exactly.
 void Selection::MeasureText(std::size_t t, const std::vector<int>& fromStart,
-                            const std::vector<int>& fromEnd) {
+                            const std::vector<int>& fromEnd, const Shelf* only) {
   const std::string& text = corpus_[t];
   const int best = fromStart.back();
   for (std::size_t p = 0; p < text.size(); ++p) {
     for (Shelf& shelf : shelves_) {
+      if (only && &shelf != only) continue;
       std::size_t shortest = shelf.fragment ? kShortestGroup : kShortestWord;
       std::size_t longest = shelf.fragment ? kLongestGroup : kLongestWord;
       int cost = shelf.fragment ? 1 : 2;
@@ -111,32 +118,79 @@ void Selection::MeasureText(std::size_t t, const std::vector<int>& fromStart,
   }
 }
 
-int Selection::Best(const Shelf& shelf) const {
-  int best = kNone;
+// Largest estimate first; equal estimates in the order of the groups, so that the same
+// corpus always gives the same dictionaries.
+std::vector<int> Selection::Shortlist(const Shelf& shelf) const {
+  std::vector<int> ids;
   for (std::size_t id = 0; id < shelf.gain.size(); ++id)
-    if (shelf.gain[id] > 0 && (best == kNone || shelf.gain[id] > shelf.gain[best]))
-      best = static_cast<int>(id);
-  return best;
+    if (shelf.gain[id] > 0) ids.push_back(static_cast<int>(id));
+  auto better = [&](int a, int b) {
+    return shelf.gain[a] != shelf.gain[b] ? shelf.gain[a] > shelf.gain[b] : a < b;
+  };
+  std::sort(ids.begin(), ids.end(), better);
+  std::vector<int> chosen;
+  for (int id : ids) {
+    if (static_cast<int>(chosen.size()) == breadth_) break;
+    if (!Holds(shelf, candidates_.Group(id))) chosen.push_back(id);
+  }
+  return chosen;
+}
+
+long Selection::Change(const Shelf& shelf, int place, const std::string& group, bool keep) {
+  std::string held = Entry(shelf, place);
+  std::vector<std::int32_t> texts;
+  auto add = [&](const std::string& entry) {
+    if (entry.empty()) return;
+    int id = candidates_.Find(entry);
+    if (id == kNone) {  // not a group of the corpus: whatever it touches, pack everything
+      texts.resize(corpus_.size());
+      std::iota(texts.begin(), texts.end(), 0);
+      return;
+    }
+    const std::vector<std::int32_t>& where = candidates_.Texts(id);
+    std::vector<std::int32_t> merged;
+    std::set_union(texts.begin(), texts.end(), where.begin(), where.end(),
+                   std::back_inserter(merged));
+    texts.swap(merged);
+  };
+  add(held);
+  add(group);
+  Entry(shelf, place) = group;
+  Packer packer(dictionary_);
+  long change = 0;
+  std::vector<int> sizes;
+  for (std::int32_t t : texts) {
+    sizes.push_back(packer.CostFromEnd(corpus_[t]).front());
+    change += sizes.back() - packedSize_[t];
+  }
+  if (!keep) {
+    Entry(shelf, place) = held;
+    return change;
+  }
+  for (std::size_t i = 0; i < texts.size(); ++i) packedSize_[texts[i]] = sizes[i];
+  return change;
 }
 
 void Selection::FillGreedily() {
   for (;;) {
-    Measure();
-    Shelf* chosenShelf = nullptr;
-    int chosen = kNone;
-    for (Shelf& shelf : shelves_) {
-      bool full = std::none_of(shelf.places.begin(), shelf.places.end(),
-                               [&](int place) { return Entry(shelf, place).empty(); });
-      int best = full ? kNone : Best(shelf);
-      if (best != kNone && (chosen == kNone || shelf.gain[best] > chosenShelf->gain[chosen]))
-        chosenShelf = &shelf, chosen = best;
-    }
-    if (chosen == kNone) break;
-    for (int place : chosenShelf->places)
-      if (Entry(*chosenShelf, place).empty()) {
-        Entry(*chosenShelf, place) = candidates_.Group(chosen);
-        break;
+    Measure(nullptr);
+    const Shelf* chosenShelf = nullptr;
+    int chosenPlace = 0;
+    std::string chosen;
+    long chosenChange = 0;
+    for (const Shelf& shelf : shelves_) {
+      auto empty = std::find_if(shelf.places.begin(), shelf.places.end(),
+                                [&](int place) { return Entry(shelf, place).empty(); });
+      if (empty == shelf.places.end()) continue;
+      for (int id : Shortlist(shelf)) {
+        std::string group(candidates_.Group(id));
+        long change = Change(shelf, *empty, group, false);
+        if (change < chosenChange)
+          chosenShelf = &shelf, chosenPlace = *empty, chosen = group, chosenChange = change;
       }
+    }
+    if (!chosenShelf) break;
+    Change(*chosenShelf, chosenPlace, chosen, true);
   }
   FillLeftovers();
 }
@@ -160,46 +214,51 @@ void Selection::FillLeftovers() {
           return other.fragment == shelf.fragment && Holds(other, group);
         });
         if (Fits(shelf, id) && !taken) {
-          Entry(shelf, place) = group;
+          Change(shelf, place, std::string(group), true);
           break;
         }
       }
     }
 }
 
-// Each place in turn is emptied and offered the candidate that would now save the most; the
-// swap stays only when the whole corpus really packs smaller.
+// Each place in turn is emptied and offered its own entry back and the shortlist of what
+// would now save the most; the one that packs the corpus smallest stays, the old entry
+// whenever nothing beats it, so that a pass without a change ends the refinement.
 void Selection::Refine(int passes) {
   for (int pass = 0; pass < passes; ++pass) {
-    int swaps = 0;
-    for (Shelf& shelf : shelves_)
-      for (int place : shelf.places) swaps += TrySwap(shelf, place);
+    int changed = 0;
+    for (const Shelf& shelf : shelves_)
+      for (int place : shelf.places) changed += Exchange(shelf, place);
     std::fprintf(stderr, "refinement pass %d: %d entries changed, %ld packed bytes\n", pass + 1,
-                 swaps, PackedBytes());
-    if (swaps == 0) break;
+                 changed, PackedBytes());
+    if (changed == 0) break;
   }
 }
 
-bool Selection::TrySwap(Shelf& shelf, int place) {
-  long before = PackedBytes();
+bool Selection::Exchange(const Shelf& shelf, int place) {
   std::string held = Entry(shelf, place);
-  Entry(shelf, place).clear();
-  Measure();
-  int best = Best(shelf);
-  if (best == kNone || Holds(shelf, candidates_.Group(best)) || candidates_.Group(best) == held) {
-    Entry(shelf, place) = held;
-    return false;
+  Change(shelf, place, "", true);
+  Measure(&shelf);
+  std::string best = held;
+  long bestChange = Change(shelf, place, held, false);
+  for (int id : Shortlist(shelf)) {
+    std::string group(candidates_.Group(id));
+    long change = Change(shelf, place, group, false);
+    if (change < bestChange) best = group, bestChange = change;
   }
-  Entry(shelf, place) = candidates_.Group(best);
-  if (PackedBytes() < before) return true;
-  Entry(shelf, place) = held;
-  return false;
+  Change(shelf, place, best, true);
+  return best != held;
+}
+
+void Selection::Recount() {
+  Packer packer(dictionary_);
+  packedSize_.clear();
+  for (const std::string& text : corpus_) packedSize_.push_back(packer.CostFromEnd(text).front());
 }
 
 long Selection::PackedBytes() const {
-  Packer packer(dictionary_);
   long total = 0;
-  for (const std::string& text : corpus_) total += packer.CostFromEnd(text).front();
+  for (int size : packedSize_) total += size;
   return total;
 }
 
