@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -112,18 +113,17 @@ void TerminalFrontEnd::SetUpColours() {
   monochrome_ = false;
   borrowsPairZero_ = COLOR_PAIRS == 8 * foregrounds;
   if (borrowsPairZero_) assume_default_colors(COLOR_WHITE, COLOR_BLACK);
-}
-
-// The pair of a text and background colour, made when first shown: a game shows a handful of
-// the 128, and making each costs curses as much as drawing a row.
-short TerminalFrontEnd::ReadyPair(int text, int background) {
-  const short pair = PairOf(text, background);
-  if (pair == 0 || pairReady_[pair]) return pair;
-  const int shownText = sixteenColours_ ? text : (text & 7);
-  init_pair(pair, static_cast<short>(kCursesColour[shownText & 7] + (shownText & 8)),
-            kCursesColour[background]);
-  pairReady_[pair] = true;
-  return pair;
+  // Every pair is made here, before anything is drawn. Made lazily instead, as cells first
+  // needed them, the sanitizer build found curses' own index of the pairs leaking when a
+  // screen was deleted.
+  for (int background = 0; background < 8; ++background) {
+    for (int text = 0; text < foregrounds; ++text) {
+      short pair = PairOf(text, background);
+      if (pair == 0) continue;
+      init_pair(pair, static_cast<short>(kCursesColour[text & 7] + (text & 8)),
+                kCursesColour[background]);
+    }
+  }
 }
 
 short TerminalFrontEnd::PairOf(int text, int background) const {
@@ -198,7 +198,7 @@ void TerminalFrontEnd::DrawScreen() {
       if (background != 0) attributes |= A_REVERSE;  // the status line's 0 on 7
       if (text >= 8) attributes |= A_BOLD;
     } else {
-      pair = ReadyPair(text, background);
+      pair = PairOf(text, background);
       if (!sixteenColours_ && text >= 8) attributes |= A_BOLD;
     }
     wchar_t glyph[2] = {static_cast<wchar_t>(Cp437ToUnicode(cell.byte)), L'\0'};

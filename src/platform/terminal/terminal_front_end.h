@@ -2,7 +2,6 @@
 // codes.
 #pragma once
 
-#include <array>
 #include <deque>
 #include <optional>
 #include <vector>
@@ -37,7 +36,6 @@ class TerminalFrontEnd : public FrontEnd {
   bool TooSmall() const;
   void SetUpColours();
   short PairOf(int text, int background) const;
-  short ReadyPair(int text, int background);
   void SetUpKeySequences();
   std::optional<Key> NextKey(int waitMilliseconds);
   std::optional<Key> KeyAfterEscape();
@@ -52,8 +50,7 @@ class TerminalFrontEnd : public FrontEnd {
   bool monochrome_ = true;
   bool sixteenColours_ = false;
   bool borrowsPairZero_ = false;
-  std::array<bool, 8 * 16 + 1> pairReady_{};  // the colour pairs made so far
-  int endedReads_ = 0;                        // reads in a row that found the keyboard at its end
+  int endedReads_ = 0;  // reads in a row that found the keyboard at its end
 };
 
 }  // namespace kob::con
