@@ -11,25 +11,36 @@
 
 using namespace kob;
 
+namespace {
+
+// The save file of the fresh game that every execution starts from: the same every time, so
+// it is written out once, and a refused file must leave exactly these lines.
+std::vector<std::string> freshLines;
+// The reply that says the game was restored.
+std::string restoredReply;
+
+}  // namespace
+
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::EnterScratchDirectory();
   fuzz::LoadRealDataOnce();
+  fuzz::FreshGameInPlay();
+  freshLines = save::SaveFileLines(game);
+  restoredReply = testing::Plain(msg::FilingDone);
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz::FreshGameInPlay();
   fuzz::Put("FUZZ.DAT", data, size);
-  const std::vector<std::string> before = save::SaveFileLines(game);
   const Byte itBefore = play.ItObject = 7;
 
   fuzz::Console().AnswerOnly();
   fuzz::Console().TypeLine("y").TypeLine("fuzz.dat");
   play.CommandLine = "RESTORE";
   handlers::UnderstandCommand();
-  const bool restored =
-      testing::Shows(fuzz::Console().Transcript(), testing::Plain(msg::FilingDone));
-  if (!restored && save::SaveFileLines(game) != before) {
+  const bool restored = testing::Shows(fuzz::Console().Transcript(), restoredReply);
+  if (!restored && save::SaveFileLines(game) != freshLines) {
     fuzz::Require("a refused save file changed the game\n", "RESTORE");
   }
   if (play.ItObject != itBefore) fuzz::Require("RESTORE changed what IT means\n", "RESTORE");

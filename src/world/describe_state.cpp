@@ -50,6 +50,7 @@ void TailorsGift() {
   game.TailorStage = 255;
   play.ItObject = 20;
   game.ObjectHeld[20] = kCarried;
+  game.ObjectRoom[20] = 0;  // with the player now, so in no room, wherever a saved game had it
   game.TailorState = 1;
 }
 

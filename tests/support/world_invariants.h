@@ -30,8 +30,11 @@ inline constexpr int kHighestScore = 2255;  // every award earned
 
 namespace invariants {
 
-inline void Check(std::string& faults, bool holds, const std::string& what) {
-  if (!holds) faults += what + "\n";
+// Adds the broken rule that `what` names; the name is built only for a rule that broke, since
+// the fuzz targets ask after every execution and almost every answer is "all hold".
+template <typename Describe>
+inline void Check(std::string& faults, bool holds, Describe&& what) {
+  if (!holds) faults += what() + "\n";
 }
 
 inline bool IsRoom(int value) {
@@ -57,49 +60,64 @@ inline bool IsWearable(int object) {
 inline void CheckObjects(std::string& faults) {
   for (int i = 1; i <= kObjectCount; ++i) {
     const int held = game.ObjectHeld[i], room = game.ObjectRoom[i];
-    const std::string name = "object " + std::to_string(i) + " (held " + std::to_string(held) +
-                             ", room " + std::to_string(room) + ")";
+    const auto name = [&] {
+      return "object " + std::to_string(i) + " (held " + std::to_string(held) + ", room " +
+             std::to_string(room) + ")";
+    };
     const bool bodyOnly = held == kBuried || held == kGoneForGood;
     Check(faults, held == kNotHeld || held == kCarried || held == kWorn || (bodyOnly && i == 25),
-          name + ": no such way of being held");
-    if (held != kNotHeld) Check(faults, room == 0, name + ": with the player and in a room too");
-    Check(faults, IsPlaceOf(i, room), name + ": in a place that does not exist");
-    if (held == kWorn) Check(faults, IsWearable(i), name + ": worn, but it cannot be worn");
+          [&] { return name() + ": no such way of being held"; });
+    if (held != kNotHeld)
+      Check(faults, room == 0, [&] { return name() + ": with the player and in a room too"; });
+    Check(faults, IsPlaceOf(i, room), [&] { return name() + ": in a place that does not exist"; });
+    if (held == kWorn)
+      Check(faults, IsWearable(i), [&] { return name() + ": worn, but it cannot be worn"; });
   }
 }
 
 inline void CheckPlaces(std::string& faults) {
-  Check(faults, IsRoom(game.CurrentRoom), "CurrentRoom " + std::to_string(game.CurrentRoom));
+  Check(faults, IsRoom(game.CurrentRoom),
+        [&] { return "CurrentRoom " + std::to_string(game.CurrentRoom); });
   Check(faults, IsRoom(game.PreviousRoom) || game.PreviousRoom == kNoRoomYet,
-        "PreviousRoom " + std::to_string(game.PreviousRoom));
-  Check(faults, IsRoom(game.MavisRoom), "MavisRoom " + std::to_string(game.MavisRoom));
-  Check(faults, IsRoomOrNone(game.GorillaRoom), "GorillaRoom " + std::to_string(game.GorillaRoom));
-  Check(faults, IsRoomOrNone(game.GuardRoom), "GuardRoom " + std::to_string(game.GuardRoom));
+        [&] { return "PreviousRoom " + std::to_string(game.PreviousRoom); });
+  Check(faults, IsRoom(game.MavisRoom),
+        [&] { return "MavisRoom " + std::to_string(game.MavisRoom); });
+  Check(faults, IsRoomOrNone(game.GorillaRoom),
+        [&] { return "GorillaRoom " + std::to_string(game.GorillaRoom); });
+  Check(faults, IsRoomOrNone(game.GuardRoom),
+        [&] { return "GuardRoom " + std::to_string(game.GuardRoom); });
   for (int room = 1; room <= kRoomCount; ++room) {
     for (const RoomTable* exits :
          {&game.ExitNorth, &game.ExitSouth, &game.ExitEast, &game.ExitUp, &game.ExitDown}) {
-      Check(faults, IsRoomOrNone((*exits)[room]),
-            "an exit of room " + std::to_string(room) + " leads to " +
-                std::to_string((*exits)[room]));
+      Check(faults, IsRoomOrNone((*exits)[room]), [&] {
+        return "an exit of room " + std::to_string(room) + " leads to " +
+               std::to_string((*exits)[room]);
+      });
     }
   }
 }
 
 inline void CheckSteps(std::string& faults) {
   Check(faults, game.PostmanStep >= 1 && game.PostmanStep <= 31,
-        "PostmanStep " + std::to_string(game.PostmanStep));
+        [&] { return "PostmanStep " + std::to_string(game.PostmanStep); });
   for (int step = 1; step <= 31; ++step) {
-    Check(faults, IsRoom(game.PostmanRoute[step]),
-          "PostmanRoute[" + std::to_string(step) + "] " + std::to_string(game.PostmanRoute[step]));
+    Check(faults, IsRoom(game.PostmanRoute[step]), [&] {
+      return "PostmanRoute[" + std::to_string(step) + "] " +
+             std::to_string(game.PostmanRoute[step]);
+    });
   }
   const int grog = game.GorillaStep;
   Check(faults, grog == 0 || grog == 1 || grog == 30 || (grog >= 49 && grog <= 67),
-        "GorillaStep " + std::to_string(grog));
-  Check(faults, game.GuardStep <= 58, "GuardStep " + std::to_string(game.GuardStep));
-  Check(faults, game.DayClock <= 119, "DayClock " + std::to_string(game.DayClock));
-  Check(faults, game.CarrotEaten <= 14, "CarrotEaten " + std::to_string(game.CarrotEaten));
-  Check(faults, game.BodyTimer <= 10, "BodyTimer " + std::to_string(game.BodyTimer));
-  Check(faults, game.BoxerState <= 7, "BoxerState " + std::to_string(game.BoxerState));
+        [&] { return "GorillaStep " + std::to_string(grog); });
+  Check(faults, game.GuardStep <= 58,
+        [&] { return "GuardStep " + std::to_string(game.GuardStep); });
+  Check(faults, game.DayClock <= 119, [&] { return "DayClock " + std::to_string(game.DayClock); });
+  Check(faults, game.CarrotEaten <= 14,
+        [&] { return "CarrotEaten " + std::to_string(game.CarrotEaten); });
+  Check(faults, game.BodyTimer <= 10,
+        [&] { return "BodyTimer " + std::to_string(game.BodyTimer); });
+  Check(faults, game.BoxerState <= 7,
+        [&] { return "BoxerState " + std::to_string(game.BoxerState); });
 }
 
 inline void CheckScore(std::string& faults) {
@@ -108,11 +126,12 @@ inline void CheckScore(std::string& faults) {
     const int points = game.PuzzleScore[slot];
     sum += points;
     Check(faults, points == 0 || points == kSlotPoints[slot],
-          "slot " + std::to_string(slot) + " holds " + std::to_string(points));
+          [&] { return "slot " + std::to_string(slot) + " holds " + std::to_string(points); });
   }
-  Check(faults, characters::Score() == sum,
-        "Score " + std::to_string(characters::Score()) + ", slots " + std::to_string(sum));
-  Check(faults, sum <= kHighestScore, "a score of " + std::to_string(sum));
+  Check(faults, characters::Score() == sum, [&] {
+    return "Score " + std::to_string(characters::Score()) + ", slots " + std::to_string(sum);
+  });
+  Check(faults, sum <= kHighestScore, [&] { return "a score of " + std::to_string(sum); });
 }
 
 }  // namespace invariants

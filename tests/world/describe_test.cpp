@@ -266,6 +266,15 @@ TEST_F(DescribeTest, TheTailorHandsOverTheUniformOnTheFirstVisitOnly) {
   EXPECT_TRUE(Says(msg::Room8Tailor));
 }
 
+// A restored game may have the uniform lying in a room before the tailor has handed it over:
+// once handed over it is with the player alone.
+TEST_F(DescribeTest, TheTailorsUniformLeavesTheRoomItLayIn) {
+  game.ObjectRoom[20] = 5;
+  Arrive(8, 4);
+  EXPECT_EQ(game.ObjectHeld[20], kCarried);
+  EXPECT_EQ(game.ObjectRoom[20], 0);
+}
+
 TEST_F(DescribeTest, StateSentencesComeInTheirOrder) {
   game.BoxerState = 4;
   Arrive(7, 3);
