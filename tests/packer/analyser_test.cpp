@@ -8,6 +8,7 @@
 #include "packer/analyser/candidates.h"
 #include "packer/analyser/selection.h"
 #include "packer/dictionary.h"
+#include "packer/fixture.h"
 #include "packer/layout.h"
 #include "packer/pack.h"
 
@@ -44,15 +45,6 @@ long PlainBytes() {
   return total;
 }
 
-EntryMap EntriesOf(const Dictionary& d) {
-  EntryMap entries;
-  for (int code = kFirstFragment; code <= kLastFragment; ++code)
-    entries[Key("Fragment", code)] = {Key("Fragment", code), d.Fragment(code), {"dict", code}};
-  for (int number = 1; number <= kWordCount; ++number)
-    entries[Key("Word", number)] = {Key("Word", number), d.Word(number), {"dict", number}};
-  return entries;
-}
-
 TEST(AnalyserTest, KeepsTheTrueSizeOfTheCorpusThroughEveryChoice) {
   analyser::Candidates candidates(kCorpus, 2);
   analyser::Selection selection(kCorpus, candidates, 8);
@@ -74,7 +66,7 @@ TEST(AnalyserTest, ProposesDictionariesThatTheBuildTakesWithoutAComplaint) {
   selection.FillGreedily();
   selection.Refine(1);
   Diagnostics diagnostics;
-  ReadDictionary(EntriesOf(selection.Result()), "dict", diagnostics);
+  ReadDictionary(testing::DictionaryEntries(selection.Result()), "dict", diagnostics);
   for (const Diagnostic& d : diagnostics.All()) ADD_FAILURE() << Format(d);
 
   // The same corpus gives the same dictionaries, so that data/dict can be made again.

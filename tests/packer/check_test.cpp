@@ -9,6 +9,7 @@
 namespace kob::packer {
 namespace {
 
+using testing::DictionaryEntries;
 using testing::Find;
 
 Entry At(const std::string& key, const std::string& text, int line = 7) {
@@ -143,16 +144,6 @@ TEST(CheckTest, MessageKeysMustNameConstants) {
                    diagnostics);
   EXPECT_EQ(diagnostics.ErrorCount(), 2);
   EXPECT_EQ(Find(diagnostics, "TooDark", ""), nullptr);
-}
-
-// The dictionary's entries as the files would hold them.
-EntryMap DictionaryEntries(const Dictionary& d) {
-  EntryMap entries;
-  for (int code = kFirstFragment; code <= kLastFragment; ++code)
-    entries[Key("Fragment", code)] = {Key("Fragment", code), d.Fragment(code), {"dict", code}};
-  for (int number = 1; number <= kWordCount; ++number)
-    entries[Key("Word", number)] = {Key("Word", number), d.Word(number), {"dict", number}};
-  return entries;
 }
 
 TEST(CheckTest, DictionariesKeepTheirInvariants) {

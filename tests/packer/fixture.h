@@ -5,6 +5,8 @@
 
 #include "packer/diagnostics.h"
 #include "packer/dictionary.h"
+#include "packer/entries.h"
+#include "packer/layout.h"
 
 namespace kob::packer::testing {
 
@@ -29,6 +31,16 @@ inline Dictionary FixtureDictionary() {
   d.Word(45) = "happil";     // "]": "happily"
   d.Word(48) = "somewher";   // grave accent: "somewhere"
   return d;
+}
+
+// A dictionary's entries as the files would hold them.
+inline EntryMap DictionaryEntries(const Dictionary& d) {
+  EntryMap entries;
+  for (int code = kFirstFragment; code <= kLastFragment; ++code)
+    entries[Key("Fragment", code)] = {Key("Fragment", code), d.Fragment(code), {"dict", code}};
+  for (int number = 1; number <= kWordCount; ++number)
+    entries[Key("Word", number)] = {Key("Word", number), d.Word(number), {"dict", number}};
+  return entries;
 }
 
 // The one diagnostic about `key` whose message holds `words`, or nullptr.
