@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "support/random_screen_change.h"
+
 namespace kob::con {
 namespace {
 
@@ -165,48 +167,23 @@ struct FakeTerminal {
 // Random writing, scrolling, clearing, windows and colours, a presentation after each step and
 // now and then a forced redraw: what the terminal shows is the screen, cell for cell.
 TEST(ScreenShadowTest, ALongRandomRunNeverLeavesAStaleCell) {
-  std::mt19937 random(20260613);
-  auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  testing::RandomDraws draws(20260613);
+  auto below = [&](int n) { return draws.Below(n); };
   Screen screen;
   ScreenShadow shadow;
   FakeTerminal terminal;
   int drawnInAll = 0, moves = 0;
   for (int step = 0; step < 5000; ++step) {
-    switch (below(10)) {
-      case 0: {
-        if (below(2) == 0) {  // the window of play, whose replies scroll whole rows
-          screen.SetWindow(1, 2, kScreenWidth, kScreenHeight);
-          break;
-        }
-        const int left = 1 + below(kScreenWidth), top = 1 + below(kScreenHeight);
-        screen.SetWindow(left, top, left + below(kScreenWidth - left + 1),
-                         top + below(kScreenHeight - top + 1));
-        break;
-      }
-      case 1:
-        screen.GotoXY(1 + below(screen.WindowWidth()), 1 + below(screen.WindowHeight()));
-        break;
-      case 2:
-        screen.SetTextColour(below(32));
-        screen.SetBackground(below(8));
-        break;
-      case 3:
-        screen.Write("\r\n");  // scrolls on the window's last row
-        break;
-      case 4:
-        if (below(8) == 0) screen.ClrScr();
-        screen.ClrEol();
-        break;
-      case 5:
-        terminal.Erase();
-        shadow.Invalidate();
-        break;
-      default: {
-        std::string text(static_cast<std::size_t>(1 + below(120)), ' ');
-        for (char& c : text) c = static_cast<char>(below(4) == 0 ? ' ' : 32 + below(224));
-        screen.Write(text);
-        break;
-      }
+    const int kind = below(10);
+    if (kind == 5) {
+      terminal.Erase();
+      shadow.Invalidate();
+    } else {
+      if (kind == 4 && below(8) == 0) screen.ClrScr();
+      testing::MakeScreenChange(
+          screen,
+          kind <= 4 ? static_cast<testing::ScreenChange>(kind) : testing::ScreenChange::kText,
+          draws, {.longestText = 120, .blankOneIn = 4});
     }
     drawnInAll += shadow.Update(
         screen,

@@ -15,6 +15,7 @@
 #include "platform/cp437.h"
 #include "platform/screen.h"
 #include "platform/terminal/terminal_front_end.h"
+#include "support/random_screen_change.h"
 
 namespace kob::con {
 namespace {
@@ -87,42 +88,15 @@ class TerminalDrawingTest : public ::testing::Test {
 
   // A long random run of changes, each shown; then a fresh front end draws every cell.
   static void RandomRunShowsWhatAFullRedrawShows() {
-    std::mt19937 random(13);
-    auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    testing::RandomDraws draws(13);
     Screen screen;
     TerminalFrontEnd frontEnd;
     for (int step = 0; step < 3000; ++step) {
-      switch (below(8)) {
-        case 0: {
-          if (below(2) == 0) {  // the window of play, whose replies scroll whole rows
-            screen.SetWindow(1, 2, kScreenWidth, kScreenHeight);
-            break;
-          }
-          const int left = 1 + below(kScreenWidth), top = 1 + below(kScreenHeight);
-          screen.SetWindow(left, top, left + below(kScreenWidth - left + 1),
-                           top + below(kScreenHeight - top + 1));
-          break;
-        }
-        case 1:
-          screen.GotoXY(1 + below(screen.WindowWidth()), 1 + below(screen.WindowHeight()));
-          break;
-        case 2:
-          screen.SetTextColour(below(32));
-          screen.SetBackground(below(8));
-          break;
-        case 3:
-          screen.Write("\r\n");
-          break;
-        case 4:
-          screen.ClrEol();
-          break;
-        default: {
-          std::string text(static_cast<std::size_t>(1 + below(60)), ' ');
-          for (char& c : text) c = static_cast<char>(32 + below(224));
-          screen.Write(text);
-          break;
-        }
-      }
+      const int kind = draws.Below(8);
+      testing::MakeScreenChange(
+          screen,
+          kind <= 4 ? static_cast<testing::ScreenChange>(kind) : testing::ScreenChange::kText,
+          draws);
       frontEnd.Present(screen);
     }
     const std::vector<Sent> incremental = SentToTheTerminal();
