@@ -45,12 +45,29 @@ void CompareAll(std::string_view bytes) {
   Compare(loaded.ObjectDescription, lines, next);
 }
 
+// Most records of a short file are empty, and printing one takes a whole scroll of the screen:
+// one empty record printed per input covers them all, and keeps the run several times faster.
+bool printedAnEmptyRecord = false;
+
 template <typename T, int First, int Last>
 void PrintAll(const Table<T, First, Last>& records) {
   for (const T& record : records) {
+    if (record.View().empty()) {
+      if (printedAnEmptyRecord) continue;
+      printedAnEmptyRecord = true;
+    }
     run.LineCount = 0;
     text::PrintLine(record);
   }
+}
+
+// Whether every line that a room's description prints is empty (the safe's line of room 32
+// comes from the game, so that room never is).
+bool RoomIsEmpty(int room) {
+  for (int line = 1; line <= 3; ++line) {
+    if (!RoomLine(room, line).empty()) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -74,11 +91,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                   "KOB.000");
   }
   CompareAll({reinterpret_cast<const char*>(data), size});
+  printedAnEmptyRecord = false;
   PrintAll(loaded.IntroText);
   PrintAll(loaded.AlanRemarks);
   for (const auto& room : loaded.RoomText) PrintAll(room);
   PrintAll(loaded.ObjectDescription);
+  bool describedAnEmptyRoom = false;
   for (int room = 1; room <= kRoomCount; ++room) {
+    if (RoomIsEmpty(room)) {
+      if (describedAnEmptyRoom) continue;
+      describedAnEmptyRoom = true;
+    }
     game.CurrentRoom = static_cast<Byte>(room);
     run.LineCount = 0;
     world::DescribeRoomBody();
