@@ -17,6 +17,7 @@
 #include "platform/terminal/cursor_style.h"
 #include "platform/terminal/terminal.h"
 #include "platform/terminal/terminal_front_end.h"
+#include "platform/terminal/terminal_writer.h"
 
 namespace kob::con {
 
@@ -42,14 +43,20 @@ extern "C" void OnResumeSignal(int) {
 
 // A crash still gives the player a working terminal back before the program dies of it.
 extern "C" void OnFatalSignal(int signal) {
-  if (cursesActive) endwin();
+  if (cursesActive) {
+    ParkForCurses();
+    endwin();
+  }
   RestoreCursorStyle();
   std::signal(signal, SIG_DFL);
   std::raise(signal);
 }
 
 void RestoreAtExit() {
-  if (cursesActive) endwin();
+  if (cursesActive) {
+    ParkForCurses();
+    endwin();
+  }
   RestoreCursorStyle();
 }
 
@@ -63,6 +70,10 @@ void Handle(int signal, void (*handler)(int)) {
 // Raw mode (Ctrl-C and Ctrl-Break are plain keys), no echo, keypad keys, a quick lone Esc.
 bool StartCurses() {
   if (newterm(nullptr, stdout, stdin) == nullptr) return false;
+  if (!TerminalWriter::TerminalCanBeDrawnOn()) {
+    endwin();
+    return false;
+  }
   cursesActive = 1;
   raw();
   noecho();
@@ -80,6 +91,7 @@ bool StartCurses() {
 
 void StopCurses() {
   if (!cursesActive) return;
+  ParkForCurses();
   endwin();
   RestoreCursorStyle();
   cursesActive = 0;
@@ -122,7 +134,7 @@ int RunOnTerminal(void (*game)()) {
   std::atexit(RestoreAtExit);
   GameEnd end;
   {
-    TerminalFrontEnd frontEnd;
+    TerminalFrontEnd frontEnd(STDOUT_FILENO);
     Install(&frontEnd);
     end = PlayToTheEnd(game);
     Install(nullptr);

@@ -52,10 +52,6 @@ Key KeyOfOwnCode(int code) {
   return Key{static_cast<std::uint8_t>(index), 0};
 }
 
-// The palette's order (black, blue, green, cyan, red, magenta, brown, grey) in curses numbers.
-constexpr short kCursesColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
-                                    COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
-
 Key Extended(char scan) {
   return Key{0, static_cast<std::uint8_t>(scan)};
 }
@@ -90,49 +86,21 @@ void DefineIfAGameKey(const char* sequence) {
   if (read.length == bytes.size() && read.key) define_key(sequence, OwnCode(*read.key));
 }
 
+// NO_COLOR set and not empty: the player wants no colours, so the game is shown as on a
+// monochrome display (highlights bold, the status line in reverse video).
+bool ShownInColour() {
+  const char* noColour = std::getenv("NO_COLOR");
+  if (noColour != nullptr && *noColour != '\0') return false;
+  return TerminalWriter::TerminalHasColours();
+}
+
 }  // namespace
 
-TerminalFrontEnd::TerminalFrontEnd() {
-  SetUpColours();
+TerminalFrontEnd::TerminalFrontEnd(int output)
+    : output_(output), monochrome_(!ShownInColour()), writer_(output, monochrome_) {
   SetUpCursorStyles();
   SetUpKeySequences();
-}
-
-// One colour pair per text and background colour: 128 where the terminal has 16 colours, else
-// 64 with bold for the bright ones. A terminal with exactly as many pairs as needed lends
-// pair 0 (its default colours, made grey on black) to grey on black.
-void TerminalFrontEnd::SetUpColours() {
-  // NO_COLOR set and not empty: the player wants no colours, so the game is shown as on a
-  // monochrome display (highlights bold, the status line in reverse video).
-  const char* noColour = std::getenv("NO_COLOR");
-  if (noColour != nullptr && *noColour != '\0') return;
-  if (!has_colors() || start_color() == ERR) return;
-  sixteenColours_ = COLORS >= 16 && COLOR_PAIRS >= 128;
-  int foregrounds = sixteenColours_ ? 16 : 8;
-  if (COLOR_PAIRS < 8 * foregrounds) return;  // too few pairs: shown as monochrome
-  monochrome_ = false;
-  borrowsPairZero_ = COLOR_PAIRS == 8 * foregrounds;
-  if (borrowsPairZero_) assume_default_colors(COLOR_WHITE, COLOR_BLACK);
-  // Every pair is made here, before anything is drawn. Made lazily instead, as cells first
-  // needed them, the sanitizer build found curses' own index of the pairs leaking when a
-  // screen was deleted.
-  for (int background = 0; background < 8; ++background) {
-    for (int text = 0; text < foregrounds; ++text) {
-      short pair = PairOf(text, background);
-      if (pair == 0) continue;
-      init_pair(pair, static_cast<short>(kCursesColour[text & 7] + (text & 8)),
-                kCursesColour[background]);
-    }
-  }
-}
-
-short TerminalFrontEnd::PairOf(int text, int background) const {
-  int foregrounds = sixteenColours_ ? 16 : 8;
-  int index = background * foregrounds + (text & (foregrounds - 1));
-  constexpr int kGreyOnBlack = 7;
-  if (!borrowsPairZero_) return static_cast<short>(index + 1);
-  if (index == kGreyOnBlack) return 0;
-  return static_cast<short>(index < kGreyOnBlack ? index + 1 : index);
+  SetUpParking(output);
 }
 
 // The game's keys as the terminal description names them, then every sequence of the usual
@@ -165,12 +133,17 @@ void TerminalFrontEnd::Present(const Screen& screen) {
   Draw(false);
 }
 
-// Puts the screen (or the notice) on the terminal; `force` repaints every character, as after
-// a resize or a return from suspension.
+// Puts the screen (or the notice) on the terminal; `force` (and the first presentation) has
+// curses clear the terminal first, as after a resize or a return from suspension.
 void TerminalFrontEnd::Draw(bool force) {
-  if (force) {
+  if (force || !drawn_) {
+    writer_.Flush();
+    ParkForCurses();
     erase();
     clearok(curscr, TRUE);
+    refresh();
+    SetUpParking(output_);
+    writer_.Forget();
     ForgetCursorStyle();
     drawnCells_.Invalidate();
   }
@@ -180,65 +153,37 @@ void TerminalFrontEnd::Draw(bool force) {
     DrawScreen();
     PlaceCursor();
   }
-  refresh();
   drawn_ = true;
 }
 
 // Only the cells that the terminal does not show yet: a key typed at the prompt changes one
-// or two cells, a reply a few rows. The rows that a reply scrolled up are moved in curses'
-// picture of the screen instead of being drawn again, and the rows that come in are blanked
-// in the window's colours, so that only their text is drawn.
+// or two cells, a reply a few rows. The rows that a reply scrolled up are moved on the
+// terminal instead of being drawn again. A short gap between two changed cells of a row is
+// written again rather than jumped: that takes fewer bytes than moving the cursor, and a reply
+// goes out as whole lines of text.
 void TerminalFrontEnd::DrawScreen() {
-  // The curses character that shows a cell.
-  auto characterOf = [this](const Cell& cell) {
-    int text = TextColourOf(cell.attribute), background = BackgroundOf(cell.attribute);
-    attr_t attributes = BlinksOf(cell.attribute) ? A_BLINK : A_NORMAL;
-    short pair = 0;
-    if (monochrome_) {
-      if (background != 0) attributes |= A_REVERSE;  // the status line's 0 on 7
-      if (text >= 8) attributes |= A_BOLD;
-    } else {
-      pair = PairOf(text, background);
-      if (!sixteenColours_ && text >= 8) attributes |= A_BOLD;
-    }
-    wchar_t glyph[2] = {static_cast<wchar_t>(Cp437ToUnicode(cell.byte)), L'\0'};
-    cchar_t character;
-    setcchar(&character, glyph, attributes, pair, nullptr);
-    return character;
-  };
-  auto moveUp = [&](int top, int bottom, int by, const Cell& blank) {
-    if (wsetscrreg(stdscr, top - 1, bottom - 1) == ERR) return false;
-    cchar_t saved;
-    wgetbkgrnd(stdscr, &saved);
-    const cchar_t background = characterOf(blank);
-    wbkgrndset(stdscr, &background);
-    scrollok(stdscr, TRUE);
-    const bool moved = wscrl(stdscr, by) == OK;
-    scrollok(stdscr, FALSE);
-    wbkgrndset(stdscr, &saved);
-    wsetscrreg(stdscr, 0, LINES - 1);
-    return moved;
-  };
-  // The changed cells of a row go to curses in runs, a run in one call.
-  std::array<cchar_t, kScreenWidth> run;
-  int runX = 0, runY = 0, runLength = 0;
-  auto flush = [&] {
-    if (runLength > 0) mvadd_wchnstr(runY - 1, runX - 1, run.data(), runLength);
-    runLength = 0;
-  };
-  drawnCells_.Update(shown_, moveUp, [&](int x, int y, const Cell& cell) {
-    if (runLength > 0 && (y != runY || x != runX + runLength)) flush();
-    if (runLength == 0) {
-      runX = x;
-      runY = y;
-    }
-    run[static_cast<std::size_t>(runLength++)] = characterOf(cell);
-  });
-  flush();
+  constexpr int kLongestGapWritten = 6;
+  int lastX = 0, lastY = 0;
+  drawnCells_.Update(
+      shown_,
+      [this](int top, int bottom, int by, const Cell& blank) {
+        return writer_.ScrollUp(top, bottom, by, blank);
+      },
+      [&](int x, int y, const Cell& cell) {
+        if (y == lastY && x - lastX - 1 <= kLongestGapWritten) {
+          for (int gap = lastX + 1; gap < x; ++gap) writer_.Put(gap, y, shown_.At(gap, y));
+        }
+        writer_.Put(x, y, cell);
+        lastX = x;
+        lastY = y;
+      });
 }
 
+// The cursor goes out with the cells, in the same write; its shape and style follow, each
+// sent at once.
 void TerminalFrontEnd::PlaceCursor() {
-  move(shown_.CursorScreenY() - 1, shown_.CursorScreenX() - 1);
+  writer_.MoveCursor(shown_.CursorScreenX(), shown_.CursorScreenY());
+  writer_.Flush();
   // Most terminals show curses' two visible cursors alike: where the terminal can, the
   // cursor's style tells overwrite mode (a block) from the normal cursor (an underline).
   ShowCursorStyle(shown_.GetCursorShape());
@@ -256,7 +201,8 @@ void TerminalFrontEnd::PlaceCursor() {
 }
 
 // The notice wrapped to the window and centred in it; a window too short for all of it shows
-// its beginning, which holds the size the game needs.
+// its beginning, which holds the size the game needs. Curses draws it, and leaves its cursor at
+// the top left, where the writer's parking puts it too.
 void TerminalFrontEnd::DrawNotice() {
   erase();
   drawnCells_.Invalidate();  // the game's cells are gone from the terminal
@@ -268,7 +214,9 @@ void TerminalFrontEnd::DrawNotice() {
     int length = static_cast<int>(notice[i].size());
     mvaddnstr(top + i, std::max(0, (COLS - length) / 2), notice[i].c_str(), COLS);
   }
+  move(0, 0);
   curs_set(0);
+  refresh();
 }
 
 Key TerminalFrontEnd::ReadKey() {
@@ -400,6 +348,8 @@ std::optional<Key> TerminalFrontEnd::Translate(int kind, unsigned code) const {
 // window, not from a shell) has nobody to resume it, so there the stop is ignored.
 void TerminalFrontEnd::Suspend() {
   if (getsid(0) == getpid()) return;
+  writer_.Flush();
+  ParkForCurses();
   def_prog_mode();
   endwin();
   RestoreCursorStyle();

@@ -8,6 +8,7 @@
 
 #include "platform/frontend.h"
 #include "platform/screen_shadow.h"
+#include "platform/terminal/terminal_writer.h"
 
 namespace kob::con {
 
@@ -21,7 +22,9 @@ bool TakePendingResume();
 
 class TerminalFrontEnd : public FrontEnd {
  public:
-  TerminalFrontEnd();  // on an initialised curses screen
+  // On an initialised curses screen; the game's cells go to `output`, the terminal that
+  // curses writes to.
+  explicit TerminalFrontEnd(int output);
 
   void Present(const Screen& screen) override;
   Key ReadKey() override;
@@ -34,8 +37,6 @@ class TerminalFrontEnd : public FrontEnd {
   void DrawNotice();
   void PlaceCursor();
   bool TooSmall() const;
-  void SetUpColours();
-  short PairOf(int text, int background) const;
   void SetUpKeySequences();
   std::optional<Key> NextKey(int waitMilliseconds);
   std::optional<Key> KeyAfterEscape();
@@ -47,9 +48,9 @@ class TerminalFrontEnd : public FrontEnd {
   bool drawn_ = false;       // shown_ is on the terminal as it is
   ScreenShadow drawnCells_;  // the cells as the terminal shows them
   std::deque<Key> waiting_;  // keys found by KeyPressed, not yet read
-  bool monochrome_ = true;
-  bool sixteenColours_ = false;
-  bool borrowsPairZero_ = false;
+  int output_;
+  bool monochrome_;
+  TerminalWriter writer_;
   int endedReads_ = 0;  // reads in a row that found the keyboard at its end
 };
 

@@ -1,34 +1,32 @@
 // The terminal front end draws only the cells that changed, yet never leaves a stale one: after
-// a long run of random changes, each shown as it happens, what curses has put on the terminal
-// is what a fresh front end puts there by drawing every cell.
+// a long run of random changes, each shown as it happens, the terminal shows the screen model's
+// glyphs, in the colours that a fresh front end gives them by drawing every cell. What the
+// terminal shows is worked out from the bytes sent, by a small terminal of the tests' own.
 #define NCURSES_WIDECHAR 1
 #include <curses.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <term.h>
+#include <unistd.h>
 
+#include <clocale>
 #include <cstdio>
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "platform/cp437.h"
 #include "platform/screen.h"
 #include "platform/terminal/terminal_front_end.h"
+#include "support/ansi_screen.h"
 #include "support/random_screen_change.h"
 
 namespace kob::con {
 namespace {
 
-// One cell as curses last sent it to the terminal.
-struct Sent {
-  wchar_t glyph;
-  attr_t attributes;
-  short pair;
-  friend bool operator==(const Sent&, const Sent&) = default;
-};
+using testing::AnsiScreen;
 
-// Curses screens of 80 x 25 that write to nowhere.
+// Curses screens of 80 x 25 that write to a temporary file, read back by the test.
 class TerminalDrawingTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -39,13 +37,16 @@ class TerminalDrawingTest : public ::testing::Test {
     setenv("LINES", "25", 1);
     setenv("COLUMNS", "80", 1);
     unsetenv("NO_COLOR");
-    out_ = std::fopen("/dev/null", "w");
+    const char* locale = std::setlocale(LC_CTYPE, nullptr);
+    savedLocale_ = locale != nullptr ? locale : "C";
+    // The glyphs go out as UTF-8, as in the players' terminals.
+    if (std::setlocale(LC_CTYPE, "C.UTF-8") == nullptr) GTEST_SKIP() << "no C.UTF-8 locale";
     in_ = std::fopen("/dev/null", "r");
   }
   void TearDown() override {
     Close();
-    std::fclose(out_);
-    std::fclose(in_);
+    if (in_ != nullptr) std::fclose(in_);
+    std::setlocale(LC_CTYPE, savedLocale_.c_str());
     for (const auto& [name, value] : saved_) {
       if (value) {
         setenv(name.c_str(), value->c_str(), 1);
@@ -59,73 +60,92 @@ class TerminalDrawingTest : public ::testing::Test {
   bool Open(const char* name) {
     Close();
     setenv("TERM", name, 1);
+    out_ = std::tmpfile();
     terminal_ = newterm(name, out_, in_);
     return terminal_ != nullptr;
   }
   void Close() {
-    if (terminal_ == nullptr) return;
-    endwin();
-    delscreen(terminal_);
-    terminal_ = nullptr;
+    if (terminal_ != nullptr) {
+      endwin();
+      delscreen(terminal_);
+      terminal_ = nullptr;
+    }
+    if (out_ != nullptr) std::fclose(out_);
+    out_ = nullptr;
   }
 
-  // What curses believes the terminal shows, cell by cell.
-  static std::vector<Sent> SentToTheTerminal() {
-    std::vector<Sent> cells;
-    for (int y = 0; y < kScreenHeight; ++y) {
-      for (int x = 0; x < kScreenWidth; ++x) {
-        cchar_t character;
-        mvwin_wch(curscr, y, x, &character);
-        wchar_t glyph[CCHARW_MAX + 1] = {};
-        attr_t attributes = 0;
-        short pair = 0;
-        getcchar(&character, glyph, &attributes, &pair, nullptr);
-        cells.push_back({glyph[0], static_cast<attr_t>(attributes & ~A_COLOR), pair});
-      }
-    }
-    return cells;
+  // What the terminal shows after all that was sent since the screen was opened (or since
+  // the last call): the bytes are taken out of the file.
+  AnsiScreen& Shown(AnsiScreen& terminal) {
+    std::fflush(out_);
+    std::string bytes;
+    std::rewind(out_);
+    char block[4096];
+    for (std::size_t n; (n = std::fread(block, 1, sizeof block, out_)) > 0;) bytes.append(block, n);
+    terminal.Feed(bytes);
+    std::rewind(out_);
+    if (ftruncate(fileno(out_), 0) != 0) ADD_FAILURE() << "the output file cannot be emptied";
+    return terminal;
+  }
+
+  AnsiScreen NewTerminal() const {
+    return AnsiScreen(kScreenWidth, kScreenHeight, tigetflag("bce") > 0);
   }
 
   // A long random run of changes, each shown; then a fresh front end draws every cell.
-  static void RandomRunShowsWhatAFullRedrawShows() {
+  void RandomRunShowsWhatAFullRedrawShows() {
     testing::RandomDraws draws(13);
     Screen screen;
-    TerminalFrontEnd frontEnd;
-    for (int step = 0; step < 3000; ++step) {
-      const int kind = draws.Below(8);
-      testing::MakeScreenChange(
-          screen,
-          kind <= 4 ? static_cast<testing::ScreenChange>(kind) : testing::ScreenChange::kText,
-          draws);
-      frontEnd.Present(screen);
+    AnsiScreen incremental = NewTerminal();
+    {
+      TerminalFrontEnd frontEnd(fileno(out_));
+      for (int step = 0; step < 3000; ++step) {
+        const int kind = draws.Below(8);
+        testing::MakeScreenChange(
+            screen,
+            kind <= 4 ? static_cast<testing::ScreenChange>(kind) : testing::ScreenChange::kText,
+            draws);
+        frontEnd.Present(screen);
+        // Read as it goes, so that a fault shows near the step that made it.
+        if (step % 100 == 99) Shown(incremental);
+      }
+      Shown(incremental);
     }
-    const std::vector<Sent> incremental = SentToTheTerminal();
-
-    // The glyphs are the screen's (the terminal's last cell aside, which curses may not write).
+    // The glyphs are the screen's (the terminal's last cell aside, which may not be writable).
     for (int i = 0; i + 1 < kScreenWidth * kScreenHeight; ++i) {
-      const Cell& cell = screen.At(i % kScreenWidth + 1, i / kScreenWidth + 1);
-      ASSERT_EQ(incremental[i].glyph, static_cast<wchar_t>(Cp437ToUnicode(cell.byte)))
-          << "cell " << i % kScreenWidth + 1 << "," << i / kScreenWidth + 1;
+      const int x = i % kScreenWidth + 1, y = i / kScreenWidth + 1;
+      ASSERT_EQ(incremental.At(x, y).glyph, Cp437ToUnicode(screen.At(x, y).byte))
+          << "cell " << x << "," << y;
     }
-    // A front end that has drawn nothing yet draws every cell: colours and all, nothing changes.
-    TerminalFrontEnd fresh;
-    fresh.Present(screen);
-    const std::vector<Sent> full = SentToTheTerminal();
-    for (int i = 0; i < kScreenWidth * kScreenHeight; ++i) {
-      ASSERT_EQ(incremental[i], full[i])
-          << "cell " << i % kScreenWidth + 1 << "," << i / kScreenWidth + 1;
+    // A front end that has drawn nothing yet draws every cell: what shows is the same. A blank
+    // shows no text colour, so only its background and reverse video count.
+    AnsiScreen full = NewTerminal();
+    {
+      TerminalFrontEnd fresh(fileno(out_));
+      fresh.Present(screen);
+      Shown(full);
+    }
+    for (int i = 0; i + 1 < kScreenWidth * kScreenHeight; ++i) {
+      const int x = i % kScreenWidth + 1, y = i / kScreenWidth + 1;
+      AnsiScreen::Shown a = incremental.At(x, y), b = full.At(x, y);
+      if (a.glyph == U' ' && b.glyph == U' ') {
+        a.text = b.text = 0;
+        a.bold = b.bold = false;
+      }
+      ASSERT_EQ(a, b) << "cell " << x << "," << y;
     }
   }
 
  private:
   std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+  std::string savedLocale_;
   std::FILE* out_ = nullptr;
   std::FILE* in_ = nullptr;
   SCREEN* terminal_ = nullptr;
 };
 
 // Terminals without a cursor-style sequence (which would go to standard output), one for each
-// way of showing colours: 8 colours lending pair 0, 256 colours, and none.
+// way of showing colours: 8 colours with bold for the bright ones, 256 colours, and none.
 TEST_F(TerminalDrawingTest, ALongRandomRunLeavesNoStaleCell) {
   for (const char* name : {"linux", "screen-256color", "vt100"}) {
     SCOPED_TRACE(name);
