@@ -6,6 +6,7 @@
 
 #include "kob/messages.h"
 #include "platform/console.h"
+#include "platform/frontend.h"
 #include "text/dictionary.h"
 #include "world/state.h"
 
@@ -25,34 +26,77 @@ bool AnswersMore(char key) {
   return key == con::key::kTab || key == con::key::kEnter || key == ' ';
 }
 
-// A word runs up to and including the next blank or hyphen, or to the end of the text.
-std::size_t WordLength(std::string_view text) {
-  for (std::size_t i = 0; i < text.size(); ++i)
-    if (IsWordEnd(text[i])) return i + 1;
-  return text.size();
+// Bytes that move the console's cursor instead of showing a glyph.
+bool MovesTheCursor(char c) {
+  return c == '\r' || c == '\n' || c == '\b' || c == '\a';
 }
 
-// A word stays on the line only if it ends at or before WrapColumn - 1; otherwise the line
-// is ended first (and counted), even at the start of a line for a word too long for any.
-void WriteWrapped(std::string_view word) {
-  if (con::WhereX() + static_cast<int>(word.size()) > run.WrapColumn) PrintLine("");
-  con::Write(word);
+// A word runs up to and including the next blank or hyphen, or to the end of the text.
+struct Word {
+  std::string_view text;
+  bool onlyGlyphs = true;  // no byte that moves the cursor
+};
+
+Word NextWord(std::string_view text) {
+  Word word{text};
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    // The control bytes all sort below the blank, so most bytes pass on one comparison.
+    if (static_cast<unsigned char>(text[i]) < ' ' && MovesTheCursor(text[i])) {
+      word.onlyGlyphs = false;
+    }
+    if (IsWordEnd(text[i])) {
+      word.text = text.substr(0, i + 1);
+      break;
+    }
+  }
+  return word;
 }
 
 // The pieces of one call are expanded one by one (each cut at 255 characters) and wrapped as
 // one text: a name and the full stop or comma after it are one word, and never part at a
 // line end.
+//
+// Every write passes the screen, the front end's taps and the transcript, so the words go to
+// the console a run at a time rather than one by one. A run holds only words that stay inside
+// the row (no byte that moves the cursor, no glyph in the window's last column): the console
+// ends up exactly as if each word had been written alone, and the cursor where it is counted.
 void PrintPieces(std::initializer_list<std::string_view> pieces) {
   std::string expanded;
   for (std::string_view piece : pieces) {
     if (!piece.empty()) expanded += Expand(piece, GameDictionaries()).View();
   }
+  const int windowWidth = con::ActiveScreen().WindowWidth();
   std::string_view rest = expanded;
+  std::string_view unwritten;  // the words just before `rest`, not yet written
+  auto writeRun = [&unwritten] {
+    if (!unwritten.empty()) con::Write(unwritten);
+    unwritten = {};
+  };
+  int x = con::WhereX();
   while (!rest.empty()) {
-    std::size_t length = WordLength(rest);
-    WriteWrapped(rest.substr(0, length));
-    rest.remove_prefix(length);
+    const auto [word, onlyGlyphs] = NextWord(rest);
+    rest.remove_prefix(word.size());
+    const int length = static_cast<int>(word.size());
+    // A word stays on the line only if it ends at or before WrapColumn - 1; otherwise the
+    // line is ended first (and counted), even at the start of a line for a word too long
+    // for any.
+    if (x + length > run.WrapColumn) {
+      writeRun();
+      PrintLine("");
+      x = con::WhereX();
+    }
+    if (x + length <= windowWidth && onlyGlyphs) {
+      unwritten = unwritten.empty()
+                      ? word
+                      : std::string_view(unwritten.data(), unwritten.size() + word.size());
+      x += length;
+    } else {
+      writeRun();
+      con::Write(word);
+      x = con::WhereX();
+    }
   }
+  writeRun();
 }
 
 // Ends the line on the console and counts it; the 23rd line since the player last acted

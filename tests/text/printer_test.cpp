@@ -99,6 +99,31 @@ TEST_F(PrinterTest, ATooLongWordGetsALineEndEvenAtTheStartOfALine) {
   EXPECT_EQ(run.LineCount, 1);
 }
 
+// After a word that the console wrapped at the window's edge, or one holding a carriage
+// return, the next word is wrapped from where the cursor really is.
+TEST_F(PrinterTest, TheWordAfterAWrappedOrReturningWordWrapsFromTheRealCursor) {
+  struct Case {
+    const char* name;
+    int column;
+    std::string text;
+    int line;
+    std::string shown;  // the start of window line `line`
+  };
+  const Case cases[] = {
+      {"past the window's edge", 1, std::string(85, 'w') + " ab", 3, "wwwww ab"},
+      {"a carriage return", 60, "ab\rcd tenletters", 1, "cd tenletters"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    con::ClrScr();
+    con::GotoXY(c.column, 1);
+    run.LineCount = 0;
+    PrintText(c.text);
+    EXPECT_EQ(Line(c.line).substr(0, c.shown.size()), c.shown);
+    EXPECT_EQ(Line(c.line + 1), "");
+  }
+}
+
 TEST_F(PrinterTest, PiecesWrapExactlyLikeOneString) {
   const std::string opening = std::string(52, 'o') + " You take the ";
   const std::string name = "crumpled-looking envelope";
