@@ -82,6 +82,11 @@ void AppendUtf8(std::string& out, char32_t code) {
 std::string Cp437ToUtf8(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size());
+  AppendCp437AsUtf8(out, bytes);
+  return out;
+}
+
+void AppendCp437AsUtf8(std::string& out, std::string_view bytes) {
   // Nearly every line is plain ASCII, which is its own UTF-8: such a run goes over in one copy.
   for (std::size_t at = 0; at < bytes.size();) {
     std::size_t ascii = at;
@@ -91,7 +96,6 @@ std::string Cp437ToUtf8(std::string_view bytes) {
     AppendUtf8(out, Cp437ToUnicode(static_cast<std::uint8_t>(bytes[ascii])));
     at = ascii + 1;
   }
-  return out;
 }
 
 }  // namespace kob::con

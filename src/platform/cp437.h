@@ -24,5 +24,7 @@ void AppendUtf8(std::string& out, char32_t code);
 
 // Bytes of code page 437 as UTF-8 text.
 std::string Cp437ToUtf8(std::string_view bytes);
+// The same, appended to `out`.
+void AppendCp437AsUtf8(std::string& out, std::string_view bytes);
 
 }  // namespace kob::con

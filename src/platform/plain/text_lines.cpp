@@ -17,18 +17,25 @@ bool IsStatusWindow(const Screen& screen) {
   return screen.WindowTop() == kStatusRow && screen.WindowBottom() == kStatusRow;
 }
 
-// The bytes of screen row `y`, columns 1 to `lastColumn`: read straight from the row, which
-// the screen keeps in one piece, since every line that goes out reads its row again.
-std::string RowBytes(const Screen& screen, int y, int lastColumn = kScreenWidth) {
-  std::string row(static_cast<std::size_t>(std::max(lastColumn, 0)), ' ');
+// The bytes of screen row `y`, columns 1 to `lastColumn`, into `row` (whose storage is used
+// again from line to line): read straight from the row, which the screen keeps in one piece,
+// since every line that goes out reads its row again.
+void ReadRow(const Screen& screen, int y, int lastColumn, std::string& row) {
+  row.resize(static_cast<std::size_t>(std::max(lastColumn, 0)));
   const Cell* cells = &screen.At(1, y);
   for (std::size_t x = 0; x < row.size(); ++x) row[x] = static_cast<char>(cells[x].byte);
-  return row;
 }
 
-std::string WithoutTrailingBlanks(std::string text) {
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
+// The same without the blanks at the row's end, which are not read at all.
+void ReadRowText(const Screen& screen, int y, std::string& row) {
+  const Cell* cells = &screen.At(1, y);
+  int length = kScreenWidth;
+  while (length > 0 && cells[length - 1].byte == ' ') --length;
+  ReadRow(screen, y, length, row);
+}
+
+std::string_view WithoutTrailingBlanks(std::string_view text) {
+  return text.substr(0, text.find_last_not_of(' ') + 1);
 }
 
 bool StartsWith(std::string_view text, std::string_view start) {
@@ -70,9 +77,14 @@ void TextLines::Writing(const Screen& before, std::string_view bytes) {
 // to is touched if a glyph of this write comes after the byte that leaves.
 void TextLines::LeavingRow(const Screen& screen, std::size_t index, std::uint8_t byte) {
   if (writingStatus_) return;
-  std::string text = RowBytes(screen, screen.CursorScreenY());
-  if (byte != kLineFeed) text[screen.CursorScreenX() - 1] = static_cast<char>(byte);
-  FinishRow(text, true);
+  ReadRowText(screen, screen.CursorScreenY(), rowBytes_);
+  if (byte != kLineFeed) {
+    // The glyph that wraps is not in its cell yet.
+    const auto x = static_cast<std::size_t>(screen.CursorScreenX());
+    if (rowBytes_.size() < x) rowBytes_.resize(x, ' ');
+    rowBytes_[x - 1] = static_cast<char>(byte);
+  }
+  FinishRow(rowBytes_, true);
   touched_ = lastGlyph_ != std::string_view::npos && lastGlyph_ > index;
   leftRow_ = true;
 }
@@ -82,16 +94,17 @@ void TextLines::Written(const Screen& after) {
 }
 
 void TextLines::LeaveRow(const Screen& screen, bool lineEnd) {
-  FinishRow(RowBytes(screen, row_), lineEnd);
+  ReadRowText(screen, row_, rowBytes_);
+  FinishRow(rowBytes_, lineEnd);
 }
 
 // A row that the cursor leaves goes out as a line, but for what went out of it before. A row
 // left without a line end counts only if something was written on it.
-void TextLines::FinishRow(const std::string& row, bool lineEnd) {
-  std::string text = WithoutTrailingBlanks(row);
-  std::string rest = text;
+void TextLines::FinishRow(std::string_view row, bool lineEnd) {
+  std::string_view text = WithoutTrailingBlanks(row);
+  std::string_view rest = text;
   if (StartsWith(shown_, text)) {
-    rest.clear();
+    rest = {};
   } else if (StartsWith(text, shown_)) {
     rest = text.substr(shown_.size());
   }
@@ -105,7 +118,8 @@ void TextLines::FinishRow(const std::string& row, bool lineEnd) {
 void TextLines::ShowStatus(const Screen& screen) {
   if (!statusDrawn_) return;
   statusDrawn_ = false;
-  std::string status = WithoutTrailingBlanks(RowBytes(screen, kStatusRow));
+  ReadRowText(screen, kStatusRow, rowBytes_);
+  std::string_view status = rowBytes_;
   if (status == status_) return;
   status_ = status;
   Send(status, true);
@@ -117,7 +131,8 @@ void TextLines::ShowUnfinished(const Screen& screen) {
     if (row_ != 0) LeaveRow(screen, false);
     row_ = screen.CursorScreenY();
   }
-  std::string upToCursor = RowBytes(screen, row_, screen.CursorScreenX() - 1);
+  ReadRow(screen, row_, screen.CursorScreenX() - 1, rowBytes_);
+  std::string_view upToCursor = rowBytes_;
   if (!StartsWith(upToCursor, shown_)) return;
   Send(upToCursor.substr(shown_.size()), false);
   shown_ = upToCursor;
@@ -134,9 +149,10 @@ void TextLines::Finish(const Screen& screen) {
 }
 
 void TextLines::Send(std::string_view cp437, bool lineEnd) {
-  std::string text = Cp437ToUtf8(cp437);
-  if (lineEnd) text += '\n';
-  if (!text.empty()) sink_(text);
+  utf8_.clear();
+  AppendCp437AsUtf8(utf8_, cp437);
+  if (lineEnd) utf8_ += '\n';
+  if (!utf8_.empty()) sink_(utf8_);
 }
 
 }  // namespace kob::con

@@ -41,7 +41,7 @@ class TextLines : public WriteTap {
  private:
   void ShowStatus(const Screen& screen);
   void LeaveRow(const Screen& screen, bool lineEnd);
-  void FinishRow(const std::string& row, bool lineEnd);
+  void FinishRow(std::string_view row, bool lineEnd);
   void Send(std::string_view cp437, bool lineEnd);
 
   Sink sink_;
@@ -54,6 +54,8 @@ class TextLines : public WriteTap {
   bool answered_ = false;       // the answer's line end went out too
   bool statusDrawn_ = false;    // the status line was drawn since it was last looked at
   std::string status_;          // the status line as it last went out
+  // Storage used again from line to line: a row read off the screen, a line in UTF-8.
+  std::string rowBytes_, utf8_;
 };
 
 }  // namespace kob::con
