@@ -64,6 +64,14 @@ void Capitalise(std::string& text, std::size_t start) {
   if (leadingBlank && text.size() > start + 1) text[start + 1] = Upper(text[start + 1]);
 }
 
+// Appends fragment `code`, capitalised by `&` where `capital`; fragment 194 takes its "e".
+void AppendFragment(std::string& out, Byte code, bool capital, const Dictionaries& dict) {
+  const std::size_t start = out.size();
+  out += Lookup(dict.fragments, kFragmentBase, code);
+  if (capital) Capitalise(out, start);
+  if (code == kSuffixFragment) out += 'e';
+}
+
 // Appends what one token stands for to `out`: a reply is expanded token by token into one
 // string, without a string of its own for every token.
 void AppendToken(std::string& out, std::string_view token, const Dictionaries& dict) {
@@ -77,14 +85,11 @@ void AppendToken(std::string& out, std::string_view token, const Dictionaries& d
   if (headLength > token.size()) return;  // a lone mark at the end stands for nothing
   Byte code = At(token, headLength - 1);
 
-  const std::size_t start = out.size();
   if (head == kWordMark) {
     out += Lookup(dict.words, kWordBase, code);
     out += WordSuffix(code);
   } else {
-    out += Lookup(dict.fragments, kFragmentBase, code);
-    if (head == kCapitalMark) Capitalise(out, start);
-    if (code == kSuffixFragment) out += 'e';
+    AppendFragment(out, code, head == kCapitalMark, dict);
   }
   out += token.substr(headLength);
 }
@@ -110,13 +115,41 @@ std::size_t TokenLength(std::string_view s) {
   return 0;
 }
 
+// The same as expanding token by token and joining the tokens, in one pass: the plain text
+// between two codes goes over in one piece, however many tokens it holds.
 std::string ExpandUncut(std::string_view s, const Dictionaries& dict) {
   std::string out;
   out.reserve(2 * s.size());  // packed prose is about half its plain size
-  while (!s.empty()) {
-    std::size_t length = TokenLength(s);
-    AppendToken(out, s.substr(0, length), dict);
-    s.remove_prefix(length);
+  std::size_t i = 0;
+  while (i < s.size()) {
+    std::size_t plainEnd = i;
+    while (plainEnd < s.size() && !IsFragmentCode(At(s, plainEnd)) && !IsMark(At(s, plainEnd))) {
+      ++plainEnd;
+    }
+    out += s.substr(i, plainEnd - i);
+    if (plainEnd == s.size()) break;
+    i = plainEnd;
+    const Byte head = At(s, i);
+    if (IsFragmentCode(head)) {
+      AppendFragment(out, head, false, dict);
+      ++i;
+      continue;
+    }
+    // A mark owns the byte after it as its code, unless that byte starts a token of its own
+    // (a mark, or a fragment code after `$`): then, as at the very end, it stands for nothing.
+    if (i + 1 == s.size()) break;
+    const Byte code = At(s, i + 1);
+    if (IsMark(code) || (IsFragmentCode(code) && head != kCapitalMark)) {
+      ++i;
+      continue;
+    }
+    if (head == kWordMark) {
+      out += Lookup(dict.words, kWordBase, code);
+      out += WordSuffix(code);
+    } else {
+      AppendFragment(out, code, true, dict);
+    }
+    i += 2;
   }
   return out;
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -128,6 +129,20 @@ TEST(Expansion, JoinsTheExpandedTokens) {
   for (const ExpandCase& c : cases) {
     EXPECT_EQ(ExpandUncut(c.packed, Dict().View()), c.plain) << c.name;
     EXPECT_EQ(Expand(c.packed, Dict().View()).View(), c.plain) << c.name;
+  }
+}
+
+// The expansion pass reads packed text in one sweep; it must print what the tokens that the
+// cutting rules make print, joined. Checked on many short strings of the bytes that matter.
+TEST(Expansion, OneSweepPrintsWhatTheJoinedTokensPrint) {
+  const std::string_view alphabet("ab -$&1Zc\x7b\x82\x8c\xc2\xff", 14);
+  std::mt19937 random(7);
+  for (int n = 0; n < 20000; ++n) {
+    std::string packed(random() % 12, ' ');
+    for (char& c : packed) c = alphabet[random() % alphabet.size()];
+    std::string joined;
+    for (const std::string& token : Tokens(packed)) joined += ExpandToken(token, Dict().View());
+    ASSERT_EQ(ExpandUncut(packed, Dict().View()), joined) << "packed: " << packed;
   }
 }
 
