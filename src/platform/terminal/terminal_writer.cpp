@@ -180,15 +180,19 @@ const std::string& TerminalWriter::BackgroundColour(int colour) {
   return sequence;
 }
 
+// The terminal's own colours and no attributes.
+void TerminalWriter::PlainLook() {
+  if (lookKnown_ && look_ == Look{}) return;
+  AppendSequence(buffer_, sequences_.plain);
+  look_ = Look{};
+  lookKnown_ = true;
+  attributeKnown_ = false;
+}
+
 void TerminalWriter::MoveCursor(int x, int y) {
   if (x == cursorX_ && y == cursorY_) return;
   // A terminal that cannot move safely in colour or reverse video is moved in its own look.
-  if (!moveInStandout_ && !(lookKnown_ && look_ == Look{})) {
-    AppendSequence(buffer_, sequences_.plain);
-    look_ = Look{};
-    lookKnown_ = true;
-    attributeKnown_ = false;
-  }
+  if (!moveInStandout_) PlainLook();
   AppendSequence(buffer_, tiparm(sequences_.moveTo, y - 1, x - 1));
   cursorX_ = x;
   cursorY_ = y;
@@ -217,7 +221,13 @@ bool TerminalWriter::ScrollUp(int top, int bottom, int by, const Cell& blank) {
   AppendSequence(buffer_, tiparm(region, top - 1, bottom - 1));
   cursorX_ = cursorY_ = 0;  // setting the region moves the cursor
   MoveCursor(1, bottom);
-  if (erasedInColour) SetLook(blank.attribute);
+  // Otherwise the rows come in in the terminal's own colours, also where a terminal wider
+  // than the game erases past its 80 columns, and the game's blanks are drawn on them.
+  if (erasedInColour) {
+    SetLook(blank.attribute);
+  } else {
+    PlainLook();
+  }
   if (downBy != nullptr && (by > 1 || down == nullptr)) {
     AppendSequence(buffer_, tiparm(downBy, by));
   } else {

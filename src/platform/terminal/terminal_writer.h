@@ -64,6 +64,7 @@ class TerminalWriter {
   };
   Look LookOf(std::uint8_t attribute) const;
   void SetLook(std::uint8_t attribute);
+  void PlainLook();
   void Append(const char* sequence);
   const std::string& TextColour(int colour);
   const std::string& BackgroundColour(int colour);

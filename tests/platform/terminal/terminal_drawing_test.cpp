@@ -34,8 +34,6 @@ class TerminalDrawingTest : public ::testing::Test {
       const char* value = std::getenv(name);
       saved_.push_back({name, value ? std::optional<std::string>(value) : std::nullopt});
     }
-    setenv("LINES", "25", 1);
-    setenv("COLUMNS", "80", 1);
     unsetenv("NO_COLOR");
     const char* locale = std::setlocale(LC_CTYPE, nullptr);
     savedLocale_ = locale != nullptr ? locale : "C";
@@ -56,10 +54,15 @@ class TerminalDrawingTest : public ::testing::Test {
     }
   }
 
-  // A curses screen on the terminal description `name`; false when it is not installed.
-  bool Open(const char* name) {
+  // A curses screen on the terminal description `name`, of `width` x `height`; false when the
+  // description is not installed.
+  bool Open(const char* name, int width = kScreenWidth, int height = kScreenHeight) {
     Close();
+    columns_ = width;
+    rows_ = height;
     setenv("TERM", name, 1);
+    setenv("COLUMNS", std::to_string(width).c_str(), 1);
+    setenv("LINES", std::to_string(height).c_str(), 1);
     out_ = std::tmpfile();
     terminal_ = newterm(name, out_, in_);
     return terminal_ != nullptr;
@@ -88,9 +91,7 @@ class TerminalDrawingTest : public ::testing::Test {
     return terminal;
   }
 
-  AnsiScreen NewTerminal() const {
-    return AnsiScreen(kScreenWidth, kScreenHeight, tigetflag("bce") > 0);
-  }
+  AnsiScreen NewTerminal() const { return AnsiScreen(columns_, rows_, tigetflag("bce") > 0); }
 
   // A long random run of changes, each shown; then a fresh front end draws every cell.
   void RandomRunShowsWhatAFullRedrawShows() {
@@ -125,6 +126,12 @@ class TerminalDrawingTest : public ::testing::Test {
       fresh.Present(screen);
       Shown(full);
     }
+    // A terminal larger than the game keeps its own blanks around it.
+    for (int y = 1; y <= rows_; ++y) {
+      for (int x = y <= kScreenHeight ? kScreenWidth + 1 : 1; x <= columns_; ++x) {
+        ASSERT_EQ(incremental.At(x, y), AnsiScreen::Shown{}) << "cell " << x << "," << y;
+      }
+    }
     for (int i = 0; i + 1 < kScreenWidth * kScreenHeight; ++i) {
       const int x = i % kScreenWidth + 1, y = i / kScreenWidth + 1;
       AnsiScreen::Shown a = incremental.At(x, y), b = full.At(x, y);
@@ -139,6 +146,7 @@ class TerminalDrawingTest : public ::testing::Test {
  private:
   std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
   std::string savedLocale_;
+  int columns_ = kScreenWidth, rows_ = kScreenHeight;
   std::FILE* out_ = nullptr;
   std::FILE* in_ = nullptr;
   SCREEN* terminal_ = nullptr;
@@ -152,6 +160,13 @@ TEST_F(TerminalDrawingTest, ALongRandomRunLeavesNoStaleCell) {
     ASSERT_TRUE(Open(name)) << "no terminal description for " << name;
     RandomRunShowsWhatAFullRedrawShows();
   }
+}
+
+// On a terminal larger than the game, the game keeps to its 80 x 25 at the top left, and rows
+// that scroll in never take the game's colours past its right edge.
+TEST_F(TerminalDrawingTest, ALargerTerminalKeepsItsOwnBlanksAroundTheGame) {
+  ASSERT_TRUE(Open("linux", 100, 30)) << "no terminal description for linux";
+  RandomRunShowsWhatAFullRedrawShows();
 }
 
 }  // namespace
