@@ -1,5 +1,6 @@
-// The ncursesw front end: code page 437 as Unicode, the 16-colour palette, cursor shapes, the
-// too-small notice and the translation of keys into the game's codes.
+// The ncursesw front end: what changed on the screen model goes to the terminal through the
+// writer; cursor shapes, the too-small notice, suspension and the translation of keys into the
+// game's codes.
 #define NCURSES_WIDECHAR 1
 #include "platform/terminal/terminal_front_end.h"
 
@@ -9,7 +10,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
