@@ -12,8 +12,8 @@ namespace kob::con {
 // with neither keeps its cursor as it is. Call once curses has started.
 void SetUpCursorStyles();
 
-// Sets the style for `shape` through curses' output, so that the next refresh sends it; a
-// style already shown is not sent again. The hidden cursor keeps the style it had.
+// Sends the style for `shape` to the terminal at once, after the cells that were already sent;
+// a style already shown is not sent again. The hidden cursor keeps the style it had.
 void ShowCursorStyle(CursorShape shape);
 
 // Forgets the style last sent, so that the next ShowCursorStyle sends it afresh (after the
