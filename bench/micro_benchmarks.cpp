@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "core/state.h"
 #include "kob/messages.h"
 #include "platform/console.h"
 #include "platform/headless.h"
@@ -14,7 +15,6 @@
 #include "shell/turn_loop.h"
 #include "text/printer.h"
 #include "world/new_game.h"
-#include "world/state.h"
 
 namespace kob {
 namespace {

@@ -5,10 +5,10 @@
 #include <optional>
 #include <string>
 
-#include "characters/status_line.h"
 #include "fuzz_support.h"
 #include "kob/messages.h"
 #include "shell/colour_config.h"
+#include "story/status_line.h"
 #include "text/printer.h"
 
 using namespace kob;
@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   fuzz::Console().AnswerOnly();
   play.StatusClear = true;
-  characters::StatusLine();
+  story::StatusLine();
   text::NormalColours();
   text::PrintLine(msg::NotUnderstoodLeadIn);
   text::PrintHighlighted(msg::NotUnderstoodLeadIn);

@@ -8,9 +8,9 @@
 #include "fuzz_support.h"
 #include "platform/system.h"
 #include "shell/data_file.h"
+#include "story/describe.h"
 #include "text/printer.h"
 #include "text/scramble.h"
-#include "world/describe.h"
 
 using namespace kob;
 
@@ -104,7 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     game.CurrentRoom = static_cast<Byte>(room);
     run.LineCount = 0;
-    world::DescribeRoomBody();
+    story::DescribeRoomBody();
   }
   return 0;
 }

@@ -13,13 +13,13 @@
 #include <string_view>
 #include <vector>
 
+#include "core/state.h"
 #include "platform/console.h"
 #include "platform/system.h"
 #include "shell/data_file.h"
 #include "support/soak_player.h"
 #include "support/world_invariants.h"
 #include "world/new_game.h"
-#include "world/state.h"
 
 namespace kob::fuzz {
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/state.h"
 #include "handlers/ask_replies.h"
 #include "handlers/cant_see.h"
 #include "handlers/character_words.h"
@@ -12,7 +13,6 @@
 #include "platform/system.h"
 #include "text/printer.h"
 #include "world/map.h"
-#include "world/state.h"
 
 namespace kob::handlers {
 namespace ask {

@@ -7,7 +7,7 @@
 #include <span>
 #include <string_view>
 
-#include "world/table.h"
+#include "core/table.h"
 
 namespace kob::handlers::ask {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "characters/characters.h"
+#include "core/state.h"
 #include "handlers/cant_see.h"
 #include "handlers/character_words.h"
 #include "handlers/presence.h"
@@ -15,12 +15,12 @@
 #include "kob/world_text.h"
 #include "parser/word_tests.h"
 #include "platform/system.h"
-#include "shell/name_letters.h"
+#include "story/characters.h"
+#include "story/describe.h"
 #include "text/printer.h"
-#include "world/describe.h"
 #include "world/map.h"
+#include "world/name_letters.h"
 #include "world/objects.h"
-#include "world/state.h"
 
 namespace kob::handlers {
 namespace {
@@ -102,9 +102,9 @@ void KillThePostman() {
   NameThePostman();
   game.PostmanDead = 1;
   for (int object : kPostmanBelongings) game.ObjectRoom[object] = game.CurrentRoom;
-  if (TailorHere()) characters::TailorSeesBody();
+  if (TailorHere()) story::TailorSeesBody();
   if (game.CurrentRoom == 17) {
-    characters::Room17Alarm();
+    story::Room17Alarm();
   } else {
     PrintLine("");
   }
@@ -162,7 +162,7 @@ void HitTheElves() {
 void HitTheGuardAtTheStairs() {
   PrintLine(msg::AttackGuardThrowsOut);
   game.CurrentRoom = 30;
-  world::DescribeRoom();
+  story::DescribeRoom();
 }
 
 void HitTheTailor() {

@@ -1,13 +1,13 @@
 // BURY and PLANT: the postman's body in the pirate's cellar, and the grape seed.
 #include "handlers/bury_plant.h"
 
+#include "core/state.h"
+#include "handlers/take_drop.h"
 #include "kob/messages.h"
 #include "kob/world_text.h"
 #include "text/printer.h"
 #include "world/map.h"
 #include "world/objects.h"
-#include "world/state.h"
-#include "world/take_drop.h"
 
 namespace kob::handlers {
 namespace {
@@ -23,7 +23,7 @@ bool Indoors() {
 void BuryTheBody() {
   bool inCellar = game.CurrentRoom == 48;
   if (inCellar && game.PirateState == 0) {
-    world::PirateReturnsBody();
+    handlers::PirateReturnsBody();
   } else if (!inCellar || game.ObjectRoom[39] > kRoomCount) {
     PrintLine(msg::BuryHalfHidden);
     game.ObjectRoom[25] = game.CurrentRoom;

@@ -3,13 +3,13 @@
 
 #include <string>
 
+#include "core/state.h"
 #include "handlers/presence.h"
 #include "kob/messages.h"
 #include "platform/system.h"
-#include "shell/name_letters.h"
 #include "text/printer.h"
+#include "world/name_letters.h"
 #include "world/objects.h"
-#include "world/state.h"
 
 namespace kob::handlers {
 namespace {

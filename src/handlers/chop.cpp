@@ -1,10 +1,10 @@
 // CHOP: the axe and the rotting wooden door of the troll's cave.
 #include "handlers/chop.h"
 
+#include "core/state.h"
 #include "kob/messages.h"
 #include "text/printer.h"
 #include "world/objects.h"
-#include "world/state.h"
 
 namespace kob::handlers {
 namespace {

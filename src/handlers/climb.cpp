@@ -4,11 +4,12 @@
 #include <algorithm>
 #include <array>
 
+#include "core/state.h"
 #include "kob/messages.h"
+#include "story/describe.h"
+#include "story/movement.h"
 #include "text/printer.h"
-#include "world/describe.h"
-#include "world/movement.h"
-#include "world/state.h"
+#include "world/where.h"
 
 namespace kob::handlers {
 namespace {
@@ -27,12 +28,12 @@ bool Moved() {
 void ClimbBetweenPairs() {
   if (world::PlayerIn(35)) {
     play.Handled = 1;
-    world::MoveToRoom(36);
+    story::MoveToRoom(36);
   }
-  if (world::PlayerIn(36) && !Moved()) world::MoveToRoom(35);
+  if (world::PlayerIn(36) && !Moved()) story::MoveToRoom(35);
   if (world::PlayerIn(46)) {
     play.Handled = 1;
-    world::MoveToRoom(47);
+    story::MoveToRoom(47);
   }
 }
 
@@ -46,12 +47,12 @@ void Climb() {
     if (game.ObjectHeld[28] != kWorn) {
       PrintLine(msg::ClimbTooSlippery);
     } else {
-      world::MoveToRoom(50);
+      story::MoveToRoom(50);
     }
   }
   ClimbBetweenPairs();
   if (world::PlayerIn(49)) PrintLine(msg::ClimbTooFar);
-  if (world::PlayerIn(47) && !Moved()) world::MoveToRoom(46);
+  if (world::PlayerIn(47) && !Moved()) story::MoveToRoom(46);
   if (world::PlayerIn(44)) PrintLine(msg::ClimbGlacierTooSteep);
   // The room after any climb: arriving on the great rock is no reason for a refusal, but
   // standing on it already, with nothing above, is.

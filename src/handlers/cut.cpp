@@ -3,10 +3,10 @@
 
 #include <string_view>
 
+#include "core/state.h"
 #include "kob/messages.h"
 #include "parser/word_tests.h"
 #include "text/printer.h"
-#include "world/state.h"
 
 namespace kob::handlers {
 namespace {

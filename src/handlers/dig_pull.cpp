@@ -1,12 +1,13 @@
 // DIG and PULL: the two verbs that change the map.
 #include "handlers/dig_pull.h"
 
+#include "core/state.h"
 #include "kob/messages.h"
+#include "story/describe.h"
 #include "text/printer.h"
-#include "world/describe.h"
 #include "world/map.h"
 #include "world/objects.h"
-#include "world/state.h"
+#include "world/where.h"
 
 namespace kob::handlers {
 namespace {
@@ -101,7 +102,7 @@ void Pull() {
       PrintText(msg::PullEscape);
       game.CurrentRoom = 1;
       game.PuzzleScore[1] = 10;
-      world::DescribeRoomBody();
+      story::DescribeRoomBody();
     }
     PrintLine("");
   }

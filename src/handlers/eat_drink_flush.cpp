@@ -1,13 +1,13 @@
 // EAT, DRINK and FLUSH: the three verbs that use up or dispose of carried things.
 #include "handlers/eat_drink_flush.h"
 
+#include "core/state.h"
 #include "kob/messages.h"
 #include "kob/world_text.h"
 #include "parser/word_tests.h"
 #include "platform/system.h"
+#include "story/describe.h"
 #include "text/printer.h"
-#include "world/describe.h"
-#include "world/state.h"
 
 namespace kob::handlers {
 namespace {
@@ -60,7 +60,7 @@ void ChampersParty() {
   PrintText(msg::DrinkChampers2);
   PrintText(msg::DrinkChampersWaking);  // ends with the description's opening words
   game.SeedInMouth = 1;
-  world::DescribeRoomBody();
+  story::DescribeRoomBody();
   PrintLine("");
 }
 

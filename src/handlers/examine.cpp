@@ -3,17 +3,18 @@
 
 #include <string>
 
+#include "core/state.h"
 #include "handlers/cant_see.h"
 #include "handlers/character_words.h"
 #include "handlers/examine_character.h"
 #include "handlers/examine_steps.h"
 #include "kob/messages.h"
 #include "parser/word_tests.h"
+#include "story/describe.h"
 #include "text/printer.h"
-#include "world/describe.h"
 #include "world/map.h"
 #include "world/objects.h"
-#include "world/state.h"
+#include "world/where.h"
 
 namespace kob::handlers {
 namespace examine {

@@ -6,14 +6,15 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "core/state.h"
 #include "handlers/cant_see.h"
 #include "handlers/character_words.h"
 #include "handlers/presence.h"
 #include "kob/messages.h"
+#include "story/describe.h"
 #include "text/printer.h"
-#include "world/describe.h"
 #include "world/map.h"
-#include "world/state.h"
+#include "world/where.h"
 
 namespace kob::handlers {
 namespace {

@@ -3,12 +3,12 @@
 #include <string>
 #include <string_view>
 
+#include "core/state.h"
 #include "handlers/examine_steps.h"
 #include "kob/messages.h"
 #include "platform/console.h"
 #include "text/printer.h"
 #include "text/scramble.h"
-#include "world/state.h"
 
 namespace kob::handlers::examine {
 namespace {

@@ -1,11 +1,11 @@
 // LOOK IN: the postman's sack, the china pig, the blown safe and Ernie's tent; everything
 // else is empty inside.
+#include "core/state.h"
 #include "handlers/cant_see.h"
 #include "handlers/examine_steps.h"
 #include "kob/messages.h"
 #include "parser/word_tests.h"
 #include "text/printer.h"
-#include "world/state.h"
 
 namespace kob::handlers::examine {
 namespace {

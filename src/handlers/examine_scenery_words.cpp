@@ -4,12 +4,13 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "core/state.h"
 #include "handlers/examine_steps.h"
 #include "kob/messages.h"
 #include "parser/word_tests.h"
+#include "story/describe.h"
 #include "text/printer.h"
-#include "world/describe.h"
-#include "world/state.h"
+#include "world/where.h"
 
 namespace kob::handlers::examine {
 namespace {

@@ -1,11 +1,11 @@
 // FindCharacter: which person, creature or named thing the command is about.
 #include <string>
 
+#include "core/state.h"
 #include "handlers/character_table.h"
 #include "handlers/character_words.h"
 #include "kob/messages.h"
 #include "parser/word_tests.h"
-#include "world/state.h"
 
 namespace kob::handlers {
 namespace {

@@ -1,11 +1,11 @@
 // FUSE and SHORT: the forcefield of room 26, blown with the spoon.
 #include "handlers/fuse.h"
 
+#include "core/state.h"
 #include "kob/messages.h"
 #include "kob/world_text.h"
 #include "parser/word_tests.h"
 #include "text/printer.h"
-#include "world/state.h"
 
 namespace kob::handlers {
 

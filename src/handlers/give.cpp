@@ -1,12 +1,12 @@
 // GIVE, SHOW, OFFER and FEED: handing a carried object to whoever is in the room.
 #include "handlers/give.h"
 
+#include "core/state.h"
 #include "handlers/presence.h"
+#include "handlers/take_drop.h"
 #include "kob/messages.h"
 #include "parser/word_tests.h"
 #include "text/printer.h"
-#include "world/state.h"
-#include "world/take_drop.h"
 
 namespace kob::handlers {
 namespace {
@@ -65,7 +65,7 @@ void GiveToTheTailor(int obj) {
 // the tape.
 void GiveToThePirate(int obj) {
   if (obj == kBody) {
-    world::PirateReturnsBody();
+    handlers::PirateReturnsBody();
     return;
   }
   PrintLine(msg::GivePirateDrops);

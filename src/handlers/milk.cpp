@@ -1,10 +1,10 @@
 // MILK: Mavis gives milk, and after a ride in the Tube, cheese.
 #include "handlers/milk.h"
 
+#include "core/state.h"
 #include "kob/messages.h"
 #include "kob/world_text.h"
 #include "text/printer.h"
-#include "world/state.h"
 
 namespace kob::handlers {
 namespace {

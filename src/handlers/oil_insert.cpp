@@ -1,10 +1,10 @@
 // OIL and INSERT: the can of oil on the Great Lever, the credit card in the Tube's slot.
 #include "handlers/oil_insert.h"
 
+#include "core/state.h"
 #include "kob/messages.h"
 #include "text/printer.h"
 #include "world/objects.h"
-#include "world/state.h"
 
 namespace kob::handlers {
 namespace {

@@ -1,10 +1,10 @@
 // POP and BURST: the balloon, the needle, and the termite of the cliff top.
 #include "handlers/pop.h"
 
+#include "core/state.h"
 #include "kob/messages.h"
 #include "kob/world_text.h"
 #include "text/printer.h"
-#include "world/state.h"
 
 namespace kob::handlers {
 namespace {

@@ -3,8 +3,9 @@
 // table) is how they know they are still needed there.
 #include "handlers/presence.h"
 
-#include "world/describe.h"
-#include "world/state.h"
+#include "core/state.h"
+#include "story/describe.h"
+#include "world/where.h"
 
 namespace kob::handlers {
 bool PostmanWalksHere() {

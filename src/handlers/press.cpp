@@ -3,13 +3,14 @@
 
 #include <string_view>
 
+#include "core/state.h"
+#include "core/table.h"
 #include "kob/messages.h"
 #include "parser/word_tests.h"
+#include "story/describe.h"
 #include "text/printer.h"
-#include "world/describe.h"
 #include "world/objects.h"
-#include "world/state.h"
-#include "world/table.h"
+#include "world/where.h"
 
 namespace kob::handlers {
 namespace {
@@ -128,7 +129,7 @@ void RideTheTube() {
   if (game.MavisWandering == 1) PrintText(msg::PressTubeCowsToo);
   PrintText(msg::PressTubeArrives);
   game.PreviousRoom = game.CurrentRoom;
-  world::DescribeRoomBody();
+  story::DescribeRoomBody();
   PrintLine("");
 }
 

@@ -4,9 +4,9 @@
 #include <array>
 #include <string_view>
 
+#include "core/state.h"
 #include "kob/messages.h"
 #include "text/printer.h"
-#include "world/state.h"
 
 namespace kob::handlers {
 namespace {

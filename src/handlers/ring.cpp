@@ -1,10 +1,10 @@
 // RING: Mavis's brass cowbell.
 #include "handlers/ring.h"
 
+#include "core/state.h"
 #include "kob/messages.h"
 #include "text/printer.h"
 #include "world/objects.h"
-#include "world/state.h"
 
 namespace kob::handlers {
 

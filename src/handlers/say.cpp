@@ -5,16 +5,16 @@
 #include <string>
 #include <string_view>
 
+#include "core/state.h"
 #include "handlers/character_words.h"
 #include "kob/messages.h"
 #include "parser/normalise.h"
 #include "parser/word_tests.h"
 #include "platform/system.h"
+#include "story/describe.h"
 #include "text/printer.h"
 #include "text/scramble.h"
-#include "world/describe.h"
 #include "world/map.h"
-#include "world/state.h"
 
 namespace kob::handlers {
 namespace {
@@ -69,7 +69,7 @@ bool SayTheNameToTheGuard() {
   if (!CommandSays(name) || game.PostmanDead == 0) {
     PrintLine(msg::SayGuardThrowsOut);
     game.CurrentRoom = 30;
-    world::DescribeRoom();
+    story::DescribeRoom();
     return true;
   }
   PrintLine(msg::SayGuardWavesYouUp);

@@ -1,11 +1,11 @@
 // SIT and STAND: Ernie's flimsy chair.
 #include "handlers/sit.h"
 
+#include "core/state.h"
 #include "kob/messages.h"
 #include "parser/word_tests.h"
 #include "text/printer.h"
 #include "world/objects.h"
-#include "world/state.h"
 
 namespace kob::handlers {
 

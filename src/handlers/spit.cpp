@@ -1,9 +1,9 @@
 // SPIT: a disgusting habit, except for the grape seed left in the mouth by the champers.
 #include "handlers/spit.h"
 
+#include "core/state.h"
 #include "kob/messages.h"
 #include "text/printer.h"
-#include "world/state.h"
 
 namespace kob::handlers {
 

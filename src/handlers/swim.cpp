@@ -1,12 +1,12 @@
 // SWIM and PADDLE: across the lake between rooms 30 and 49, and water elsewhere.
 #include "handlers/swim.h"
 
-#include "characters/score.h"
+#include "core/state.h"
 #include "kob/messages.h"
+#include "story/describe.h"
+#include "story/score.h"
 #include "text/printer.h"
-#include "world/describe.h"
 #include "world/objects.h"
-#include "world/state.h"
 
 namespace kob::handlers {
 namespace {
@@ -35,7 +35,7 @@ void SwimOut() {
   }
   PrintLine(msg::SwimArrivesFarShore);
   game.CurrentRoom = 49;
-  world::DescribeRoom();
+  story::DescribeRoom();
 }
 
 // Back from room 49 to room 30, where a resting gorilla is woken and sets off.
@@ -48,7 +48,7 @@ void SwimBack() {
     game.GorillaStep = 49;
   }
   PrintLine(msg::SwimBackClose);
-  characters::StatusLine();
+  story::StatusLine();
 }
 
 }  // namespace

@@ -3,8 +3,7 @@
 // The numbers in the comments are the entries' places in the chain.
 #include "handlers/verb_chain.h"
 
-#include "characters/characters.h"
-#include "characters/score.h"
+#include "core/state.h"
 #include "handlers/ask.h"
 #include "handlers/attack.h"
 #include "handlers/bury_plant.h"
@@ -13,6 +12,7 @@
 #include "handlers/climb.h"
 #include "handlers/cut.h"
 #include "handlers/dig_pull.h"
+#include "handlers/directions.h"
 #include "handlers/eat_drink_flush.h"
 #include "handlers/examine.h"
 #include "handlers/fuse.h"
@@ -22,26 +22,29 @@
 #include "handlers/open_close.h"
 #include "handlers/pop.h"
 #include "handlers/press.h"
+#include "handlers/quit_question.h"
 #include "handlers/replies_only.h"
 #include "handlers/ring.h"
+#include "handlers/say.h"
+#include "handlers/score_report.h"
 #include "handlers/sit.h"
 #include "handlers/spit.h"
 #include "handlers/swim.h"
 #include "handlers/switch_light.h"
+#include "handlers/take_drop.h"
+#include "handlers/version_report.h"
 #include "handlers/wave.h"
 #include "help/help_menu.h"
 #include "kob/messages.h"
 #include "kob/world_text.h"
-#include "parser/directions.h"
 #include "parser/parser.h"
 #include "parser/word_tests.h"
 #include "save/commands.h"
-#include "shell/quit_question.h"
-#include "shell/session_clock.h"
+#include "story/characters.h"
+#include "story/describe.h"
+#include "story/score.h"
 #include "text/printer.h"
-#include "world/describe.h"
-#include "world/state.h"
-#include "world/take_drop.h"
+#include "text/session_clock.h"
 
 namespace kob::handlers {
 namespace {
@@ -49,9 +52,7 @@ namespace {
 using parser::CommandContains;
 using parser::CommandIs;
 using parser::CommandStarts;
-using parser::DirectionBlock;
 using parser::FirstWordIs;
-using parser::MoveBlock;
 using parser::VerbKeyIs;
 
 // 54: beyond the troll's door while the troll still minds it.
@@ -75,45 +76,45 @@ void AskWhatToDoWithIt() {
 
 void DispatchVerb() {
   if (CommandStarts("GET ALL") || CommandStarts("PICK UP ALL") || CommandStarts("TAKE ALL")) {
-    world::TakeDropAll(true);  // 1
+    handlers::TakeDropAll(true);  // 1
   }
-  if (CommandStarts("DROP ALL")) world::TakeDropAll(false);  // 2
+  if (CommandStarts("DROP ALL")) handlers::TakeDropAll(false);  // 2
   if (CommandStarts("REMOV") || (VerbKeyIs("TAKE") && CommandContains(" OFF"))) {
-    world::RemoveObject();  // 3
+    handlers::RemoveObject();  // 3
   }
-  if (CommandStarts("GET") || VerbKeyIs("TAKE") || VerbKeyIs("PICK")) world::GetObject();  // 4
+  if (CommandStarts("GET") || VerbKeyIs("TAKE") || VerbKeyIs("PICK")) handlers::GetObject();  // 4
   if (VerbKeyIs("SAVE")) {
     save::SaveGame();  // 5
   }
   if (CommandStarts("RESTORE") || VerbKeyIs("LOAD")) {
     save::RestoreGame();  // 6
   }
-  if (VerbKeyIs("DROP")) world::DropObject();  // 7
+  if (VerbKeyIs("DROP")) handlers::DropObject();  // 7
   if (VerbKeyIs("FEED")) {
     handlers::Feed();  // 8
   }
-  if (CommandStarts("INV") || CommandIs("LIST") || CommandIs("I")) world::Inventory();  // 9
+  if (CommandStarts("INV") || CommandIs("LIST") || CommandIs("I")) handlers::Inventory();  // 9
   if (VerbKeyIs("MILK")) handlers::Milk();                                              // 10
   if (VerbKeyIs("TURN") || VerbKeyIs("LIGH") || CommandStarts("EXTIN")) {
     handlers::TurnLight();  // 11
   }
   if (CommandStarts("CUT")) handlers::Cut();                        // 12
-  if (VerbKeyIs("WEAR") || CommandStarts("PUT ON")) world::Wear();  // 13
+  if (VerbKeyIs("WEAR") || CommandStarts("PUT ON")) handlers::Wear();  // 13
   if (CommandStarts("DIG")) handlers::Dig();                        // 14
   if (CommandStarts("FLY")) handlers::ReplyOnly(ReplyVerb::kFly);   // 15
   if (VerbKeyIs("PRES") || VerbKeyIs("PUSH")) handlers::Press();    // 16
   if (VerbKeyIs("FLUS")) {
     handlers::Flush();  // 17
   }
-  characters::IllnessDeath();  // 18: once the fruit's illness has run to 18
+  story::IllnessDeath();  // 18: once the fruit's illness has run to 18
   if (VerbKeyIs("FUSE") || VerbKeyIs("SHOR")) handlers::Fuse();   // 19
   if (VerbKeyIs("CLOS") || VerbKeyIs("SHUT")) handlers::Close();  // 20
   if (VerbKeyIs("OPEN") || VerbKeyIs("UNLO")) handlers::Open();   // 21
   if (VerbKeyIs("SELL")) {
     handlers::Sell();  // 22
   }
-  characters::BodySearch();  // 23: from the ninth tick after the postman's killing
-  if (CommandStarts("VER")) shell::VersionReport();  // 24
+  story::BodySearch();  // 23: from the ninth tick after the postman's killing
+  if (CommandStarts("VER")) handlers::VersionReport();  // 24
   if (VerbKeyIs("CLIM")) handlers::Climb();          // 25
   if (CommandStarts("EAT") || VerbKeyIs("CHEW") || VerbKeyIs("MUNC") || VerbKeyIs("NIBB")) {
     handlers::Eat();  // 26
@@ -133,7 +134,7 @@ void DispatchVerb() {
       VerbKeyIs("EXAM") || FirstWordIs("X") || FirstWordIs("EX") || VerbKeyIs("READ")) {
     handlers::Examine();  // 43
   }
-  if (CommandIs("SCORE")) characters::ScoreReport();  // 44
+  if (CommandIs("SCORE")) handlers::ScoreReport();  // 44
   if (CommandContains("KNEEL")) {
     handlers::ReplyOnly(ReplyVerb::kKneel);  // 45
   }
@@ -177,7 +178,7 @@ void DispatchVerb() {
   if (VerbKeyIs("OOPS")) {
     handlers::ReplyOnly(ReplyVerb::kOops);  // 65
   }
-  if (CommandIs("LOOK")) world::DescribeRoom();  // 66
+  if (CommandIs("LOOK")) story::DescribeRoom();  // 66
   if (VerbKeyIs("LOOK") && play.Handled == 0) {
     handlers::ReplyOnly(ReplyVerb::kLookWhere);  // 67
   }
@@ -194,7 +195,7 @@ void DispatchVerb() {
   if (VerbKeyIs("SPIT")) handlers::Spit();                       // 72
   if (VerbKeyIs("SWIM") || VerbKeyIs("PADD")) handlers::Swim();  // 73
   if (CommandIs("QUIT") && !play.GameOver && game.PuzzleScore[40] != 20) {
-    shell::QuitQuestion();  // 74: the winning move's QUIT needs no confirmation
+    handlers::QuitQuestion();  // 74: the winning move's QUIT needs no confirmation
   }
   if (VerbKeyIs("BURY")) handlers::Bury();        // 75: BURY SEED becomes PLANT for entry 76
   if (CommandStarts("PLANT")) handlers::Plant();  // 76
@@ -202,8 +203,16 @@ void DispatchVerb() {
   if (play.CommandObject > 0) play.ItObject = static_cast<Byte>(play.CommandObject);      // 78
 }
 
+bool ParseCommand() {
+  parser::HeardCommand heard = parser::ParseFirstWords();
+  // A SAY that no rule of the parser answered (SAY NOTHING, SAY XYZZY) is the SAY verb's,
+  // at this point of the parse: before L, IT and THEM and YES and NO.
+  if (heard.sayFollows) Say();
+  return parser::ParseRestOfCommand(heard);
+}
+
 void UnderstandCommand() {
-  if (parser::ParseCommand()) DispatchVerb();
+  if (ParseCommand()) DispatchVerb();
 }
 
 }  // namespace kob::handlers

@@ -11,6 +11,10 @@ namespace kob::handlers {
 // CommandObject, FirstWord, CommandLength, CurrentRoom, TrollGone and PuzzleScore[40].
 void DispatchVerb();
 
+// The parse of the line the editor returned, with the SAY verb heard half-way (see
+// parser/parser.h). Returns false when the turn ends there.
+bool ParseCommand();
+
 // One command from the line the editor returned: the parser and then, unless the parser
 // ended the turn, the verb chain.
 void UnderstandCommand();

@@ -2,12 +2,12 @@
 // the gristle and the cheese.
 #include "handlers/wave.h"
 
+#include "core/state.h"
 #include "handlers/ring.h"
 #include "kob/messages.h"
 #include "kob/world_text.h"
+#include "story/describe.h"
 #include "text/printer.h"
-#include "world/describe.h"
-#include "world/state.h"
 
 namespace kob::handlers {
 namespace {
@@ -29,7 +29,7 @@ void WaveTheWand() {
       PrintText(msg::WaveWandTrapdoor);
       game.CurrentRoom = 41;
       game.PreviousRoom = 41;
-      world::DescribeRoomBody();
+      story::DescribeRoomBody();
     }
   } else {
     PrintText(msg::WaveWandNothing);

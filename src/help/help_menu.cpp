@@ -1,13 +1,13 @@
 // The help menu: its lines, and the letters that choose a screen.
 #include "help/help_menu.h"
 
+#include "core/state.h"
 #include "help/info_screens.h"
 #include "help/menu_frame.h"
 #include "help/registration_menu.h"
 #include "kob/messages.h"
 #include "platform/console.h"
 #include "text/printer.h"
-#include "world/state.h"
 
 namespace kob::help {
 namespace {

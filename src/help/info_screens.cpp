@@ -5,11 +5,11 @@
 #include <array>
 #include <span>
 
+#include "core/state.h"
 #include "help/page.h"
 #include "kob/messages.h"
 #include "platform/console.h"
 #include "text/printer.h"
-#include "world/state.h"
 
 namespace kob::help {
 namespace {

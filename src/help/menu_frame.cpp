@@ -1,11 +1,11 @@
 // The heading of both menus and the reading of a menu key.
 #include "help/menu_frame.h"
 
+#include "core/state.h"
 #include "kob/messages.h"
 #include "platform/console.h"
-#include "shell/session_clock.h"
 #include "text/printer.h"
-#include "world/state.h"
+#include "text/session_clock.h"
 
 namespace kob::help {
 
@@ -14,7 +14,7 @@ void MenuHeading() {
   con::ClrScr();
   text::EmptyLine();
   text::PrintLine("MOLVERANE KOB");
-  text::Print2L("Version ", shell::kVersion);
+  text::Print2L("Version ", text::kVersion);
   text::Print3L(msg::HelpRightsOpening, run.AuthorLine, msg::HelpRightsClosing);
   text::PrintLine(msg::HelpRightsLine2);
 }

@@ -6,13 +6,13 @@
 #include <array>
 #include <string_view>
 
+#include "core/state.h"
 #include "help/info_screens.h"
 #include "help/page.h"
 #include "kob/messages.h"
 #include "platform/console.h"
-#include "shell/session_clock.h"
 #include "text/printer.h"
-#include "world/state.h"
+#include "text/session_clock.h"
 
 namespace kob::help {
 namespace {
@@ -49,7 +49,7 @@ void TitleLine(std::string_view title) {
   con::Write(title);
   con::GotoXY(1, kBottomLine);
   con::Write("Version ");
-  con::Write(shell::kVersion);
+  con::Write(text::kVersion);
   text::EmptyLine();
 }
 

@@ -4,10 +4,10 @@
 #include <cctype>
 #include <string>
 
+#include "core/state.h"
 #include "help/info_screens.h"
 #include "platform/console.h"
 #include "text/printer.h"
-#include "world/state.h"
 
 namespace kob::help {
 namespace {

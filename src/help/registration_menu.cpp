@@ -1,6 +1,7 @@
 // The registration sub-menu and the screen for players outside the five countries.
 #include "help/registration_menu.h"
 
+#include "core/state.h"
 #include "help/menu_frame.h"
 #include "help/order_countries.h"
 #include "help/order_form.h"
@@ -8,7 +9,6 @@
 #include "kob/messages.h"
 #include "platform/console.h"
 #include "text/printer.h"
-#include "world/state.h"
 
 namespace kob::help {
 namespace {

@@ -1,7 +1,7 @@
 // Normalisation of the typed line and the first word that the not-understood reply echoes.
 #include "parser/normalise.h"
 
-#include "world/state.h"
+#include "core/state.h"
 
 namespace kob::parser {
 namespace {

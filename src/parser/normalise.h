@@ -2,7 +2,7 @@
 // upper case without punctuation and without double or trailing blanks.
 #pragma once
 
-#include "text/pstring.h"
+#include "core/pstring.h"
 
 namespace kob::parser {
 

@@ -2,14 +2,13 @@
 // made of the command.
 #include "parser/parser.h"
 
-#include "handlers/say.h"
+#include "core/state.h"
 #include "kob/messages.h"
 #include "parser/normalise.h"
 #include "parser/rude_words.h"
 #include "parser/word_tests.h"
 #include "text/printer.h"
 #include "world/map.h"
-#include "world/state.h"
 
 namespace kob::parser {
 namespace {
@@ -29,8 +28,10 @@ void AnswerSayTo() {
 }
 
 // SAY YES and SAY NO answer the last question. The replaced first letter keeps every verb
-// of the chain from matching the command. True when the command answered.
-bool AnswerSayYesOrNo() {
+// of the chain from matching the command. True when the command answered; `sayFollows`
+// tells whether it is still a SAY for the SAY verb.
+bool AnswerSayYesOrNo(bool& sayFollows) {
+  sayFollows = false;
   if (!CommandStarts("SAY")) return false;
   bool answered = false;
   if (CommandChars(5, 3) == "YES") {
@@ -44,7 +45,7 @@ bool AnswerSayYesOrNo() {
     answered = true;
   }
   // A SAY that still begins with S (SAY NOTHING, SAY XYZZY) goes to the SAY handler.
-  if (play.CommandLine.At(1) == 'S') handlers::Say();
+  sayFollows = play.CommandLine.At(1) == 'S';
   return answered;
 }
 
@@ -77,14 +78,20 @@ void ResolvePronoun() {
 
 }  // namespace
 
-bool ParseCommand() {
+HeardCommand ParseFirstWords() {
   TakeFirstWord();
   NormaliseCommand(play.CommandLine);
   play.Handled = 0;
   MeasureCommand();
-  bool retortAsks = ContainsRudeWord() && Retort();
+  HeardCommand heard;
+  heard.retortAsks = ContainsRudeWord() && Retort();
   AnswerSayTo();
-  bool answered = AnswerSayYesOrNo();
+  heard.answered = AnswerSayYesOrNo(heard.sayFollows);
+  return heard;
+}
+
+bool ParseRestOfCommand(HeardCommand heard) {
+  bool answered = heard.answered;
   ExpandLook();
   ResolvePronoun();
   MeasureCommand();
@@ -99,7 +106,7 @@ bool ParseCommand() {
   }
   // A question asked by a retort of this very command waits for the next one, unless the
   // command has answered it already ("YES" and a rude word in one breath).
-  play.QuestionPending = retortAsks && !answered;
+  play.QuestionPending = heard.retortAsks && !answered;
   play.CommandObject = static_cast<std::int16_t>(FindCarriedNoun());
   return true;
 }

@@ -2,12 +2,12 @@
 // verb chain afterwards.
 #include "parser/rude_words.h"
 
+#include "core/state.h"
 #include "kob/messages.h"
 #include "parser/word_tests.h"
 #include "platform/system.h"
 #include "text/printer.h"
 #include "text/scramble.h"
-#include "world/state.h"
 
 namespace kob::parser {
 namespace {

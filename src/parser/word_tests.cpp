@@ -1,11 +1,11 @@
 // The word tests: substring and prefix matches on the command, and the carried-object search.
 #include "parser/word_tests.h"
 
+#include "core/state.h"
 #include "kob/messages.h"
 #include "text/printer.h"
 #include "world/map.h"
 #include "world/objects.h"
-#include "world/state.h"
 
 namespace kob::parser {
 namespace {

@@ -1,10 +1,10 @@
 // The question for the name of a save file, with the last name used as its default.
 #include "save/ask_file_name.h"
 
+#include "core/state.h"
 #include "kob/messages.h"
 #include "platform/console.h"
 #include "text/printer.h"
-#include "world/state.h"
 
 namespace kob::save {
 namespace {

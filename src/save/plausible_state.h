@@ -1,7 +1,7 @@
 // Whether a state read from a save file is one that a game could be in.
 #pragma once
 
-#include "world/state.h"
+#include "core/state.h"
 
 namespace kob::save {
 

@@ -5,6 +5,7 @@
 
 #include "kob/messages.h"
 #include "platform/files.h"
+#include "platform/system.h"
 #include "text/printer.h"
 
 namespace kob::save {

@@ -1,15 +1,16 @@
 // RESTORE and LOAD: a position back from a file, and only from a whole, sound one.
 #include <string>
 
+#include "core/state.h"
 #include "kob/messages.h"
 #include "platform/files.h"
+#include "platform/system.h"
 #include "save/ask_file_name.h"
 #include "save/commands.h"
 #include "save/report_file_error.h"
 #include "save/save_file.h"
-#include "shell/ask_yes_no.h"
+#include "text/ask_yes_no.h"
 #include "text/printer.h"
-#include "world/state.h"
 
 namespace kob::save {
 namespace {
@@ -38,7 +39,7 @@ void LoadPosition() {
 }  // namespace
 
 void RestoreGame() {
-  if (shell::AskYesNo("Are you sure you want to load a position from disk?") == "Y") {
+  if (text::AskYesNo("Are you sure you want to load a position from disk?") == "Y") {
     LoadPosition();
   }
   play.Handled = 1;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/system.h"
 #include "save/plausible_state.h"
 #include "save/save_layout.h"
 #include "text/scramble.h"

@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "core/state.h"
 #include "platform/files.h"
-#include "world/state.h"
+#include "platform/system.h"
 
 namespace kob::save {
 

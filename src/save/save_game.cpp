@@ -1,6 +1,7 @@
 // SAVE: the position to a file, never at the cost of the previous save.
 #include <string>
 
+#include "core/state.h"
 #include "kob/messages.h"
 #include "platform/files.h"
 #include "platform/system.h"
@@ -8,9 +9,8 @@
 #include "save/commands.h"
 #include "save/report_file_error.h"
 #include "save/save_file.h"
-#include "shell/ask_yes_no.h"
+#include "text/ask_yes_no.h"
 #include "text/printer.h"
-#include "world/state.h"
 
 namespace kob::save {
 namespace {
@@ -52,7 +52,7 @@ void WritePosition() {
 }  // namespace
 
 void SaveGame() {
-  if (shell::AskYesNo("Are you sure you want to save your position to disk?") == "Y") {
+  if (text::AskYesNo("Are you sure you want to save your position to disk?") == "Y") {
     WritePosition();
   }
   play.Handled = 1;

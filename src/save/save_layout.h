@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-#include "world/state.h"
+#include "core/state.h"
 
 namespace kob::save {
 

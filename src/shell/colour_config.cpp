@@ -4,6 +4,7 @@
 #include <array>
 
 #include "platform/files.h"
+#include "platform/system.h"
 
 namespace kob::shell {
 namespace {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "world/state.h"
+#include "core/state.h"
 
 namespace kob::shell {
 

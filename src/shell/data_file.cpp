@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/state.h"
 #include "kob/messages.h"
 #include "platform/console.h"
 #include "platform/data_places.h"
@@ -13,7 +14,6 @@
 #include "platform/system.h"
 #include "text/printer.h"
 #include "text/scramble.h"
-#include "world/state.h"
 
 namespace kob::shell {
 namespace {

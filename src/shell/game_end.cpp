@@ -4,15 +4,15 @@
 #include <array>
 #include <string_view>
 
-#include "characters/score.h"
+#include "core/state.h"
 #include "kob/messages.h"
 #include "platform/console.h"
 #include "platform/system.h"
-#include "shell/ask_yes_no.h"
-#include "shell/session_clock.h"
 #include "shell/startup.h"
+#include "story/score.h"
+#include "text/ask_yes_no.h"
 #include "text/printer.h"
-#include "world/state.h"
+#include "text/session_clock.h"
 
 namespace kob::shell {
 
@@ -55,9 +55,9 @@ void ShowRating(int percent) {
 
 // Only the winning room has anything left to say about the points that got away.
 void ShowMissingPoints(int score) {
-  if (game.CurrentRoom != kWinningRoom || score >= characters::kMaximumScore) return;
+  if (game.CurrentRoom != kWinningRoom || score >= story::kMaximumScore) return;
   text::PrintText(msg::MissingPointsOpening);
-  con::WriteNumber(characters::kMaximumScore - score, 1);
+  con::WriteNumber(story::kMaximumScore - score, 1);
   text::PrintLine(msg::MissingPointsEnding);
 }
 
@@ -91,8 +91,8 @@ int RatingBand(int percent) {
 
 void EndOfGameReport() {
   if (play.GameOver) text::PrintLine(msg::DeathNotice);
-  const int score = characters::Score();
-  const int percent = characters::Percentage(score);
+  const int score = story::Score();
+  const int percent = story::Percentage(score);
   ShowScoreLine(score, percent);
   ShowRating(percent);
   if (game.PuzzleScore[1] == 0) text::PrintLine(msg::StartRoomRemark);
@@ -100,13 +100,13 @@ void EndOfGameReport() {
 }
 
 bool AskPlayAgain() {
-  play.CommandLine = AskYesNo(msg::PlayAgainQuestion);
+  play.CommandLine = text::AskYesNo(msg::PlayAgainQuestion);
   return play.CommandLine.View() == "Y";
 }
 
 void EndOfProgram() {
   text::EmptyLine();
-  ShowTimeReport(kSessionFinishedLabel);
+  text::ShowTimeReport(text::kSessionFinishedLabel);
   ShowFarewell();
   ShowNotices();
   text::PrintLine(msg::PartingWords);

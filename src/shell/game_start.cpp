@@ -1,15 +1,15 @@
 // The start of every game: notice screen, data file, intro, and the player in room 42.
-#include "characters/score.h"
+#include "core/state.h"
 #include "kob/messages.h"
 #include "platform/console.h"
 #include "shell/data_file.h"
 #include "shell/hidden_strings.h"
 #include "shell/notice_screen.h"
 #include "shell/startup.h"
+#include "story/describe.h"
+#include "story/score.h"
 #include "text/printer.h"
-#include "world/describe.h"
 #include "world/new_game.h"
-#include "world/state.h"
 
 namespace kob::shell {
 namespace {
@@ -52,13 +52,13 @@ void StartNewGame() {
   con::ClrScr();
   world::NewGameWorld();
   play.StatusClear = true;
-  characters::StatusLine();
+  story::StatusLine();
   PrintIntro();
   world::ResetGameVariables();
   game.CurrentRoom = 42;
-  world::DescribeRoom();
+  story::DescribeRoom();
   play.EventsArmed = false;
-  characters::StatusLine();
+  story::StatusLine();
   text::PrintLine(msg::AlanGreeting);
 }
 

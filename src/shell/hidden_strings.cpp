@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "shell/name_letters.h"
+#include "core/state.h"
 #include "text/scramble.h"
-#include "world/state.h"
+#include "world/name_letters.h"
 
 namespace kob::shell {
 namespace {

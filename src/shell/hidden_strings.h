@@ -1,7 +1,7 @@
 // The troll's password and the author line, kept in the program only in scrambled form.
 #pragma once
 
-#include "text/pstring.h"
+#include "core/pstring.h"
 
 namespace kob::shell {
 

@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "core/state.h"
 #include "platform/console.h"
 #include "text/printer.h"
-#include "world/state.h"
 
 namespace kob::shell {
 

@@ -5,12 +5,12 @@
 #include <string>
 #include <string_view>
 
+#include "core/state.h"
 #include "kob/messages.h"
 #include "platform/console.h"
 #include "shell/hidden_strings.h"
-#include "shell/session_clock.h"
 #include "text/printer.h"
-#include "world/state.h"
+#include "text/session_clock.h"
 
 namespace kob::shell {
 namespace {
@@ -92,7 +92,7 @@ void ShowNoticeScreen() {
   WriteAtBottom(31, std::string(13, static_cast<char>(kUnderline)));
   con::GotoXY(7, kBottomRow);
   text::Print3(msg::NoticeRightsOpening, DecodeAuthorLine(), msg::NoticeRightsClosing);
-  text::PrintLine(kVersion);
+  text::PrintLine(text::kVersion);
   text::EmptyLine();
   text::PrintLine(run.UsaPlayer ? msg::ShareNoticeUsa : msg::ShareNoticeHome);
   text::PrintLine("Foreign orders: Please see Section B of HELP.");

@@ -11,7 +11,7 @@
 #include "platform/plain/transcript.h"
 #include "platform/system.h"
 #include "shell/command_line.h"
-#include "shell/session_clock.h"
+#include "text/session_clock.h"
 
 #ifndef KOB_BUILD_DESCRIPTION
 #define KOB_BUILD_DESCRIPTION "unknown build"
@@ -35,7 +35,7 @@ struct CloseFile {
 
 std::string VersionText() {
   std::string text = "Molverane Kob ";
-  text += kVersion;
+  text += text::kVersion;
   text += "\nBuild: " KOB_BUILD_DESCRIPTION "\n";
   return text;
 }

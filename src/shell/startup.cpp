@@ -3,11 +3,11 @@
 
 #include <string>
 
+#include "core/state.h"
 #include "platform/console.h"
 #include "platform/system.h"
 #include "shell/colour_config.h"
 #include "shell/title_screen.h"
-#include "world/state.h"
 
 namespace kob::shell {
 namespace {

@@ -5,12 +5,12 @@
 #include <string>
 #include <string_view>
 
+#include "core/state.h"
 #include "kob/messages.h"
 #include "platform/console.h"
 #include "shell/hidden_strings.h"
-#include "shell/session_clock.h"
 #include "text/printer.h"
-#include "world/state.h"
+#include "text/session_clock.h"
 
 namespace kob::shell {
 namespace {
@@ -45,7 +45,7 @@ void WriteRightsAndVersion() {
   text::Print3(msg::TitleRightsOpening, DecodeAuthorLine(), msg::TitleRightsClosing);
   con::GotoXY(33, 11);
   con::Write("Version  ");
-  con::Write(kVersion);
+  con::Write(text::kVersion);
   // The version line ends, and three empty lines follow.
   for (int i = 0; i < 4; ++i) con::WriteLine();
 }

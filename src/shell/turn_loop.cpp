@@ -1,18 +1,19 @@
 // The turn loop: everything that happens between two commands, in its fixed order.
 #include "shell/turn_loop.h"
 
-#include "characters/characters.h"
-#include "characters/score.h"
+#include "core/state.h"
 #include "handlers/verb_chain.h"
 #include "kob/messages.h"
 #include "platform/console.h"
 #include "platform/system.h"
 #include "shell/game_end.h"
 #include "shell/line_editor.h"
+#include "story/characters.h"
+#include "story/describe.h"
+#include "story/score.h"
 #include "text/printer.h"
-#include "world/describe.h"
 #include "world/objects.h"
-#include "world/state.h"
+#include "world/where.h"
 
 namespace kob::shell {
 
@@ -24,7 +25,7 @@ bool OneIn(int n) {
 }
 
 void Tick() {
-  if (!play.GameOver) characters::RunCharacters();
+  if (!play.GameOver) story::RunCharacters();
 }
 
 // Mavis says something, prefixed with her name.
@@ -86,7 +87,7 @@ void RunWeather() {
 
 void RunRoomEvents() {
   if (!play.EventsArmed) return;
-  if (OneIn(10) && game.AlanState == 1) characters::AlanRemark();
+  if (OneIn(10) && game.AlanState == 1) story::AlanRemark();
   if (OneIn(6) && game.MavisRoom == game.CurrentRoom) MavisSpeaks();
   if (game.ErnieState == 1 && game.CurrentRoom == 21) ErnieLaments();
   if (game.CurrentRoom == 48 && game.PirateState == 0 && OneIn(5)) {
@@ -123,7 +124,7 @@ void PrepareForPrompt() {
 
 void EndTurn() {
   if (play.Handled != 0 || play.CommandLine.View() == "QUIT" || play.GameOver) {
-    characters::StatusLine();
+    story::StatusLine();
   } else {
     NotUnderstood();
   }

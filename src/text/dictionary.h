@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "world/table.h"
+#include "core/table.h"
 
 namespace kob::text {
 

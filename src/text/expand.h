@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "text/pstring.h"
+#include "core/pstring.h"
 
 namespace kob::text {
 

@@ -4,11 +4,11 @@
 #include <initializer_list>
 #include <string>
 
+#include "core/state.h"
 #include "kob/messages.h"
 #include "platform/console.h"
 #include "platform/frontend.h"
 #include "text/dictionary.h"
-#include "world/state.h"
 
 namespace kob::text {
 namespace {

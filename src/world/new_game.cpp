@@ -3,10 +3,10 @@
 
 #include <string>
 
+#include "core/state.h"
 #include "kob/messages.h"
 #include "kob/world_text.h"
 #include "world/map.h"
-#include "world/state.h"
 
 namespace kob::world {
 namespace {

@@ -1,7 +1,7 @@
 // Where the objects are: the tests that every handler makes of ObjectRoom and ObjectHeld.
 #include "world/objects.h"
 
-#include "world/state.h"
+#include "core/state.h"
 
 namespace kob::world {
 

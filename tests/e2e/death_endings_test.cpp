@@ -5,9 +5,9 @@
 #include <functional>
 #include <string_view>
 
-#include "characters/characters.h"
 #include "kob/messages.h"
 #include "shell/game_end.h"
+#include "story/characters.h"
 #include "support/command_fixture.h"
 
 namespace kob::testing {
@@ -39,7 +39,7 @@ TEST_F(DeathEndingsTest, EachDeathEndsTheGameWithItsMessageAndTheReport) {
       {"the cliff top's din without the earmuffs",
        [](DeathEndingsTest&) {
          game.CurrentRoom = 34;
-         characters::RunCharacters();
+         story::RunCharacters();
        },
        msg::Room34Fatal1},
       {"the troll's side of his door while he minds it",

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "core/state.h"
 #include "platform/headless.h"
 #include "platform/system.h"
 #include "shell/shell_fixture.h"
 #include "shell/startup.h"
-#include "world/state.h"
 
 namespace kob::shell {
 namespace {

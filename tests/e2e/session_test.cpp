@@ -5,14 +5,14 @@
 #include <filesystem>
 #include <string>
 
+#include "core/state.h"
 #include "kob/messages.h"
 #include "platform/headless.h"
 #include "platform/system.h"
-#include "shell/session_clock.h"
 #include "shell/shell_fixture.h"
 #include "shell/startup.h"
 #include "support/transcript.h"
-#include "world/state.h"
+#include "text/session_clock.h"
 
 namespace kob::shell {
 namespace {
@@ -70,13 +70,13 @@ TEST_F(SessionTest, TwoGamesAndGoodbye) {
   EXPECT_EQ(Count("Please wait.."), 1);              // the data file is read once
   EXPECT_EQ(Count("<MORE>"), 2);
   EXPECT_EQ(Count(Plain(msg::NotUnderstoodLeadIn) + "frobnicate\"."), 1);
-  EXPECT_EQ(Count(Plain(msg::VersionWord) + std::string(kVersion)), 1);
+  EXPECT_EQ(Count(Plain(msg::VersionWord) + std::string(text::kVersion)), 1);
   EXPECT_EQ(Count(Plain(msg::QuitQuestion)), 3);
   EXPECT_EQ(Count(Plain(msg::QuitDeclined)), 1);
   EXPECT_EQ(Count(Plain(msg::FinalScoreLeadIn) + "0" + Plain(msg::FinalScoreMiddle) + "0"), 2);
   EXPECT_EQ(Count(Plain(msg::PlayAgainQuestion)), 2);
   EXPECT_EQ(Count(Plain(msg::DeathNotice)), 0);
-  EXPECT_EQ(Count(std::string(kSessionFinishedLabel)), 1);
+  EXPECT_EQ(Count(std::string(text::kSessionFinishedLabel)), 1);
   EXPECT_EQ(Count(Plain(msg::PartingWords)), 1);
   EXPECT_EQ(Console().Cursor(), con::CursorShape::kNormal);
 }

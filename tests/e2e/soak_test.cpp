@@ -77,7 +77,7 @@ TEST_F(SoakTest, RandomGamesKeepTheWorldWhole) {
     SoakGame game = PlaySoakGame(*console_, static_cast<std::uint32_t>(seed), kTurnLimit, Watch);
     turns += game.turns;
     ended += game.ended ? 1 : 0;
-    scoreSeen = std::max<long>(scoreSeen, characters::Score());
+    scoreSeen = std::max<long>(scoreSeen, story::Score());
     rooms |= game.rooms;
     ASSERT_EQ(game.fault, "") << game.Replay();
   }

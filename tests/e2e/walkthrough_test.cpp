@@ -32,6 +32,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/state.h"
 #include "kob/messages.h"
 #include "platform/headless.h"
 #include "platform/system.h"
@@ -39,9 +40,9 @@
 #include "shell/shell_fixture.h"
 #include "shell/startup.h"
 #include "shell/turn_loop.h"
+#include "story/describe.h"
 #include "support/transcript.h"
-#include "world/describe.h"
-#include "world/state.h"
+#include "world/where.h"
 
 namespace kob::shell {
 namespace {

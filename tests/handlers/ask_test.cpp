@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "kob/messages.h"
+#include "platform/system.h"
 #include "support/command_fixture.h"
 
 namespace kob {

@@ -12,6 +12,7 @@
 #include "handlers/character_words.h"
 #include "kob/messages.h"
 #include "kob/world_text.h"
+#include "platform/system.h"
 #include "support/command_fixture.h"
 #include "world/map.h"
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "kob/messages.h"
+#include "platform/system.h"
 #include "shell/hidden_strings.h"
 #include "support/command_fixture.h"
 #include "text/scramble.h"

@@ -5,11 +5,11 @@
 
 #include <string>
 
+#include "core/state.h"
 #include "kob/messages.h"
 #include "kob/world_text.h"
-#include "shell/session_clock.h"
 #include "support/command_fixture.h"
-#include "world/state.h"
+#include "text/session_clock.h"
 
 namespace kob::testing {
 namespace {
@@ -88,7 +88,7 @@ TEST_F(VerbChainTest, ScoreAndVersionEndWithTheTimeReport) {
                {"version", true}, {"very", true},   {"v", false}};
   for (const Case& c : cases) {
     std::string printed = Command(c.typed);
-    EXPECT_EQ(Shows(printed, shell::kCurrentTimeLabel), c.reports) << c.typed;
+    EXPECT_EQ(Shows(printed, text::kCurrentTimeLabel), c.reports) << c.typed;
     EXPECT_EQ(play.Handled, c.reports ? 1 : 0) << c.typed;
   }
 }
@@ -116,7 +116,7 @@ TEST_F(VerbChainTest, TheStateChecksEmptyTheCommandBeforeTheLaterVerbs) {
       EXPECT_TRUE(play.GameOver) << c.what << ", " << typed;
       EXPECT_EQ(play.CommandLine.Str(), "") << c.what << ", " << typed;
       EXPECT_EQ(game.CurrentRoom, 42) << c.what << ", " << typed;
-      EXPECT_FALSE(Shows(printed, shell::kCurrentTimeLabel)) << c.what << ", " << typed;
+      EXPECT_FALSE(Shows(printed, text::kCurrentTimeLabel)) << c.what << ", " << typed;
     }
   }
 }

@@ -6,6 +6,7 @@
 
 #include "help/help_test_fixture.h"
 #include "platform/console.h"
+#include "platform/system.h"
 #include "shell/turn_fixture.h"
 #include "shell/turn_loop.h"
 

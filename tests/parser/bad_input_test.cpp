@@ -5,8 +5,8 @@
 #include <random>
 #include <string>
 
+#include "core/state.h"
 #include "support/command_fixture.h"
-#include "world/state.h"
 
 namespace kob::testing {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "world/state.h"
+#include "core/state.h"
 
 namespace kob::parser {
 namespace {

@@ -5,11 +5,11 @@
 
 #include <string>
 
+#include "core/state.h"
 #include "kob/messages.h"
 #include "parser/rude_words.h"
 #include "platform/system.h"
 #include "support/command_fixture.h"
-#include "world/state.h"
 
 namespace kob::testing {
 namespace {

@@ -4,10 +4,10 @@
 
 #include <string>
 
+#include "core/state.h"
 #include "kob/messages.h"
 #include "shell/turn_loop.h"
 #include "support/command_fixture.h"
-#include "world/state.h"
 
 namespace kob::testing {
 namespace {

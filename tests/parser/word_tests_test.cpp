@@ -5,9 +5,9 @@
 
 #include <string>
 
+#include "core/state.h"
 #include "kob/messages.h"
 #include "support/command_fixture.h"
-#include "world/state.h"
 
 namespace kob::testing {
 namespace {

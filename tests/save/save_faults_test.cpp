@@ -8,6 +8,7 @@
 
 #include "kob/messages.h"
 #include "platform/files.h"
+#include "platform/system.h"
 #include "save/save_file.h"
 #include "save/save_fixture.h"
 

@@ -13,8 +13,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "core/state.h"
 #include "support/command_fixture.h"
-#include "world/state.h"
 
 namespace kob::testing {
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/state.h"
 #include "kob/messages.h"
 #include "kob/world_text.h"
 #include "platform/headless.h"
@@ -13,7 +14,6 @@
 #include "shell/shell_fixture.h"
 #include "shell/startup.h"
 #include "support/transcript.h"
-#include "world/state.h"
 
 namespace kob::shell {
 namespace {

@@ -7,11 +7,11 @@
 #include <variant>
 #include <vector>
 
+#include "core/state.h"
 #include "platform/headless.h"
-#include "shell/ask_yes_no.h"
 #include "shell/line_editor.h"
 #include "support/fresh_program.h"
-#include "world/state.h"
+#include "text/ask_yes_no.h"
 
 namespace kob::shell {
 namespace {
@@ -241,9 +241,9 @@ TEST_F(YesNoTest, TakesTheFirstLetterAfterTheBlanks) {
     console.ClearTranscript();
     for (const char* a : c.answers) console.TypeLine(a);
     if (c.result.empty()) {
-      EXPECT_THROW(AskYesNo("Do you like cheese?"), con::ScriptEnded);
+      EXPECT_THROW(text::AskYesNo("Do you like cheese?"), con::ScriptEnded);
     } else {
-      EXPECT_EQ(AskYesNo("Do you like cheese?"), c.result);
+      EXPECT_EQ(text::AskYesNo("Do you like cheese?"), c.result);
       EXPECT_EQ(console.Cursor(), con::CursorShape::kHidden);
     }
     EXPECT_EQ(TimesAsked(), c.asked) << c.answers.front();
@@ -253,7 +253,7 @@ TEST_F(YesNoTest, TakesTheFirstLetterAfterTheBlanks) {
 TEST_F(YesNoTest, AsksOnTheCommandRowAndCountsLinesAfresh) {
   run.LineCount = 20;
   console.TypeLine("y");
-  AskYesNo("Do you like cheese?");
+  text::AskYesNo("Do you like cheese?");
   EXPECT_EQ(console.RowText(24), "Do you like cheese? (Y/N) y");
   EXPECT_EQ(run.LineCount, 0);
 }

@@ -9,9 +9,9 @@
 #include <set>
 #include <string>
 
-#include "shell/name_letters.h"
+#include "core/state.h"
 #include "text/scramble.h"
-#include "world/state.h"
+#include "world/name_letters.h"
 
 namespace kob {
 namespace {

@@ -10,12 +10,12 @@
 #include <memory>
 #include <string>
 
+#include "core/state.h"
 #include "platform/console.h"
 #include "platform/frontend.h"
 #include "platform/headless.h"
 #include "platform/system.h"
 #include "support/fresh_program.h"
-#include "world/state.h"
 
 namespace kob::shell {
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/state.h"
 #include "kob/messages.h"
 #include "platform/console.h"
 #include "platform/headless.h"
@@ -17,7 +18,6 @@
 #include "shell_fixture.h"
 #include "support/transcript.h"
 #include "text/printer.h"
-#include "world/state.h"
 
 namespace kob::shell {
 namespace {

@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <string>
 
+#include "core/state.h"
 #include "kob/messages.h"
 #include "platform/system.h"
 #include "shell/game_end.h"
-#include "shell/session_clock.h"
 #include "shell/turn_fixture.h"
-#include "world/state.h"
+#include "text/session_clock.h"
 
 namespace kob::shell {
 namespace {

@@ -8,13 +8,13 @@
 #include <string_view>
 #include <vector>
 
+#include "core/state.h"
 #include "platform/console.h"
 #include "platform/headless.h"
 #include "platform/system.h"
 #include "support/fresh_program.h"
 #include "support/transcript.h"
 #include "world/new_game.h"
-#include "world/state.h"
 
 namespace kob::shell {
 

@@ -1,10 +1,10 @@
 // QUIT in the verb chain: the question, and when it is not asked.
 #include <gtest/gtest.h>
 
+#include "core/state.h"
 #include "handlers/verb_chain.h"
 #include "kob/messages.h"
 #include "shell/turn_fixture.h"
-#include "world/state.h"
 
 namespace kob::shell {
 namespace {

@@ -5,10 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "core/state.h"
 #include "kob/messages.h"
+#include "platform/system.h"
 #include "shell/turn_fixture.h"
 #include "shell/turn_loop.h"
-#include "world/state.h"
 
 namespace kob::shell {
 namespace {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/state.h"
 #include "handlers/verb_chain.h"
 #include "parser/parser.h"
 #include "platform/console.h"
@@ -15,7 +16,6 @@
 #include "support/fresh_program.h"
 #include "support/transcript.h"
 #include "text/printer.h"
-#include "world/state.h"
 
 namespace kob::testing {
 
@@ -43,7 +43,7 @@ class CommandTest : public ::testing::Test {
   // whether the verb chain would follow.
   static bool Parse(std::string_view line) {
     play.CommandLine = line;
-    return parser::ParseCommand();
+    return handlers::ParseCommand();
   }
 
   // Carries (or with kWorn wears) an object.

@@ -2,10 +2,10 @@
 // start, so that no test leaks into the next.
 #pragma once
 
+#include "core/state.h"
 #include "platform/console.h"
 #include "platform/system.h"
 #include "world/new_game.h"
-#include "world/state.h"
 
 namespace kob::testing {
 

@@ -13,15 +13,16 @@
 #include <string_view>
 #include <vector>
 
+#include "core/state.h"
 #include "handlers/ask_replies.h"
 #include "handlers/character_table.h"
 #include "platform/headless.h"
+#include "platform/system.h"
 #include "shell/startup.h"
 #include "shell/turn_loop.h"
 #include "support/world_invariants.h"
 #include "text/scramble.h"
 #include "world/map.h"
-#include "world/state.h"
 
 namespace kob::testing {
 

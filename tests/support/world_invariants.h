@@ -8,13 +8,14 @@
 #include <array>
 #include <string>
 
-#include "characters/score.h"
+#include "core/state.h"
 #include "kob/world_text.h"
 #include "platform/headless.h"
+#include "story/describe.h"
+#include "story/score.h"
 #include "support/transcript.h"
-#include "world/describe.h"
 #include "world/map.h"
-#include "world/state.h"
+#include "world/where.h"
 
 namespace kob::testing {
 
@@ -128,8 +129,8 @@ inline void CheckScore(std::string& faults) {
     Check(faults, points == 0 || points == kSlotPoints[slot],
           [&] { return "slot " + std::to_string(slot) + " holds " + std::to_string(points); });
   }
-  Check(faults, characters::Score() == sum, [&] {
-    return "Score " + std::to_string(characters::Score()) + ", slots " + std::to_string(sum);
+  Check(faults, story::Score() == sum, [&] {
+    return "Score " + std::to_string(story::Score()) + ", slots " + std::to_string(sum);
   });
   Check(faults, sum <= kHighestScore, [&] { return "a score of " + std::to_string(sum); });
 }
@@ -160,7 +161,7 @@ inline std::string StatusLineFault(const con::Headless& screen) {
   if (!invariants::IsRoom(game.CurrentRoom)) return {};  // reported by WorldFaults
   std::string title = ExpectedTitle();
   std::string expected = title + std::string(title.size() < 67 ? 67 - title.size() : 0, ' ') +
-                         "Score:" + std::to_string(characters::Score());
+                         "Score:" + std::to_string(story::Score());
   std::string shown = screen.RowText(1);
   if (shown == expected) return {};
   return "the status line shows \"" + shown + "\" in room " + std::to_string(game.CurrentRoom) +

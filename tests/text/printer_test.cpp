@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "core/state.h"
 #include "kob/messages.h"
 #include "platform/console.h"
 #include "platform/headless.h"
-#include "world/state.h"
 
 namespace kob::text {
 namespace {

@@ -6,9 +6,9 @@
 #include <initializer_list>
 #include <map>
 
+#include "core/state.h"
 #include "kob/messages.h"
 #include "world/map.h"
-#include "world/state.h"
 
 namespace kob {
 namespace {

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "characters/world_fixture.h"
+#include "core/state.h"
+#include "handlers/take_drop.h"
 #include "kob/messages.h"
 #include "platform/system.h"
-#include "world/describe.h"
-#include "world/state.h"
-#include "world/take_drop.h"
+#include "story/describe.h"
+#include "story/world_fixture.h"
 
 namespace kob::world {
 namespace {
@@ -93,7 +93,7 @@ TEST_F(ObjectListTest, TheRoomsListNeverStartsARowWithPunctuation) {
       run.LineCount = 0;
       game.CurrentRoom = kRoom;
       game.PreviousRoom = kRoom;
-      DescribeRoom();
+      story::DescribeRoom();
       std::string lead = Plain(msg::ObjectListLeadIn);
       ExpectRowsHold(lead, lead + Filled(list, list.pattern, false), wrap);
     }
@@ -115,7 +115,7 @@ TEST_F(ObjectListTest, TheInventoryNeverStartsARowWithPunctuationOrABlank) {
       run.WrapColumn = static_cast<Byte>(wrap);
       run.LineCount = 0;
       sys::QueueRandomDraws({1});  // the seed's taste comes up
-      Inventory();
+      handlers::Inventory();
       std::string pattern = list.pattern;
       pattern.pop_back();  // the inventory's own sentence end instead of the full stop
       pattern += Plain(msg::InventoryEnd);

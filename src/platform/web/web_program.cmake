@@ -4,7 +4,7 @@
 file(GLOB KOB_WEB_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/wasm/*.cpp)
 set(KOB_WEB_DIR ${CMAKE_BINARY_DIR}/web)
 
-add_executable(molverane-kob ${KOB_WEB_SOURCES})
+add_executable(molverane-kob ${KOB_WEB_SOURCES} ${CMAKE_CURRENT_SOURCE_DIR}/shell/web_main.cpp)
 target_link_libraries(molverane-kob PRIVATE kob_game)
 set_target_properties(molverane-kob PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${KOB_WEB_DIR} SUFFIX .js)
 # Key reads wait for the page's events through Asyncify; the files live in IndexedDB (IDBFS).

@@ -1,0 +1,24 @@
+// Alan's chatter: one of his nineteen remarks, and now and then a word more on the last few.
+#include "core/state.h"
+#include "kob/messages.h"
+#include "platform/system.h"
+#include "story/characters.h"
+#include "text/printer.h"
+
+namespace kob::story {
+namespace {
+
+const Table<std::string_view, 0, 2> AlanFollowUps{
+    {msg::AlanFollowUp1, msg::AlanFollowUp2, msg::AlanFollowUp3}};
+
+}  // namespace
+
+// Reads loaded.AlanRemarks; draws Random(19), then perhaps Random(3) twice.
+void AlanRemark() {
+  int k = sys::Random(19) + 1;
+  text::PrintText(msg::AlanSays);
+  text::PrintLine(loaded.AlanRemarks[k]);
+  if (k >= 16 && sys::Random(3) == 1) text::PrintLine(AlanFollowUps[sys::Random(3)]);
+}
+
+}  // namespace kob::story

@@ -1,0 +1,111 @@
+// The room description: what the player sees on arriving in a room or looking about.
+#include "story/describe.h"
+
+#include <string>
+
+#include "core/state.h"
+#include "kob/messages.h"
+#include "platform/system.h"
+#include "story/characters.h"
+#include "story/describe_steps.h"
+#include "text/printer.h"
+#include "world/object_list.h"
+#include "world/where.h"
+
+namespace kob::story {
+namespace {
+
+// The objects lying here: "a cucumber and a torch.", each item printed as one piece. Reads
+// game.ObjectRoom and play.ObjectName.
+void ObjectList(int room) {
+  int count = 0;
+  for (int object = 1; object <= kObjectCount; ++object)
+    if (game.ObjectRoom[object] == room) ++count;
+  if (count == 0) return;
+  text::PrintText(msg::ObjectListLeadIn);
+  int seen = 0;
+  for (int object = 1; object <= kObjectCount; ++object) {
+    if (game.ObjectRoom[object] != room) continue;
+    ++seen;
+    std::string item = world::ListItem(seen, count, play.ObjectName[object], "", ".");
+    if (seen < count) {
+      text::PrintText(item);
+    } else {
+      text::PrintLine(item);
+    }
+  }
+}
+
+// The exits, dark or not.
+void ExitSentence() {
+  int n = world::CountExits();
+  if (n > 1) text::PrintText(msg::SeveralExitsLeadIn);
+  if (n == 1) text::PrintText(msg::OneExitLeadIn);
+  if (n > 0) world::ListExits();
+}
+
+// Alan, Mavis and the boxer. Alan says nothing on the game's first description.
+void Companions(int room) {
+  if (game.AlanState == 1) {
+    if (game.MavisWandering == 1) {
+      text::PrintLine(msg::AlanAndMavisWithYou);
+    } else if (game.PreviousRoom != kNoRoomYet) {
+      if (sys::Random(10) == 0) {
+        story::AlanRemark();
+      } else {
+        text::PrintLine(msg::AlanWithYou);
+      }
+    }
+  }
+  if (game.AlanState == 0 && game.MavisWandering == 1) text::PrintLine(msg::MavisWithYou);
+  if (game.MavisWandering == 0 && game.MavisRoom == room) text::PrintLine(msg::MavisIsHere);
+  if (room == 29 && game.BoxerState == 0) text::PrintLine(msg::BoxerIsHere);
+}
+
+// The description proper, or the too-dark line; returns whether the room is dark.
+bool LookAbout() {
+  bool dark = world::IsDark();
+  if (dark) {
+    text::PrintLine(msg::DescribeTooDark);
+  } else {
+    text::PrintText(msg::DescriptionOpening);
+    DescribeRoomBody();
+    StateSentences();
+    text::EmptyLine();
+  }
+  return dark;
+}
+
+// Everything after the room's own paragraph; false when the cow's alarm ended the visit.
+bool AfterLooking(bool dark) {
+  TakeChampagne();
+  TrollSpeech();
+  GrogTakesKey();
+  if (CowInSortingOffice()) return false;
+  ThiefFollows();
+  if (play.GameOver) return true;
+  Noise();
+  Weather();
+  if (!dark) ObjectList(game.CurrentRoom);
+  ExitSentence();
+  Companions(game.CurrentRoom);
+  return true;
+}
+
+}  // namespace
+
+void DescribeRoom() {
+  play.Handled = 1;
+  WayEvents();
+  if (Room19Sequence()) return;
+  play.EventsArmed = false;
+  text::EmptyLine();
+  ArrivalEvents();
+  if (play.GameOver) return;
+  bool dark = LookAbout();
+  if (!AfterLooking(dark)) return;
+  game.PreviousRoom = game.CurrentRoom;
+  play.EventsArmed = false;
+}
+
+}  // namespace kob::story

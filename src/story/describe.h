@@ -1,0 +1,19 @@
+// Arriving in a room: the events of the way just taken, the room's description with the
+// state of its puzzles, the objects, the exits and the company.
+#pragma once
+
+#include "core/state.h"
+
+namespace kob::story {
+
+// Describes game.CurrentRoom as the player arrives or looks about. Sets play.Handled,
+// clears play.EventsArmed, and records the room as game.PreviousRoom unless an event on
+// the way ended the description early (the room-19 sequence, a death on arrival, the cow
+// in room 17).
+void DescribeRoom();
+
+// The room's own text with the gorilla and the guard in it, without a line end; the
+// darkness sentence instead when the room is dark. Moves a following Mavis along.
+void DescribeRoomBody();
+
+}  // namespace kob::story

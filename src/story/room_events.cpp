@@ -1,0 +1,134 @@
+// The timed events of particular rooms: the quarter to three, the doorman of room 13, the
+// boxer, the fruit's illness, Alan's return to room 40, the ice of room 47, Mavis at the
+// player's heels, the tailor and the body, and room 34.
+#include "core/state.h"
+#include "kob/messages.h"
+#include "story/characters.h"
+#include "story/describe.h"
+#include "story/score.h"
+#include "story/tick_steps.h"
+#include "text/printer.h"
+#include "world/objects.h"
+#include "world/where.h"
+
+namespace kob::story {
+namespace {
+
+// Moves the player without a description; the status line shows the new room.
+void PutPlayerIn(Byte room) {
+  game.CurrentRoom = room;
+  StatusLine();
+}
+
+}  // namespace
+
+// At 2:45 in the afternoon, in the village's open air (rooms 1 to 14).
+void QuarterToThree() {
+  if (game.CurrentRoom < 15 && world::IsOutdoors() && play.ClockMinute == 45 && play.ClockHour == 2)
+    text::Print3L(msg::QuarterToThree1, msg::QuarterToThree2, msg::QuarterToThree3);
+}
+
+// Nobody stays in room 13 without the uniform: the player is back in room 12 before the
+// next prompt, undescribed.
+void Room13Doorman() {
+  if (game.CurrentRoom != 13 || game.ObjectHeld[20] == kWorn) return;
+  text::PrintLine(msg::Room13ThrownOut);
+  game.PreviousRoom = 12;
+  if (game.MavisWandering == 1) game.MavisRoom = 12;
+  PutPlayerIn(12);
+}
+
+// The boxer counts the player's ticks in room 29, across visits, and at the third throws
+// him out into room 6.
+void Boxer() {
+  if (game.CurrentRoom == 29 && game.BoxerState == 0) {
+    game.BoxerCount += 1;
+    text::PrintLine(msg::BoxerSquaresUp);
+  }
+  if (game.CurrentRoom == 29 && game.BoxerState == 0 && game.BoxerCount == 3) {
+    text::PrintLine(msg::BoxerThrowsYouOut);
+    PutPlayerIn(6);
+    game.BoxerCount = 0;
+  }
+}
+
+// The fruit of room 24 works through the counter 1 to 18; room 18 cures it.
+void Illness() {
+  if (game.GuardStep == 0 || game.GuardStep >= 18) return;
+  game.GuardStep += 1;
+  if (game.CurrentRoom == 18) {
+    game.PuzzleScore[33] = 50;
+    text::PrintLine(msg::IllnessCured);
+    game.GuardStep = 0;
+  }
+  if (game.GuardStep == 4) text::PrintLine(msg::IllnessSymptom1);
+  if (game.GuardStep == 8) text::PrintLine(msg::IllnessSymptom2);
+  if (game.GuardStep == 12) text::PrintLine(msg::IllnessSymptom3);
+}
+
+// Alan, left behind by the magic word, turns up in room 40 early on a morning.
+void AlanBackInRoom40() {
+  if (game.CurrentRoom != 40 || game.DayClock != 2 || game.AlanState != 3) return;
+  text::PrintLine(msg::AlanBackInRoom40);
+  game.AlanState = 1;
+}
+
+// Without the spiked boots nobody keeps his feet on the glacier: the player slides back down
+// to room 44, which is described as he lands.
+void Room47Ice() {
+  if (game.CurrentRoom != 47 || game.ObjectHeld[28] == kWorn) return;
+  text::PrintLine(msg::Room47Slip);
+  game.CurrentRoom = 44;
+  story::DescribeRoom();
+  StatusLine();
+}
+
+// Mavis, following the player, will not go into rooms 10 and 15, stays in the boxer's
+// gym, and drives the tailor from his shop.
+void MavisFollowing() {
+  if (game.MavisWandering != 1) return;
+  if (game.CurrentRoom == 10) {
+    game.CurrentRoom = 9;
+    game.MavisRoom = 9;
+    text::PrintLine(msg::CowRefusesRoom10);
+    StatusLine();
+  }
+  if (game.CurrentRoom == 15) {
+    game.MavisRoom = 14;
+    game.CurrentRoom = 14;
+    text::PrintLine(msg::CowRefusesRoom15);
+    StatusLine();
+  }
+  if (game.CurrentRoom == 29) {
+    text::PrintLine(msg::CowStaysInRoom29);
+    game.MavisRoom = 6;
+    game.MavisWandering = 0;
+  }
+  if (game.CurrentRoom == 8 && game.TailorState == 0) {
+    text::PrintLine(msg::CowScaresTailor);
+    game.TailorState = 255;
+  }
+}
+
+void TailorAndBody() {
+  if (game.CurrentRoom != 8 || game.TailorState != 0) return;
+  if (world::Carried(25) || game.ObjectRoom[25] == 8) {
+    TailorSeesBody();
+    text::EmptyLine();
+  }
+}
+
+// The ticks since the killing; at the third the village starts to wonder.
+void BodyTimer() {
+  if (game.PostmanDead == 1 && game.BodyTimer < 10) game.BodyTimer += 1;
+  if (game.BodyTimer == 3) text::PrintLine(msg::PostmanMissed);
+}
+
+// Room 34 is deadly to unprotected ears.
+void Room34Noise() {
+  if (game.CurrentRoom != 34 || game.ObjectHeld[44] == kWorn) return;
+  text::Print3L(msg::Room34Fatal1, msg::Room34Fatal2, msg::Room34Fatal3);
+  play.GameOver = true;
+}
+
+}  // namespace kob::story
