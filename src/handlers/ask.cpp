@@ -8,7 +8,7 @@
 #include "handlers/ask_replies.h"
 #include "handlers/cant_see.h"
 #include "handlers/character_words.h"
-#include "kob/messages.h"
+#include "kob/msg/ask_others.h"
 #include "parser/word_tests.h"
 #include "platform/system.h"
 #include "text/printer.h"

@@ -5,7 +5,7 @@
 
 #include "core/state.h"
 #include "handlers/examine_steps.h"
-#include "kob/messages.h"
+#include "kob/msg/examine.h"
 #include "platform/console.h"
 #include "text/printer.h"
 #include "text/scramble.h"

@@ -4,7 +4,8 @@
 #include "core/state.h"
 #include "handlers/presence.h"
 #include "handlers/take_drop.h"
-#include "kob/messages.h"
+#include "kob/msg/give.h"
+#include "kob/msg/objects.h"
 #include "parser/word_tests.h"
 #include "text/printer.h"
 

@@ -9,7 +9,19 @@
 #include <string>
 #include <vector>
 
-#include "kob/messages.h"
+#include "kob/msg/ask_alan.h"
+#include "kob/msg/ask_elves.h"
+#include "kob/msg/ask_ernie.h"
+#include "kob/msg/ask_gorilla.h"
+#include "kob/msg/ask_guard.h"
+#include "kob/msg/ask_others.h"
+#include "kob/msg/ask_pirate.h"
+#include "kob/msg/ask_tailor.h"
+#include "kob/msg/ask_thief.h"
+#include "kob/msg/ask_troll.h"
+#include "kob/msg/ask_walrus.h"
+#include "kob/msg/ask_wolf.h"
+#include "kob/msg/people.h"
 #include "platform/system.h"
 #include "support/command_fixture.h"
 

@@ -10,7 +10,10 @@
 #include <string>
 
 #include "handlers/character_words.h"
-#include "kob/messages.h"
+#include "kob/msg/attack.h"
+#include "kob/msg/characters.h"
+#include "kob/msg/describe.h"
+#include "kob/msg/people.h"
 #include "kob/world_text.h"
 #include "platform/system.h"
 #include "support/command_fixture.h"

@@ -7,7 +7,12 @@
 
 #include <string>
 
-#include "kob/messages.h"
+#include "kob/msg/describe.h"
+#include "kob/msg/examine.h"
+#include "kob/msg/examine_people.h"
+#include "kob/msg/objects.h"
+#include "kob/msg/parser.h"
+#include "kob/msg/people.h"
 #include "shell/hidden_strings.h"
 #include "support/command_fixture.h"
 #include "text/scramble.h"

@@ -5,7 +5,9 @@
 
 #include <string>
 
-#include "kob/messages.h"
+#include "kob/msg/give.h"
+#include "kob/msg/objects.h"
+#include "kob/msg/printer.h"
 #include "support/command_fixture.h"
 
 namespace kob::testing {
