@@ -233,6 +233,7 @@ TEST_F(AskTest, EachPersonAnswersFromTheirOwnTable) {
       {"ASK ALAN ABOUT THE MAYOR'S GOLD", [] {}, {0}, msg::AskAlanColours, false},
       {"ASK ALAN ABOUT THE FORCEFIELD", [] {}, {0}, msg::AskAlanForcefield, false},
       {"ASK ALAN ABOUT THE CHEESE", [] {}, {0}, msg::AskAlanCheese, false},
+      {"ASK ALAN ABOUT THE POSTMAN", [] {}, {0}, msg::AskAlanPostman, false},
       {"ASK YITSHAK ABOUT THE MAYOR", [] { game.CurrentRoom = 5; }, {0}, msg::AskElvesMayor, false},
       {"ASK ELVES ABOUT INVOICES", [] { game.CurrentRoom = 5; }, {0}, msg::AskElvesInvoices, false},
       {"ASK YITSHAK ABOUT THE SAFE", [] { game.CurrentRoom = 5; }, {0}, msg::AskElvesMoney, false},
