@@ -150,7 +150,7 @@ TEST_F(ExamineTest, ThePaperNamesTheDeadPostman) {
   Give(29);
   game.PostmanName = "Bob Dakumir";
   Command("READ PAPER");
-  EXPECT_TRUE(Shown(Described(29) + " Bob Dakumir"));
+  EXPECT_TRUE(Shown(Described(29) + " Bob Dakumir."));
 }
 
 TEST_F(ExamineTest, TheBrochurePrintsTheWordTheTrollWants) {
