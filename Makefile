@@ -27,6 +27,8 @@ sanitize: $(SANITIZE_BUILD)/build.ninja
 
 # The fuzz targets (clang and libFuzzer), each run FUZZ_SECONDS from its seed corpus; what they
 # find goes to $(FUZZ_BUILD)/corpus. The targets work in a scratch directory of their own.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 10
 $(FUZZ_BUILD)/build.ninja:
 	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DCMAKE_CXX_COMPILER=clang++ -DKOB_FUZZ=ON -DKOB_TESTS=OFF
@@ -40,6 +42,7 @@ fuzz: $(FUZZ_BUILD)/build.ninja
 	done
 
 # The long soak: random games until SOAK_TURNS turns have been played.
+SOAK_TURNS ?= 1000000
 soak: all
 	cd $(BUILD) && KOB_SOAK_TURNS=$(SOAK_TURNS) ./tests/kob_tests --gtest_filter='SoakTest.RandomGames*'
 
