@@ -33,9 +33,8 @@ class SpecialFilesTest : public SaveTest {
     game.DayClock = 33;
   }
 
-  std::string Link(const std::string& name, const std::string& target) const {
+  void Link(const std::string& name, const std::string& target) const {
     fs::create_symlink(target, Directory() / name);
-    return name;
   }
   // A socket that a server would listen on, bound to `name` in the directory.
   void Socket(const std::string& name) const {
@@ -68,29 +67,29 @@ class SpecialFilesTest : public SaveTest {
 TEST_F(SpecialFilesTest, ASaveThroughALinkReplacesItsTargetAndKeepsTheLink) {
   fs::create_directory(Directory() / "saves");
   const std::string elsewhere = (Directory() / "saves" / "GAME.DAT").string();
-  const auto beside = [](const SpecialFilesTest& t) {
-    t.Put("TARGET.DAT", "the earlier save\r\n");
-    t.Link("LINK.DAT", "TARGET.DAT");
+  const auto beside = [this] {
+    Put("TARGET.DAT", "the earlier save\r\n");
+    Link("LINK.DAT", "TARGET.DAT");
   };
-  const auto absolute = [&](const SpecialFilesTest& t) {
-    t.Put("saves/GAME.DAT", "the earlier save\r\n");
-    t.Link("LINK.DAT", elsewhere);
+  const auto absolute = [&] {
+    Put("saves/GAME.DAT", "the earlier save\r\n");
+    Link("LINK.DAT", elsewhere);
   };
-  const auto chain = [](const SpecialFilesTest& t) {
-    t.Put("TARGET.DAT", "the earlier save\r\n");
-    t.Link("MIDDLE.DAT", "TARGET.DAT");
-    t.Link("LINK.DAT", "MIDDLE.DAT");
+  const auto chain = [this] {
+    Put("TARGET.DAT", "the earlier save\r\n");
+    Link("MIDDLE.DAT", "TARGET.DAT");
+    Link("LINK.DAT", "MIDDLE.DAT");
   };
-  const auto relativeFromItsDirectory = [](const SpecialFilesTest& t) {
-    t.Put("TARGET.DAT", "the earlier save\r\n");
-    t.Link("saves/LINK.DAT", "../TARGET.DAT");
+  const auto relativeFromItsDirectory = [this] {
+    Put("TARGET.DAT", "the earlier save\r\n");
+    Link("saves/LINK.DAT", "../TARGET.DAT");
   };
-  const auto toNothingYet = [](const SpecialFilesTest& t) { t.Link("LINK.DAT", "NEW.DAT"); };
+  const auto toNothingYet = [this] { Link("LINK.DAT", "NEW.DAT"); };
   struct Linked {
     const char* name;
     std::string typed, link, target;
     bool earlier;
-    std::function<void(const SpecialFilesTest&)> setUp;
+    std::function<void()> setUp;
   } cases[] = {
       {"ToAFileBesideIt", "link.dat", "LINK.DAT", "TARGET.DAT", true, beside},
       {"ToAFileElsewhere", "link.dat", "LINK.DAT", "saves/GAME.DAT", true, absolute},
@@ -101,7 +100,7 @@ TEST_F(SpecialFilesTest, ASaveThroughALinkReplacesItsTargetAndKeepsTheLink) {
   };
   for (const Linked& c : cases) {
     SCOPED_TRACE(c.name);
-    c.setUp(*this);
+    c.setUp();
     const fs::path link = Directory() / c.link;
     const fs::path before = fs::read_symlink(link);
     const NameList names = SortedNames();
