@@ -7,6 +7,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "kob/messages.h"
 #include "save/save_file.h"
@@ -21,55 +22,87 @@
 namespace kob::testing {
 namespace {
 
-constexpr int kBluefish = 3, kCucumber = 5, kCard = 8, kMoney = 11, kAqualung = 19, kMedicine = 26;
+constexpr int kBluefish = 3, kCucumber = 5, kCard = 8, kMoney = 11, kAqualung = 19, kMilk = 22,
+              kMedicine = 26, kCheese = 32, kTicket = 38, kSeed = 43;
 
 using SavedAgainTest = SaveTest;
 
-// BUY and GIVE hand the player an object that a restored game may have had lying in a room;
-// once handed over it lies there no longer, and the game saves and restores as before.
-TEST_F(SavedAgainTest, AnObjectHandedOverLeavesTheRoomItLayIn) {
+// BUY and GIVE hand the player an object, and MILK and PLANT put one down (Mavis's milk or
+// cheese, the ticket that the vine's bird drops), where a restored game may have had it in the
+// other place: lying in a room, or with the player.
+// Afterwards it is in the one place only, and the game saves and restores as before.
+TEST_F(SavedAgainTest, AnObjectThatChangesHandsIsInOnePlaceAndSavesAgain) {
   struct Case {
     const char* name;
     int object;
-    void (*setUp)();
+    void (*setUp)();  // and the object where the file has it
     std::string command;
+    Byte heldAfter, roomAfter;
   } cases[] = {
       {"TheCucumberPaidFor", kCucumber,
        [] {
          game.CurrentRoom = 15;
          Give(kMoney);
+         Place(kCucumber, 31);
        },
-       "buy"},
+       "buy", kCarried, 0},
       {"TheBluefishForTheGripeWater", kBluefish,
        [] {
          game.CurrentRoom = 7;
          Give(kMedicine);
+         Place(kBluefish, 31);
        },
-       "give" + std::string(NounTable[kMedicine])},
+       "give" + std::string(NounTable[kMedicine]), kCarried, 0},
       {"TheAqualungForTheCard", kAqualung,
        [] {
          game.CurrentRoom = 8;
          game.TailorStage = 254;  // back from his walk with the aqualung to sell
          Give(kCard);
+         Place(kAqualung, 31);
        },
-       "give" + std::string(NounTable[kCard])},
+       "give" + std::string(NounTable[kCard]), kCarried, 0},
+      {"TheMilk", kMilk,
+       [] {
+         game.CurrentRoom = game.MavisRoom = 11;
+         Give(kMilk);
+       },
+       "milk mavis", kNotHeld, 11},
+      {"TheCheese", kCheese,
+       [] {
+         game.CurrentRoom = game.MavisRoom = 11;
+         game.MilkState = 3;  // the milk churned by the Tube
+         Give(kCheese);
+       },
+       "milk mavis", kNotHeld, 11},
+      {"TheTicketFromTheVine", kTicket,
+       [] {
+         game.CurrentRoom = 7;
+         Give(kSeed);
+         Give(kTicket);
+       },
+       "plant the seed", kNotHeld, 7},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+  const auto newGame = [] {
     FreshGameInPlay();
     game.PreviousRoom = 42;
     run.SaveFileName = "KOB.DAT";
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    newGame();
     c.setUp();
-    Place(c.object, 31);
+    const Byte heldBefore = game.ObjectHeld[c.object], roomBefore = game.ObjectRoom[c.object];
     Put("START.DAT", JoinLines(save::SaveFileLines(game)));
-    game = GameState{};
+    newGame();
     Restore("start.dat");
-    ASSERT_TRUE(Said(msg::FilingDone)) << "the file to start from is one RESTORE accepts";
-    ASSERT_EQ(game.ObjectRoom[c.object], 31);
+    ASSERT_TRUE(Said(msg::FilingDone)) << "the file to start from is one RESTORE accepts:\n"
+                                       << console.Transcript();
+    ASSERT_EQ(game.ObjectHeld[c.object], heldBefore);
+    ASSERT_EQ(game.ObjectRoom[c.object], roomBefore);
 
     Command(c.command);
-    EXPECT_EQ(game.ObjectHeld[c.object], kCarried) << console.Transcript();
-    EXPECT_EQ(game.ObjectRoom[c.object], 0);
+    EXPECT_EQ(game.ObjectHeld[c.object], c.heldAfter) << console.Transcript();
+    EXPECT_EQ(game.ObjectRoom[c.object], c.roomAfter);
     Save("again.dat");
     EXPECT_TRUE(Said(msg::FilingDone));
     Restore("again.dat");
@@ -79,11 +112,12 @@ TEST_F(SavedAgainTest, AnObjectHandedOverLeavesTheRoomItLayIn) {
 }
 
 // Random games from random files that RESTORE accepts: the objects scattered over the map,
-// carried or nowhere, the player anywhere. After every turn the game's own save must restore
-// to the same game, and no SAVE or RESTORE of the game's (they use the file Q) is refused.
+// carried or nowhere, the player anywhere, and random commands played on from there. After
+// every turn the game's own save must restore to the same game, and no SAVE or RESTORE among
+// the commands (they use the file Q) is refused.
 class RestoredGamesTest : public shell::ShellTest {
  protected:
-  static constexpr int kFiles = 40;
+  static constexpr int kFiles = 200;
   static constexpr int kTurnsEach = 100;
 
   void SetUp() override {
@@ -127,6 +161,21 @@ class RestoredGamesTest : public shell::ShellTest {
     ASSERT_TRUE(Shows(console_->Transcript(), Plain(msg::FilingDone))) << console_->Transcript();
   }
 
+  // A third of the commands pay, buy or hand over something the player carries, since that
+  // is how most objects change hands; the rest are the soak player's.
+  static std::string Command(SoakVocabulary& words, std::mt19937& draw) {
+    auto pick = [&draw](int n) { return std::uniform_int_distribution<int>(0, n - 1)(draw); };
+    if (pick(3) != 0) return words.Command();
+    static constexpr const char* kVerbs[] = {"BUY", "PAY", "GIVE", "SHOW", "OFFER", "FEED"};
+    const std::string verb = kVerbs[pick(6)];
+    if (verb == "BUY" || verb == "PAY") return verb;
+    std::vector<int> carried;
+    for (int object = 1; object <= kObjectCount; ++object)
+      if (game.ObjectHeld[object] == kCarried) carried.push_back(object);
+    if (carried.empty()) return words.Command();
+    return verb + " " + std::string(NounTable[carried[pick(static_cast<int>(carried.size()))]]);
+  }
+
   void Play(const std::string& command) {
     console_->Next(command);
     console_->ClearTranscript();
@@ -140,11 +189,12 @@ TEST_F(RestoredGamesTest, RestoredFilesPlayOnAndSaveAgain) {
   const std::string refused = Plain(msg::SaveFileDamaged);
   for (std::uint32_t seed = 1; seed <= kFiles; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
-    StartFromScatteredFile(seed);
+    ASSERT_NO_FATAL_FAILURE(StartFromScatteredFile(seed));
     SoakVocabulary words(seed);
+    std::mt19937 draw(seed);
     std::string played;
     for (int turn = 0; turn < kTurnsEach && !shell::GameHasEnded(); ++turn) {
-      const std::string command = words.Command();
+      const std::string command = Command(words, draw);
       played += "  " + command + "\n";
       Play(command);
       const std::string said = console_->Transcript();
