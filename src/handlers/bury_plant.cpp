@@ -61,6 +61,7 @@ void Plant() {
     game.ObjectRoom[43] = 0;
     game.ObjectHeld[43] = kNotHeld;
     game.ObjectRoom[38] = game.CurrentRoom;
+    game.ObjectHeld[38] = kNotHeld;  // in the room only, wherever a restored game had it
     game.PuzzleScore[38] = 60;
   } else {
     text::RefuseAction(msg::PlantStem);

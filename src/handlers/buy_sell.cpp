@@ -33,6 +33,7 @@ void BuyTheCucumber() {
   if (game.GorillaRoom != kNotBought) return;
   Print3L(msg::BuyCucumberLead, play.ObjectName[kCucumber], msg::BuyCucumberTail);
   game.ObjectHeld[kCucumber] = kCarried;
+  game.ObjectRoom[kCucumber] = 0;  // with the player now, wherever a restored game had it lying
   game.GorillaRoom = kBought;
   game.ObjectHeld[kMoney] = kNotHeld;
   game.ObjectRoom[kMoney] = 0;

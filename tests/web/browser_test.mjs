@@ -37,14 +37,17 @@ function check(condition, what, screen = null) {
   if (!condition) failures.push(what);
 }
 
-// A static server for the built folder, as any web server would serve it.
+// A static server for the built folder, as any web server would serve it. It notes every
+// address that the page asked for and the folder does not hold.
 const types = {'.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css',
-  '.wasm': 'application/wasm'};
+  '.wasm': 'application/wasm', '.svg': 'image/svg+xml'};
+const notFound = new Set();
 const server = http.createServer((request, response) => {
   const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
   const file = path.join(webDir, name === '/' ? 'index.html' : path.normalize(name));
   fs.readFile(file, (error, bytes) => {
     if (error) {
+      notFound.add(name);
       response.writeHead(404).end();
       return;
     }
@@ -331,6 +334,7 @@ try {
     `after a reload the status line and the text show the loaded colours (${classes.join(', ')})`);
   check(player.errors.length === 0 && elsewhere.errors.length === 0,
     `no script errors in the page ${[...player.errors, ...elsewhere.errors].join('; ')}`);
+  check(notFound.size === 0, `the page asks only for files it has ${[...notFound].join(' ')}`);
 } catch (error) {
   failures.push(error.message);
   console.log(`FAIL ${error.message}`);
