@@ -29,6 +29,7 @@ bool GrogNotInTheCubicle() { return game.GorillaStep != 1; }
 bool GuardHere() { return GuardOnPatrolHere() || GuardInRoom32Here(); }
 bool AnimalsInTheEnclosure() { return game.WalrusWolfGone == 0; }
 bool EnclosureEmpty() { return game.WalrusWolfGone != 0; }
+bool TailorAway() { return game.TailorState == 1; }
 bool ErnieOnTheBeach() { return game.ErnieState < 2; }
 bool ErnieHasHisTelegram() { return game.ErnieState == 1; }
 bool BombUndug() { return game.BombDug == 0; }
@@ -94,6 +95,7 @@ constexpr RoomThing kThings[] = {
   {{"COUNTER"},                        {8},  nullptr,             msg::SceneryTailorsCounter},
   {{"MEASUR", "RIBBON"},              {8},  TailorHere,          msg::SceneryMeasuringRibbon},
   {{"AQUA"},                           {8},  TailorHere,          msg::SceneryAqualungForSale},
+  {{"NOTICE", "HOLIDAY"},              {8},  TailorAway,          msg::SceneryGoneOnHoliday},
   {{"PLATE"},                          {9},  nullptr,             msg::SceneryBrassPlate},
   {{"HOUSE"},                          {9},  nullptr,             msg::SceneryLaneHouses},
   {{"SPIRAL"},                         {10}, nullptr,             msg::ExamineSpiralWalls},
@@ -229,6 +231,7 @@ constexpr RoomThing kThings[] = {
   {{"TREE", "TRUNK"},                  {49}, NeedleInTheTree,     msg::SceneryDeadTree},
   {{"TREE", "TRUNK"},                  {49}, NeedleTaken,         msg::SceneryDeadTreeBare},
   {{"SHORE"},                          {49}, nullptr,             msg::SceneryShoreFarOff},
+  {{"ISLAND"},                         {49}, nullptr,             msg::SceneryIslandUnderfoot},
   {{"MALLET"},                         {50}, ThiefOnHisRock,      msg::SceneryThiefsMallet},
   {{"DENT"},                           {50}, ThiefPaidOff,        msg::ExamineRockTop},
   {{" POOL"},                          {50}, nullptr,             msg::ExamineAnemoneOnTheRock},

@@ -64,6 +64,7 @@ const std::map<std::string, std::function<void()>>& States() {
          game.PirateState = 1;
        }},
       {"thiefpaid", [] { game.ThiefState = 1; }},
+      {"tailoraway", [] { game.TailorState = 1; }},
   };
   return states;
 }
