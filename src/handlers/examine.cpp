@@ -91,9 +91,13 @@ bool ReadsTheBoltedBook(int object) {
 }
 
 // A known object that is elsewhere; the greengrocer's cucumbers are on show, but not yours.
+// A look that names an object's noun (TAPE MEASURE holds TAPE) may still name something that
+// this room shows: then that is looked at instead of the absent object.
 void NotHere(int object) {
   if (object == kCucumber && game.CurrentRoom == 15) {
     PrintLine(msg::ExamineShopCucumbers);
+  } else if (examine::RoomThings()) {
+    return;
   } else {
     PrintCantSee(play.ObjectName[object]);
   }
@@ -124,7 +128,7 @@ void Examine() {
     object = -1;
   }
   if (object > 0 && !IsHere(object)) NotHere(object);
-  if (object == 0) PrintLine(msg::ExamineNothingRecognised);
+  if (object == 0 && !examine::RoomThings()) PrintLine(msg::ExamineNothingRecognised);
 }
 
 }  // namespace kob::handlers

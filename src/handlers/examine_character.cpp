@@ -9,6 +9,7 @@
 #include "core/state.h"
 #include "handlers/cant_see.h"
 #include "handlers/character_words.h"
+#include "handlers/examine_steps.h"
 #include "handlers/presence.h"
 #include "kob/msg/examine_people.h"
 #include "kob/msg/startup.h"
@@ -235,7 +236,9 @@ void ExamineCharacter() {
     description.say();
     answered = true;
   }
-  if (!answered && c > 0) PrintCantSee(play.CharacterName);
+  // A word that holds a character's word (the notices of the Post Office hold no postman) may
+  // name something this room shows; only when nothing does is the thing not here.
+  if (!answered && c > 0 && !examine::RoomThings()) PrintCantSee(play.CharacterName);
 }
 
 }  // namespace kob::handlers

@@ -20,4 +20,10 @@ void PrintExtra(int object);
 // has answered yet. Returns whether anything was printed.
 bool SceneryWords();
 
+// The other things that the room's description and its state sentences show (the statue, the
+// cubicle, the fruit): each one the command names is described, and nothing else is printed.
+// Asked only where the look would otherwise find nothing or say that the thing is not here.
+// Returns whether anything was printed.
+bool RoomThings();
+
 }  // namespace kob::handlers::examine
