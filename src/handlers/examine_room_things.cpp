@@ -14,6 +14,7 @@
 #include "parser/word_tests.h"
 #include "story/describe.h"
 #include "text/printer.h"
+#include "world/where.h"
 
 namespace kob::handlers::examine {
 namespace {

@@ -60,6 +60,8 @@ constexpr Piece kGettingStarted[] = {
     {Show::kBlank},
     {Show::kLine, msg::HelpStartSave},
     {Show::kBlank},
+    {Show::kLine, msg::HelpStartHint},
+    {Show::kBlank},
     {Show::kLine, msg::HelpStartAbbreviations},
     {Show::kText, "    "},
     {Show::kLine, "X for EXAMINE object/thing/person"},
