@@ -85,6 +85,7 @@ void WriteOutputs(const Options& options, const Dictionary& dictionary, const Pa
     written &= WriteIfChanged(options.out / "messages.h", MessagesHeader(messages));
     written &= WriteIfChanged(options.out / "world_text.h", WorldTextHeader());
     written &= WriteIfChanged(options.out / "world_text.cpp", WorldTextSource(world));
+    written &= WriteIfChanged(options.out / "names.h", NamesHeader(world));
     written &= WriteIfChanged(options.out / "dictionary.cpp", DictionarySource(dictionary));
   }
   if (!options.datafile.empty()) {
