@@ -12,6 +12,7 @@
 #include "handlers/character_words.h"
 #include "handlers/presence.h"
 #include "kob/messages.h"
+#include "kob/names.h"
 #include "kob/world_text.h"
 #include "parser/word_tests.h"
 #include "platform/system.h"
@@ -103,7 +104,7 @@ void KillThePostman() {
   game.PostmanDead = 1;
   for (int object : kPostmanBelongings) game.ObjectRoom[object] = game.CurrentRoom;
   if (TailorHere()) story::TailorSeesBody();
-  if (game.CurrentRoom == 17) {
+  if (game.CurrentRoom == room::PostOffice) {
     story::Room17Alarm();
   } else {
     PrintLine("");
@@ -133,12 +134,12 @@ void HitTheThief() {
 // Kicked, Mavis stops following and sulks where the player would least expect a cow.
 void KickTheCow() {
   game.MavisWandering = 0;
-  if (game.CurrentRoom != 10) {
+  if (game.CurrentRoom != room::PinkParlour) {
     PrintLine(msg::AttackCowSulks);
-    game.MavisRoom = 10;
+    game.MavisRoom = room::PinkParlour;
   } else {
     PrintLine(msg::AttackCowBolts);
-    game.MavisRoom = 1;
+    game.MavisRoom = room::TownSquare;
   }
 }
 
@@ -161,7 +162,7 @@ void HitTheElves() {
 // The guard at the foot of the stairs marches the player out to the lake shore.
 void HitTheGuardAtTheStairs() {
   PrintLine(msg::AttackGuardThrowsOut);
-  game.CurrentRoom = 30;
+  game.CurrentRoom = room::LakeShore;
   story::DescribeRoom();
 }
 
@@ -321,7 +322,7 @@ void Attack() {
   const int weapon = parser::FindCarriedNoun();
   bool finished = false;
   int target = 0;
-  if (game.BoxerState == 0 && game.CurrentRoom == 29) {
+  if (game.BoxerState == 0 && game.CurrentRoom == room::BoxingRing) {
     PrintLine(msg::AttackBoxer);
     finished = true;
   }

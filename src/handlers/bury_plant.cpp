@@ -4,6 +4,7 @@
 #include "core/state.h"
 #include "handlers/take_drop.h"
 #include "kob/messages.h"
+#include "kob/names.h"
 #include "kob/world_text.h"
 #include "text/printer.h"
 #include "world/map.h"
@@ -21,7 +22,7 @@ bool Indoors() {
 // The cellar floor is soft only once the pig has been dug up out of it (object 39 above
 // room 50 is still buried); the pirate will not have a body in his cellar at all.
 void BuryTheBody() {
-  bool inCellar = game.CurrentRoom == 48;
+  bool inCellar = game.CurrentRoom == room::PiratesCellar;
   if (inCellar && game.PirateState == 0) {
     handlers::PirateReturnsBody();
   } else if (!inCellar || game.ObjectRoom[39] > kRoomCount) {

@@ -3,6 +3,7 @@
 
 #include "core/state.h"
 #include "kob/messages.h"
+#include "kob/names.h"
 #include "text/printer.h"
 #include "world/objects.h"
 
@@ -15,10 +16,10 @@ void ChopWithTheAxe() {
   int room = game.CurrentRoom;
   if (room == 36 && game.TrollGone == 0) {
     PrintLine(msg::ChopTrollStops);
-  } else if (room == 36 && game.ExitNorth[36] == 0) {
+  } else if (room == 36 && game.ExitNorth[room::TrollsCave] == 0) {
     game.PuzzleScore[25] = 30;
     PrintLine(msg::ChopDoorBreaks);
-    game.ExitNorth[36] = 37;
+    game.ExitNorth[room::TrollsCave] = room::LongTunnel;
   } else if (room == 36) {
     PrintLine(msg::ChopDoorAlreadyBroken);  // a second blow has nothing left to break
   }

@@ -3,6 +3,7 @@
 
 #include "core/state.h"
 #include "kob/messages.h"
+#include "kob/names.h"
 #include "story/describe.h"
 #include "text/printer.h"
 #include "world/map.h"
@@ -31,7 +32,7 @@ void DigAtTheTent() {
   if (game.BombDug == 0 && game.ErnieState > 1) {
     PrintLine(msg::DigFindsBomb);
     game.PuzzleScore[7] = 50;
-    game.ObjectRoom[21] = 21;
+    game.ObjectRoom[21] = room::DeckchairBeach;
     game.BombDug = 1;
   }
 }
@@ -41,7 +42,7 @@ void DigAtTheTent() {
 void DigTheCellarFloor() {
   if (game.ObjectRoom[39] == kBuriedShallow) {
     PrintLine(msg::DigSecondLayer);
-    game.ObjectRoom[39] = 48;
+    game.ObjectRoom[39] = room::PiratesCellar;
   }
   if (game.ObjectRoom[39] == kBuriedDeep) {
     PrintLine(msg::DigFirstLayer);
@@ -50,18 +51,18 @@ void DigTheCellarFloor() {
   if (game.ObjectHeld[25] == kBuried) {
     PrintLine(msg::DigUpBody);
     game.ObjectHeld[25] = kNotHeld;
-    game.ObjectRoom[25] = 48;
+    game.ObjectRoom[25] = room::PiratesCellar;
   }
 }
 
 // The oiled lever of room 28 works once.
 void PullTheLever() {
   if (game.OiledFlag == 0) PrintText(msg::LeverStuck);
-  if (game.OiledFlag != 1 || game.ExitDown[28] != 0) return;
+  if (game.OiledFlag != 1 || game.ExitDown[room::LeverCave] != 0) return;
   PrintText(msg::LeverMechanism);
-  game.ExitSouth[22] = 0;
-  game.ExitNorth[23] = 0;
-  game.ExitDown[28] = 30;
+  game.ExitSouth[room::Rocks] = 0;
+  game.ExitNorth[room::SandyCave] = 0;
+  game.ExitDown[room::LeverCave] = room::LakeShore;
   game.GorillaStep = 1;
   for (int step = PostmanDetour.kFirst; step <= PostmanDetour.kLast; ++step)
     game.PostmanRoute[step] = PostmanDetour[step];
@@ -96,11 +97,12 @@ void Pull() {
     PrintLine(msg::PullTooDark);
   } else {
     int room = game.CurrentRoom;
-    if (!(room == 28 && game.ExitSouth[22] != 0) && room != 42) PrintText(msg::PullNothingHappens);
+    if (!(room == 28 && game.ExitSouth[room::Rocks] != 0) && room != 42)
+      PrintText(msg::PullNothingHappens);
     if (room == 28) PullTheLever();
     if (room == 42) {
       PrintText(msg::PullEscape);
-      game.CurrentRoom = 1;
+      game.CurrentRoom = room::TownSquare;
       game.PuzzleScore[1] = 10;
       story::DescribeRoomBody();
     }

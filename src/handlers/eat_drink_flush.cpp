@@ -3,6 +3,7 @@
 
 #include "core/state.h"
 #include "kob/messages.h"
+#include "kob/names.h"
 #include "kob/world_text.h"
 #include "parser/word_tests.h"
 #include "platform/system.h"
@@ -36,7 +37,7 @@ void GoneForGood(int obj) {
 // The purple fruit of room 24 hides the way south; eating through it makes the player ill
 // until the loo of room 18 is reached.
 bool EatsTheFruitWall() {
-  return game.CurrentRoom == 24 && game.ExitSouth[24] == 0 &&
+  return game.CurrentRoom == room::FruitCave && game.ExitSouth[room::FruitCave] == 0 &&
          (CommandContains("WALL") || CommandContains("FRUIT"));
 }
 
@@ -71,7 +72,7 @@ void Eat() {
   if (EatsTheFruitWall()) {
     PrintLine(msg::EatFruitWall);
     game.GuardStep = 1;  // the illness begins
-    game.ExitSouth[24] = 25;
+    game.ExitSouth[room::FruitCave] = room::Sewer;
     obj = kDealtWith;
   }
   if (IsEdible(obj)) {
@@ -98,8 +99,9 @@ void Drink() {
     Print3L(msg::DrinkMedicine1, msg::DrinkMedicine2, msg::DrinkMedicine3);
     play.GameOver = true;
   }
-  if (obj == kChampers && game.CurrentRoom != 8) PrintLine(msg::DrinkChampersNotHere);
-  if (obj == kChampers && game.CurrentRoom == 8) ChampersParty();
+  if (obj == kChampers && game.CurrentRoom != room::TailorsShop)
+    PrintLine(msg::DrinkChampersNotHere);
+  if (obj == kChampers && game.CurrentRoom == room::TailorsShop) ChampersParty();
   if (obj != 0 && obj != kMilk && obj != kMedicine && obj != kChampers) {
     Print3L(msg::DrinkCannotLead, play.ObjectName[obj], msg::DrinkCannotTail);
   }
@@ -110,7 +112,7 @@ void Drink() {
 
 void Flush() {
   int obj = FindCarriedNoun();
-  if (game.CurrentRoom == 18) {
+  if (game.CurrentRoom == room::CustomersLoo) {
     if (obj == 0) {  // FLUSH alone, FLUSH LOO, FLUSH TOILET: the handle is pulled all the same
       PrintLine(msg::FlushTheLoo);
       obj = kDealtWith;
@@ -122,11 +124,11 @@ void Flush() {
     if (obj > 0) {
       Print3L(msg::FlushedLead, worldtext::ObjectNoun[obj], msg::FlushedTail);
       game.ObjectHeld[obj] = kNotHeld;
-      game.ObjectRoom[obj] = 25;  // out of the sewer's archway
+      game.ObjectRoom[obj] = room::Sewer;  // out of the sewer's archway
       PrintLine(msg::FlushTheLoo);
     }
   }
-  if (game.CurrentRoom != 18) PrintLine(msg::FlushNothingHere);
+  if (game.CurrentRoom != room::CustomersLoo) PrintLine(msg::FlushNothingHere);
   play.ItObject = static_cast<Byte>(obj);
   play.Handled = 1;
 }

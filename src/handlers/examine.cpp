@@ -9,6 +9,7 @@
 #include "handlers/examine_character.h"
 #include "handlers/examine_steps.h"
 #include "kob/messages.h"
+#include "kob/names.h"
 #include "parser/word_tests.h"
 #include "story/describe.h"
 #include "text/printer.h"
@@ -84,13 +85,13 @@ void Describe(int object) {
 
 // Room 26's book is the forcefield's instructions, bolted to the wall, not Grog's.
 bool ReadsTheBoltedBook(int object) {
-  return object == kBook && game.CurrentRoom == 26 && game.ObjectRoom[kBook] != 26 &&
-         game.ObjectHeld[kBook] != kCarried;
+  return object == kBook && game.CurrentRoom == room::BlueCave &&
+         game.ObjectRoom[kBook] != room::BlueCave && game.ObjectHeld[kBook] != kCarried;
 }
 
 // A known object that is elsewhere; the greengrocer's cucumbers are on show, but not yours.
 void NotHere(int object) {
-  if (object == kCucumber && game.CurrentRoom == 15) {
+  if (object == kCucumber && game.CurrentRoom == room::Greengrocers) {
     PrintLine(msg::ExamineShopCucumbers);
   } else {
     PrintCantSee(play.ObjectName[object]);

@@ -4,6 +4,7 @@
 #include "handlers/cant_see.h"
 #include "handlers/examine_steps.h"
 #include "kob/messages.h"
+#include "kob/names.h"
 #include "parser/word_tests.h"
 #include "text/printer.h"
 
@@ -29,14 +30,14 @@ void LookIntoObject(int object) {
 
 // The bomb left the mirror lying in the open safe; looking in brings it out, once.
 bool MirrorInTheSafe() {
-  return CommandContains("SAFE") && game.CurrentRoom == 32 &&
+  return CommandContains("SAFE") && game.CurrentRoom == room::Guardroom &&
          game.ObjectRoom[kMirror] == kInTheSafe;
 }
 
 void TakeOutTheMirror() {
   play.ItObject = 0;
   text::Print3L(msg::LookInSafeLeadIn, play.ObjectName[kMirror], msg::LookInSafeEnding);
-  game.ObjectRoom[kMirror] = 32;
+  game.ObjectRoom[kMirror] = room::Guardroom;
 }
 
 }  // namespace
@@ -56,7 +57,7 @@ bool LookIn(int object) {
     TakeOutTheMirror();
     finished = true;
   }
-  if (CommandContains("TENT") && game.CurrentRoom == 21) {
+  if (CommandContains("TENT") && game.CurrentRoom == room::DeckchairBeach) {
     play.ItObject = 0;
     PrintLine(msg::LookInTent);
     finished = true;

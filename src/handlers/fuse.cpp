@@ -3,6 +3,7 @@
 
 #include "core/state.h"
 #include "kob/messages.h"
+#include "kob/names.h"
 #include "kob/world_text.h"
 #include "parser/word_tests.h"
 #include "text/printer.h"
@@ -11,7 +12,7 @@ namespace kob::handlers {
 
 void Fuse() {
   // The forcefield's way south leads to room 50 (and a swim) until it is fused.
-  if (game.CurrentRoom != 26 || game.ExitSouth[26] == 27) {
+  if (game.CurrentRoom != room::BlueCave || game.ExitSouth[room::BlueCave] == room::PaintedCave) {
     text::RefuseAction("fus");
   } else {
     int with = play.CommandObject;
@@ -21,7 +22,7 @@ void Fuse() {
     }
     if (with == 7) {
       game.PuzzleScore[16] = 75;
-      game.ExitSouth[26] = 27;
+      game.ExitSouth[room::BlueCave] = room::PaintedCave;
       text::Print3L(msg::FuseDoneOpen, worldtext::ObjectNoun[7], ".");
     }
   }

@@ -5,6 +5,7 @@
 #include "handlers/presence.h"
 #include "handlers/take_drop.h"
 #include "kob/messages.h"
+#include "kob/names.h"
 #include "parser/word_tests.h"
 #include "text/printer.h"
 
@@ -70,7 +71,7 @@ void GiveToThePirate(int obj) {
   }
   PrintLine(msg::GivePirateDrops);
   game.ObjectHeld[obj] = kNotHeld;
-  game.ObjectRoom[obj] = 48;
+  game.ObjectRoom[obj] = room::PiratesCellar;
   if (obj == kTape) {
     PrintLine(msg::GivePirateLeaves);
     game.ObjectRoom[kTape] = 0;
@@ -85,11 +86,11 @@ void GiveToThePirate(int obj) {
 void PayTheThief(int obj) {
   PrintText(msg::GiveThiefTakes);
   game.ObjectHeld[obj] = kNotHeld;
-  game.ObjectRoom[obj] = 50;
+  game.ObjectRoom[obj] = room::TopOfTheRock;
   game.ThiefState = 0;
   play.ThiefTimer = 0;
   if (obj == kPig) {
-    game.ObjectRoom[kCarrot] = 50;
+    game.ObjectRoom[kCarrot] = room::TopOfTheRock;
     game.ObjectRoom[kPig] = 0;
     PrintText(msg::GiveThiefPig);
   }
@@ -139,17 +140,17 @@ void GiveToYitshak(int obj) {
 }
 
 bool HeldUp() {
-  return (game.CurrentRoom == 20 || game.CurrentRoom == 22) && ThiefHere();
+  return (game.CurrentRoom == room::Promenade || game.CurrentRoom == room::Rocks) && ThiefHere();
 }
 
 // Each receiver in turn, in a fixed order; returns whether anybody took notice.
 bool OfferTo(int obj) {
   bool taken = false;
-  if (game.CurrentRoom == 7) {
+  if (game.CurrentRoom == room::MolveraneZoo) {
     GiveAtTheZoo(obj);
     taken = true;
   }
-  if (game.CurrentRoom == 8) {
+  if (game.CurrentRoom == room::TailorsShop) {
     GiveToTheTailor(obj);
     taken = true;
   }
@@ -157,7 +158,7 @@ bool OfferTo(int obj) {
     GiveToThePirate(obj);
     taken = true;
   }
-  if (game.CurrentRoom == 50 && game.ThiefState == 0) {  // at home on his rock
+  if (game.CurrentRoom == room::TopOfTheRock && game.ThiefState == 0) {  // at home on his rock
     PrintLine(msg::GiveThiefOnHisRock);
     taken = true;
   }

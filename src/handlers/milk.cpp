@@ -3,6 +3,7 @@
 
 #include "core/state.h"
 #include "kob/messages.h"
+#include "kob/names.h"
 #include "kob/world_text.h"
 #include "text/printer.h"
 
@@ -29,10 +30,10 @@ void MilkMavis() {
     game.ObjectRoom[32] = game.CurrentRoom;
   }
   // Cheese on the lake shore, however it got there, is more than the rats can bear.
-  if (game.ObjectRoom[32] == 30 && game.ExitEast[30] == 0) {
+  if (game.ObjectRoom[32] == room::LakeShore && game.ExitEast[room::LakeShore] == 0) {
     game.PuzzleScore[21] = 100;
     PrintLine(msg::MilkRatsLeave);
-    game.ExitEast[30] = 32;
+    game.ExitEast[room::LakeShore] = room::Guardroom;
   }
 }
 

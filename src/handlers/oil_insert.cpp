@@ -3,6 +3,7 @@
 
 #include "core/state.h"
 #include "kob/messages.h"
+#include "kob/names.h"
 #include "text/printer.h"
 #include "world/objects.h"
 
@@ -15,7 +16,7 @@ using text::PrintLine;
 
 void Oil() {
   if (world::Carried(6)) {
-    if (game.CurrentRoom == 28) {
+    if (game.CurrentRoom == room::LeverCave) {
       PrintLine(msg::OilLever);
       game.OiledFlag = 1;
     } else {
@@ -33,7 +34,7 @@ void Insert() {
     game.PuzzleScore[28] = 10;
     PrintLine(msg::InsertCard);
     game.CardInserted = 1;
-    game.ObjectRoom[8] = 31;
+    game.ObjectRoom[8] = room::TubeStation;
     game.ObjectHeld[8] = kNotHeld;
   }
   if (play.CommandObject > 0 && play.CommandObject != 8) {

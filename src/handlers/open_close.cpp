@@ -6,6 +6,7 @@
 
 #include "core/state.h"
 #include "kob/messages.h"
+#include "kob/names.h"
 #include "parser/word_tests.h"
 #include "text/printer.h"
 #include "world/objects.h"
@@ -19,7 +20,7 @@ using text::PrintLine;
 constexpr Byte kHatchUnfound = 0, kHatchShut = 1, kHatchOpen = 2, kHatchWrecked = 4;
 
 bool IronDoorOpen() {
-  return game.ExitSouth[25] == 26;
+  return game.ExitSouth[room::Sewer] == room::BlueCave;
 }
 
 // "OPEN X WITH Y" names a carried Y: the instrument for a door that needs one.
@@ -30,13 +31,13 @@ void NotWith(std::string_view opening) {
 // The sewer's iron door, unlocked by the key of the green swap.
 void OpenIronDoor() {
   if (IronDoorOpen()) PrintLine(msg::OpenDoorAlreadyOpen);
-  if (game.ExitSouth[25] == 0 && play.CommandObject == 10) {
+  if (game.ExitSouth[room::Sewer] == 0 && play.CommandObject == 10) {
     game.PuzzleScore[15] = 100;
     text::Print3L(msg::OpenDoorUnlocked1, msg::OpenDoorUnlocked2, msg::OpenDoorUnlocked3);
-    game.ExitSouth[25] = 26;
+    game.ExitSouth[room::Sewer] = room::BlueCave;
   }
-  if (game.ExitSouth[25] == 0 && play.CommandObject == 0) parser::AskWhichObject();
-  if (game.ExitSouth[25] == 0 && play.CommandObject > 0 && play.CommandObject != 10) {
+  if (game.ExitSouth[room::Sewer] == 0 && play.CommandObject == 0) parser::AskWhichObject();
+  if (game.ExitSouth[room::Sewer] == 0 && play.CommandObject > 0 && play.CommandObject != 10) {
     NotWith(msg::OpenDoorCannotOpen);
   }
 }
@@ -48,7 +49,7 @@ void OpenHatch() {
   if (game.GorillaState == kHatchShut && play.CommandObject == 45) {
     PrintLine(msg::OpenHatchOpens);
     game.GorillaState = kHatchOpen;
-    game.ExitDown[23] = 48;
+    game.ExitDown[room::SandyCave] = room::PiratesCellar;
   }
   if (game.GorillaState == kHatchShut) {
     if (play.CommandObject == 0) parser::AskWhichObject();
@@ -62,7 +63,7 @@ void OpenHatch() {
 // plainly been opened and says so.
 void OpenSafe() {
   bool mirrorInSafe = game.ObjectRoom[13] == 0 && !world::Carried(13);
-  if (mirrorInSafe || game.ExitUp[32] == 0) PrintLine(msg::OpenSafeCombination);
+  if (mirrorInSafe || game.ExitUp[room::Guardroom] == 0) PrintLine(msg::OpenSafeCombination);
   if (!mirrorInSafe) PrintLine(msg::OpenSafeAlreadyOpen);
 }
 
@@ -92,12 +93,12 @@ void Close() {
   if (room == 25 && IronDoorOpen()) PrintLine(msg::CloseDoorTooHeavy);
   if (room == 23) {
     if (game.GorillaState == kHatchOpen) {
-      if (game.GorillaRoom == 48) {
+      if (game.GorillaRoom == room::PiratesCellar) {
         PrintLine(msg::CloseGrogObjects);
       } else {
         PrintLine(msg::CloseHatchShut);
         game.GorillaState = kHatchShut;
-        game.ExitDown[23] = 0;
+        game.ExitDown[room::SandyCave] = 0;
       }
     } else if (game.GorillaState == kHatchWrecked) {
       text::RefuseAction("clos");

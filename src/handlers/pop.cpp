@@ -3,6 +3,7 @@
 
 #include "core/state.h"
 #include "kob/messages.h"
+#include "kob/names.h"
 #include "kob/world_text.h"
 #include "text/printer.h"
 
@@ -14,9 +15,9 @@ using text::PrintLine;
 void Burst() {
   text::PrintText(msg::PopBang);
   text::Print3L(worldtext::ObjectNoun[4], msg::PopMeets, worldtext::ObjectNoun[34]);
-  if (game.CurrentRoom == 34) {
+  if (game.CurrentRoom == room::CliffTop) {
     PrintLine(msg::PopTermiteFlees);
-    game.ExitNorth[34] = 35;
+    game.ExitNorth[room::CliffTop] = room::Headland;
     game.PuzzleScore[24] = 100;
   }
   game.BallBurst = 1;

@@ -3,12 +3,14 @@
 
 #include "core/state.h"
 #include "kob/messages.h"
+#include "kob/names.h"
 #include "text/printer.h"
 
 namespace kob::handlers {
 
 void Spit() {
-  if (game.CurrentRoom == 48 && game.PirateState == 0) text::PrintLine(msg::SpitPirateApproves);
+  if (game.CurrentRoom == room::PiratesCellar && game.PirateState == 0)
+    text::PrintLine(msg::SpitPirateApproves);
   text::PrintLine(msg::SpitDisgusting);
   if (game.SeedInMouth == 1) {
     text::PrintLine(msg::SpitSeed);

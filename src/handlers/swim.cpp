@@ -3,6 +3,7 @@
 
 #include "core/state.h"
 #include "kob/messages.h"
+#include "kob/names.h"
 #include "story/describe.h"
 #include "story/score.h"
 #include "text/printer.h"
@@ -30,11 +31,11 @@ void SwimOut() {
   }
   if (world::Carried(12)) {
     PrintText(msg::SwimTorchLost);
-    game.ObjectRoom[12] = 30;
+    game.ObjectRoom[12] = room::LakeShore;
     game.ObjectHeld[12] = kNotHeld;
   }
   PrintLine(msg::SwimArrivesFarShore);
-  game.CurrentRoom = 49;
+  game.CurrentRoom = room::LakeIsland;
   story::DescribeRoom();
 }
 
@@ -42,7 +43,7 @@ void SwimOut() {
 void SwimBack() {
   game.PuzzleScore[20] = 75;
   PrintText(msg::SwimBack);
-  game.CurrentRoom = 30;
+  game.CurrentRoom = room::LakeShore;
   if (game.GorillaStep == 30) {
     PrintText(msg::SwimBackWakesGorilla);
     game.GorillaStep = 49;

@@ -3,6 +3,7 @@
 
 #include "core/state.h"
 #include "kob/messages.h"
+#include "kob/names.h"
 #include "kob/world_text.h"
 #include "parser/word_tests.h"
 #include "story/describe.h"
@@ -52,8 +53,8 @@ int ChooseBottle(bool milk, bool medicine, std::string_view which, std::string_v
 int ObstacleToTaking() {
   int obstacle = 0;
   if (CarryLimitReached(world::CountHeld())) obstacle = kTooMuch;
-  if (game.CurrentRoom == 48 && game.PirateState == 0) obstacle = kPirateInTheWay;
-  if (game.CurrentRoom == 50 && game.ThiefState == 0) obstacle = kThiefInTheWay;
+  if (game.CurrentRoom == room::PiratesCellar && game.PirateState == 0) obstacle = kPirateInTheWay;
+  if (game.CurrentRoom == room::TopOfTheRock && game.ThiefState == 0) obstacle = kThiefInTheWay;
   return obstacle;
 }
 
@@ -73,12 +74,14 @@ void AnswerTaking(int take) {
 
 // Room 26 has a book of its own, bolted to the wall; the library book is another matter.
 bool BookOutOfReach(int take) {
-  return take == 42 && game.CurrentRoom == 26 && game.ObjectRoom[42] != 26 && !world::Carried(42);
+  return take == 42 && game.CurrentRoom == room::BlueCave &&
+         game.ObjectRoom[42] != room::BlueCave && !world::Carried(42);
 }
 
 // The cucumbers on display in room 15 are for sale; one that has been paid for can be taken.
 bool CucumberForSale(int take) {
-  return take == 5 && game.CurrentRoom == 15 && game.ObjectRoom[5] != 15 && !world::Carried(5);
+  return take == 5 && game.CurrentRoom == room::Greengrocers &&
+         game.ObjectRoom[5] != room::Greengrocers && !world::Carried(5);
 }
 
 // The named object becomes IT; it is taken if it lies here, or reported missing.
@@ -123,7 +126,7 @@ int ChooseForDrop() {
 // The bomb lands in room 32 and blows the safe open; anything else just lands there.
 void FallToRoom32(int object) {
   PrintLine("Wheee..");
-  game.ObjectRoom[object] = 32;
+  game.ObjectRoom[object] = room::Guardroom;
   if (object != 21) return;
   PrintLine(msg::BombBlowsSafe);
   game.ObjectRoom[21] = 0;
@@ -140,10 +143,10 @@ void LetGo(int drop) {
   Print3L(msg::DroppedOpen, worldtext::ObjectNoun[drop], msg::DroppedClose);
   game.ObjectHeld[drop] = kNotHeld;
   game.ObjectRoom[drop] = game.CurrentRoom;
-  if (game.CurrentRoom == 33) FallToRoom32(drop);
-  if (game.CurrentRoom == 50 && drop != 21 && drop != 22 && drop != 33) {
+  if (game.CurrentRoom == room::PaintedStairwell) FallToRoom32(drop);
+  if (game.CurrentRoom == room::TopOfTheRock && drop != 21 && drop != 22 && drop != 33) {
     Print3L(msg::Room50WashedAwayOpen, worldtext::ObjectNoun[drop], msg::Room50WashedAwayClose);
-    game.ObjectRoom[drop] = 20;
+    game.ObjectRoom[drop] = room::Promenade;
   }
 }
 
@@ -152,25 +155,25 @@ void LetGo(int drop) {
 void BuzzardsCarryThePlayerOff() {
   game.PuzzleScore[9] = 75;
   Print3L(msg::BuzzardsOpen, worldtext::ObjectNoun[24], msg::BuzzardsClose);
-  game.ObjectRoom[24] = 46;
-  game.CurrentRoom = 46;
+  game.ObjectRoom[24] = room::BuzzardsNest;
+  game.CurrentRoom = room::BuzzardsNest;
 }
 
 // The cheese on the lake shore: the rats follow the smell and the way east is free.
 void RatsFollowTheCheese() {
   game.PuzzleScore[21] = 100;
   Print3L(msg::RatsLeaveOpen, worldtext::ObjectNoun[32], msg::RatsLeaveClose);
-  game.ExitEast[30] = 32;
+  game.ExitEast[room::LakeShore] = room::Guardroom;
 }
 
 // The milk bottle breaks; in the ring the boxer skids out and leaves his gloves.
 void SpillTheMilk() {
   PrintLine(msg::MilkSpilt);
   game.ObjectRoom[22] = 0;
-  if (game.CurrentRoom != 29) return;
+  if (game.CurrentRoom != room::BoxingRing) return;
   game.PuzzleScore[5] = 50;
   PrintLine(msg::BoxerSlipsOnMilk);
-  game.ObjectRoom[15] = 29;
+  game.ObjectRoom[15] = room::BoxingRing;
   game.BoxerState = 1;
   story::DescribeRoom();
 }
@@ -179,7 +182,8 @@ void SpillTheMilk() {
 void UnwindTheTape() {
   Print2(msg::TapeUnwindsOpen, msg::TapeUnwindsClose);
   game.ObjectRoom[33] = 0;
-  if (game.CurrentRoom == 48 && game.PirateState == 0) text::PrintText(msg::PirateMissesTape);
+  if (game.CurrentRoom == room::PiratesCellar && game.PirateState == 0)
+    text::PrintText(msg::PirateMissesTape);
   text::EmptyLine();
 }
 
@@ -205,7 +209,8 @@ void GetObject() {
   if (take == 0) take = NamedForGet();
   if (take == 0 && CommandContains("BOTTL"))
     take = ChooseBottle(world::LiesHere(22), world::LiesHere(26), msg::WhichBottle, msg::NoBottleHere);
-  bool carrotOnTheRocks = take == 35 && world::LiesHere(35) && game.CurrentRoom == 50;
+  bool carrotOnTheRocks =
+      take == 35 && world::LiesHere(35) && game.CurrentRoom == room::TopOfTheRock;
   AnswerTaking(take);
   if (BookOutOfReach(take)) {
     PrintLine(msg::Room26BookOutOfReach);
@@ -224,15 +229,17 @@ void GetObject() {
 void DropObject() {
   int drop = ChooseForDrop();
   if (drop > 0) LetGo(drop);
-  if (drop == 24 && game.CurrentRoom == 44) BuzzardsCarryThePlayerOff();
-  if (drop == 32 && game.CurrentRoom == 30 && game.ExitEast[30] == 0) RatsFollowTheCheese();
+  if (drop == 24 && game.CurrentRoom == room::FootOfGlacier) BuzzardsCarryThePlayerOff();
+  if (drop == 32 && game.CurrentRoom == room::LakeShore && game.ExitEast[room::LakeShore] == 0)
+    RatsFollowTheCheese();
   if (drop == 22) SpillTheMilk();
   if (drop == 33) UnwindTheTape();
-  if (drop == 21 && game.CurrentRoom != 33) {
+  if (drop == 21 && game.CurrentRoom != room::PaintedStairwell) {
     PrintLine("BOOM!");
     play.GameOver = true;
   }
-  if (drop > 0 && game.CurrentRoom == 48 && game.PirateState == 0) PirateTakesNotice(drop);
+  if (drop > 0 && game.CurrentRoom == room::PiratesCellar && game.PirateState == 0)
+    PirateTakesNotice(drop);
   if (drop == 0) PrintLine(msg::NotCarryingThat);
   play.Handled = 1;
 }

@@ -2,6 +2,7 @@
 // sequence of room 19, the deadly rooms, and what happens once the room has been seen.
 #include "core/state.h"
 #include "kob/messages.h"
+#include "kob/names.h"
 #include "kob/world_text.h"
 #include "story/characters.h"
 #include "story/describe_steps.h"
@@ -23,8 +24,8 @@ void SlideDown() {
   if (game.PostmanDead == 1 || game.MavisWandering == 1) game.SlideCount = 3;
   if (game.SlideCount == 3) {
     text::PrintLine(msg::SlideGivesWay);
-    game.ExitDown[19] = 0;
-    game.CurrentRoom = 19;
+    game.ExitDown[room::SlideHouse] = 0;
+    game.CurrentRoom = room::SlideHouse;
   } else {
     text::PrintLine(msg::SlideRide);
   }
@@ -35,7 +36,7 @@ void ClimbToRoom34() {
   text::PrintText(msg::ClimbIntoRoom34);
   if (game.ObjectHeld[19] != kNotHeld) {
     text::PrintText(msg::AqualungFallsBack);
-    game.ObjectRoom[19] = 32;
+    game.ObjectRoom[19] = room::Guardroom;
     game.ObjectHeld[19] = kNotHeld;
   }
 }
@@ -55,7 +56,8 @@ void WayEvents() {
 }
 
 bool Room19Sequence() {
-  if (game.CurrentRoom != 19 || game.BoxerState < 2 || game.BoxerState > 6) return false;
+  if (game.CurrentRoom != room::SlideHouse || game.BoxerState < 2 || game.BoxerState > 6)
+    return false;
   text::Print3(msg::Room19WordOpening, Room19Words[game.BoxerState], msg::Room19WordClosing);
   if (game.BoxerState == 6) {
     text::PrintLine(msg::Room19Fatal);
@@ -65,7 +67,7 @@ bool Room19Sequence() {
   text::Print2(msg::Room19ThrownOut1, msg::Room19ThrownOut2);
   text::Print3L(msg::Room19NextWordOpening, Room19Words[game.BoxerState + 1], ".");
   game.BoxerState += 1;
-  game.CurrentRoom = 7;
+  game.CurrentRoom = room::MolveraneZoo;
   return true;
 }
 
@@ -92,7 +94,7 @@ void ArrivalEvents() {
 }
 
 void TakeChampagne() {
-  if (game.CurrentRoom != 4 || !world::Carried(37)) return;
+  if (game.CurrentRoom != room::TemperanceCorner || !world::Carried(37)) return;
   text::Print3L(msg::ChampagneTakenOpening, worldtext::ObjectNoun[37], msg::ChampagneTakenClosing);
   game.ObjectHeld[37] = kNotHeld;
   game.ObjectRoom[37] = 0;
@@ -100,7 +102,9 @@ void TakeChampagne() {
 
 // The troll's welcome on the way down into room 36, with the names of his makers.
 void TrollSpeech() {
-  if (game.CurrentRoom != 36 || game.PreviousRoom == 36 || game.TrollGone != 0) return;
+  if (game.CurrentRoom != room::TrollsCave || game.PreviousRoom == room::TrollsCave ||
+      game.TrollGone != 0)
+    return;
   text::PrintLine(msg::TrollSpeech1);
   text::Print2(msg::TrollSpeech2, msg::TrollSpeech3);
   text::Print3L(msg::TrollSpeech4, run.AuthorLine, msg::TrollSpeech5);
@@ -108,14 +112,14 @@ void TrollSpeech() {
 }
 
 void GrogTakesKey() {
-  if (!world::Carried(10) || game.CurrentRoom != 24 || game.GorillaStep != 0) return;
+  if (!world::Carried(10) || game.CurrentRoom != room::FruitCave || game.GorillaStep != 0) return;
   text::PrintLine(msg::GrogTakesKey);
   game.ObjectHeld[10] = kNotHeld;
-  game.ObjectRoom[10] = 23;
+  game.ObjectRoom[10] = room::SandyCave;
 }
 
 bool CowInSortingOffice() {
-  if (game.CurrentRoom != 17 || game.MavisWandering != 1) return false;
+  if (game.CurrentRoom != room::PostOffice || game.MavisWandering != 1) return false;
   text::PrintLine(msg::CowInSortingOffice);
   story::Room17Alarm();
   return true;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "kob/messages.h"
+#include "kob/names.h"
 #include "platform/system.h"
 #include "support/command_fixture.h"
 
@@ -48,7 +49,7 @@ TEST_F(BuyTest, TheCardPaysAndTheMoneyLeavesTheGameWhereverItIs) {
 
 TEST_F(BuyTest, OnceGrogWalksTheHonestyBoxIsSilent) {
   Give(11);
-  game.GorillaRoom = 23;  // his room on the walk, no longer the bought flag
+  game.GorillaRoom = room::SandyCave;  // his room on the walk, no longer the bought flag
   EXPECT_EQ(BuyIn(15), "");
   EXPECT_EQ(play.Handled, 1);
   EXPECT_EQ(game.ObjectHeld[5], kNotHeld);

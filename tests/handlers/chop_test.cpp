@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "handlers/inline_verb_fixture.h"
+#include "kob/names.h"
 
 namespace kob::testing {
 namespace {
@@ -13,17 +14,17 @@ using ChopTest = InlineVerbTest;
 TEST_F(ChopTest, TheTrollGuardsTheDoorUntilThePasswordIsSaid) {
   Give(9);
   EXPECT_EQ(TypedIn(36, "chop door"), Line(msg::ChopTrollStops));
-  EXPECT_EQ(game.ExitNorth[36], 0);
+  EXPECT_EQ(game.ExitNorth[room::TrollsCave], 0);
   game.TrollGone = 1;
   EXPECT_EQ(TypedIn(36, "chop door"), Line(msg::ChopDoorBreaks));
-  EXPECT_EQ(game.ExitNorth[36], 37);
+  EXPECT_EQ(game.ExitNorth[room::TrollsCave], room::LongTunnel);
   EXPECT_EQ(game.PuzzleScore[25], 30);
 }
 
 TEST_F(ChopTest, ASecondBlowStillGetsAReply) {
   Give(9);
   game.TrollGone = 1;
-  game.ExitNorth[36] = 37;
+  game.ExitNorth[room::TrollsCave] = room::LongTunnel;
   EXPECT_EQ(TypedIn(36, "chop door"), Line(msg::ChopDoorAlreadyBroken));
   EXPECT_EQ(game.PuzzleScore[25], 0);
 }
@@ -43,7 +44,7 @@ TEST_F(ChopTest, ElsewhereOrWithoutTheAxe) {
     game.TrollGone = 1;
     if (c.axe) Give(9);
     EXPECT_EQ(TypedIn(c.room, "chop"), c.reply) << c.room;
-    EXPECT_EQ(game.ExitNorth[36], 0);
+    EXPECT_EQ(game.ExitNorth[room::TrollsCave], 0);
   }
 }
 

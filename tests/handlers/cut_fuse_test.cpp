@@ -4,6 +4,7 @@
 #include "handlers/cut.h"
 #include "handlers/fuse.h"
 #include "handlers/inline_verb_fixture.h"
+#include "kob/names.h"
 #include "kob/world_text.h"
 
 namespace kob::testing {
@@ -46,7 +47,7 @@ TEST_F(CutFuseTest, TheSpoonFusesTheForcefieldOnce) {
   Give(7);
   EXPECT_EQ(TypedIn(26, "fuse forcefield with spoon"),
             Plain(msg::FuseDoneOpen) + Plain(worldtext::ObjectNoun[7]) + ".\n");
-  EXPECT_EQ(game.ExitSouth[26], 27);
+  EXPECT_EQ(game.ExitSouth[room::BlueCave], room::PaintedCave);
   EXPECT_EQ(game.PuzzleScore[16], 75);
 
   game.PuzzleScore[16] = 0;
@@ -70,7 +71,7 @@ TEST_F(CutFuseTest, TheForcefieldRefusesAnythingButTheSpoon) {
     NewGame();
     if (c.carried != 0) Give(c.carried);
     EXPECT_EQ(TypedIn(c.room, c.typed), c.reply) << c.typed;
-    EXPECT_EQ(game.ExitSouth[26], 50) << c.typed;
+    EXPECT_EQ(game.ExitSouth[room::BlueCave], 50) << c.typed;
   }
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "kob/messages.h"
+#include "kob/names.h"
 #include "support/command_fixture.h"
 #include "world/map.h"
 
@@ -36,7 +37,7 @@ TEST_F(DigPullTest, TheBombWaitsUntilErnieHasGone) {
   EXPECT_EQ(game.BombDug, 0);
   game.ErnieState = 2;
   DigIn(21);
-  EXPECT_EQ(game.ObjectRoom[21], 21);
+  EXPECT_EQ(game.ObjectRoom[21], room::DeckchairBeach);
   EXPECT_EQ(game.PuzzleScore[7], 50);
   console.ClearTranscript();
   DigIn(21);
@@ -59,11 +60,11 @@ TEST_F(DigPullTest, TheCellarGivesUpOneLayerPerDig) {
   DigIn(48);
   EXPECT_EQ(game.ObjectRoom[39], 51);  // not straight on to 48: the test for 51 came first
   DigIn(48);
-  EXPECT_EQ(game.ObjectRoom[39], 48);
+  EXPECT_EQ(game.ObjectRoom[39], room::PiratesCellar);
   game.ObjectHeld[25] = kBuried;
   DigIn(48);
   EXPECT_EQ(game.ObjectHeld[25], kNotHeld);
-  EXPECT_EQ(game.ObjectRoom[25], 48);
+  EXPECT_EQ(game.ObjectRoom[25], room::PiratesCellar);
   console.ClearTranscript();
   DigIn(48);
   EXPECT_TRUE(Said(msg::DigNothingMore));
@@ -85,21 +86,21 @@ TEST_F(DigPullTest, WhereTheGroundRefuses) {
 }
 
 TEST_F(DigPullTest, TheLeverIsStuckUntilOiled) {
-  game.CurrentRoom = 28;
+  game.CurrentRoom = room::LeverCave;
   handlers::Pull();
   EXPECT_TRUE(Said(msg::LeverStuck));
   EXPECT_FALSE(Said(msg::PullNothingHappens));
-  EXPECT_EQ(game.ExitDown[28], 0);
+  EXPECT_EQ(game.ExitDown[room::LeverCave], 0);
 }
 
 TEST_F(DigPullTest, TheOiledLeverRearrangesTheWorldOnce) {
-  game.CurrentRoom = 28;
+  game.CurrentRoom = room::LeverCave;
   game.OiledFlag = 1;
   game.TailorState = 1;
   handlers::Pull();
-  EXPECT_EQ(game.ExitSouth[22], 0);
-  EXPECT_EQ(game.ExitNorth[23], 0);
-  EXPECT_EQ(game.ExitDown[28], 30);
+  EXPECT_EQ(game.ExitSouth[room::Rocks], 0);
+  EXPECT_EQ(game.ExitNorth[room::SandyCave], 0);
+  EXPECT_EQ(game.ExitDown[room::LeverCave], room::LakeShore);
   EXPECT_EQ(game.GorillaStep, 1);
   EXPECT_EQ(game.PuzzleScore[13], 80);
   EXPECT_EQ(game.TailorState, 0);
@@ -115,16 +116,16 @@ TEST_F(DigPullTest, TheOiledLeverRearrangesTheWorldOnce) {
 
 TEST_F(DigPullTest, PullingInTheDarkChangesNothing) {
   Place(12, 45);
-  game.CurrentRoom = 42;
+  game.CurrentRoom = room::Dungeon;
   handlers::Pull();
   EXPECT_TRUE(Said(msg::PullTooDark));
-  EXPECT_EQ(game.CurrentRoom, 42);
+  EXPECT_EQ(game.CurrentRoom, room::Dungeon);
 }
 
 TEST_F(DigPullTest, PullingTheChainsLeadsOutOfTheDungeon) {
-  game.CurrentRoom = 42;
+  game.CurrentRoom = room::Dungeon;
   handlers::Pull();
-  EXPECT_EQ(game.CurrentRoom, 1);
+  EXPECT_EQ(game.CurrentRoom, room::TownSquare);
   EXPECT_EQ(game.PuzzleScore[1], 10);
   EXPECT_TRUE(Said(msg::PullEscape));
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "kob/messages.h"
+#include "kob/names.h"
 #include "kob/world_text.h"
 #include "platform/system.h"
 #include "support/command_fixture.h"
@@ -69,16 +70,16 @@ TEST_F(EatTest, NothingNamedIsNotCarried) {
   Place(5, 15);  // lying in the shop is not carrying
   EXPECT_EQ(Unwrapped(Command("eat cucumber")), Plain(msg::NotCarryingThat) + "\n");
   EXPECT_EQ(play.ItObject, 0);
-  EXPECT_EQ(game.ObjectRoom[5], 15);
+  EXPECT_EQ(game.ObjectRoom[5], room::Greengrocers);
 }
 
 TEST_F(EatTest, TheFruitWallOpensOnceAndStartsTheIllness) {
-  game.CurrentRoom = 24;
+  game.CurrentRoom = room::FruitCave;
   Give(12);
   Give(5);  // an edible thing named in the same command is spared
   Command("eat the fruit and the cucumber");
   EXPECT_TRUE(Said(msg::EatFruitWall));
-  EXPECT_EQ(game.ExitSouth[24], 25);
+  EXPECT_EQ(game.ExitSouth[room::FruitCave], room::Sewer);
   EXPECT_EQ(game.GuardStep, 1);
   EXPECT_EQ(game.ObjectHeld[5], kCarried);
   EXPECT_FALSE(Said(msg::EatenLead));
@@ -92,18 +93,18 @@ TEST_F(EatTest, TheFruitWallOpensOnceAndStartsTheIllness) {
 }
 
 TEST_F(EatTest, TheWallAloneLeavesItPointingAtNothing) {
-  game.CurrentRoom = 24;
+  game.CurrentRoom = room::FruitCave;
   play.ItObject = 12;
   Command("eat wall");
-  EXPECT_EQ(game.ExitSouth[24], 25);
+  EXPECT_EQ(game.ExitSouth[room::FruitCave], room::Sewer);
   EXPECT_EQ(play.ItObject, 255);
 }
 
 TEST_F(EatTest, FruitIsOnlyAWayThroughInRoom24) {
-  game.CurrentRoom = 23;
+  game.CurrentRoom = room::SandyCave;
   Command("eat fruit");
   EXPECT_FALSE(Said(msg::EatFruitWall));
-  EXPECT_EQ(game.ExitSouth[24], 0);
+  EXPECT_EQ(game.ExitSouth[room::FruitCave], 0);
   EXPECT_EQ(game.GuardStep, 0);
 }
 
@@ -123,14 +124,14 @@ TEST_F(DrinkTest, WhatEachDrinkDoes) {
   };
   for (const Case& c : cases) {
     FreshGameInPlay();
-    game.CurrentRoom = 4;
+    game.CurrentRoom = room::TemperanceCorner;
     Give(c.object);
     Command(c.typed);
     EXPECT_TRUE(Said(c.reply)) << c.typed;
     EXPECT_FALSE(Said(msg::DrinkCannotLead)) << c.typed;
     EXPECT_EQ(play.GameOver, c.dies) << c.typed;
     EXPECT_EQ(game.ObjectHeld[c.object], kCarried) << c.typed;
-    EXPECT_EQ(game.CurrentRoom, 4) << c.typed;
+    EXPECT_EQ(game.CurrentRoom, room::TemperanceCorner) << c.typed;
   }
 }
 
@@ -143,7 +144,7 @@ TEST_F(DrinkTest, OtherThingsAreNamedInFull) {
 }
 
 TEST_F(DrinkTest, TheChampersScattersEverythingWornToo) {
-  game.CurrentRoom = 8;
+  game.CurrentRoom = room::TailorsShop;
   Give(12);
   Give(20, kWorn);
   Give(37);
@@ -151,13 +152,13 @@ TEST_F(DrinkTest, TheChampersScattersEverythingWornToo) {
   // One draw per belonging in object order (torch, uniform, earmuffs), then the player's.
   sys::QueueRandomDraws({2, 9, 19, 0});
   Command("drink the champers");
-  EXPECT_EQ(game.ObjectRoom[12], 3);
-  EXPECT_EQ(game.ObjectRoom[20], 10);
-  EXPECT_EQ(game.ObjectRoom[44], 20);
+  EXPECT_EQ(game.ObjectRoom[12], room::ZooGate);
+  EXPECT_EQ(game.ObjectRoom[20], room::PinkParlour);
+  EXPECT_EQ(game.ObjectRoom[44], room::Promenade);
   for (int object : {12, 20, 44}) EXPECT_EQ(game.ObjectHeld[object], kNotHeld) << object;
   EXPECT_EQ(game.ObjectRoom[37], 0);
   EXPECT_EQ(game.ObjectHeld[37], kNotHeld);
-  EXPECT_EQ(game.CurrentRoom, 1);
+  EXPECT_EQ(game.CurrentRoom, room::TownSquare);
   EXPECT_EQ(game.SeedInMouth, 1);
   EXPECT_EQ(game.PuzzleScore[36], 40);
   EXPECT_TRUE(Said(msg::DrinkChampers1));
@@ -167,7 +168,7 @@ TEST_F(DrinkTest, TheChampersScattersEverythingWornToo) {
 
 class FlushTest : public CommandTest {
  protected:
-  FlushTest() { game.CurrentRoom = 18; }
+  FlushTest() { game.CurrentRoom = room::CustomersLoo; }
 };
 
 TEST_F(FlushTest, PullingTheHandleWithNothingInThePan) {
@@ -184,7 +185,7 @@ TEST_F(FlushTest, TheKeyComesOutInTheSewer) {
   EXPECT_TRUE(Shows(shown, Plain(msg::FlushedLead) + "key" + Plain(msg::FlushedTail)));
   EXPECT_TRUE(Said(msg::FlushTheLoo));
   EXPECT_EQ(game.ObjectHeld[10], kNotHeld);
-  EXPECT_EQ(game.ObjectRoom[10], 25);
+  EXPECT_EQ(game.ObjectRoom[10], room::Sewer);
   EXPECT_EQ(play.ItObject, 10);
 }
 
@@ -200,7 +201,7 @@ TEST_F(FlushTest, TheBodyAndTheChairWillNotGo) {
 
 TEST_F(FlushTest, NoLooNoFlush) {
   Give(10);
-  game.CurrentRoom = 15;
+  game.CurrentRoom = room::Greengrocers;
   for (std::string_view typed : {"flush", "flush key", "flush the loo"}) {
     EXPECT_EQ(Unwrapped(Command(typed)), Plain(msg::FlushNothingHere) + "\n") << typed;
     EXPECT_EQ(game.ObjectHeld[10], kCarried) << typed;

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "kob/messages.h"
+#include "kob/names.h"
 #include "support/command_fixture.h"
 
 namespace kob {
@@ -63,7 +64,7 @@ TEST_F(ExamineCharacterTest, WhichWallsArePlain) {
   };
   for (const Case& c : cases) {
     In(c.room);
-    game.ExitSouth[24] = c.fruitWallOpen;
+    game.ExitSouth[room::FruitCave] = c.fruitWallOpen;
     Command("X WALL");
     EXPECT_EQ(Said(msg::ExamineWalls), c.plain) << c.room;
     if (!c.special.empty()) {
@@ -103,7 +104,7 @@ TEST_F(ExamineCharacterTest, TheSlideAndItsHoleFollowTheSlidesState) {
   };
   for (const Case& c : cases) {
     In(c.room);
-    game.ExitDown[19] = c.down19;
+    game.ExitDown[room::SlideHouse] = c.down19;
     Command(c.command);
     EXPECT_TRUE(Said(c.shown)) << c.command << " in " << c.room << " down " << int(c.down19);
     EXPECT_FALSE(Said(c.notShown)) << c.command << " in " << c.room << " down " << int(c.down19);
@@ -141,7 +142,7 @@ TEST_F(ExamineCharacterTest, TheOtherHoles) {
   In(36);
   Command("X HOLE");  // the door is not chopped yet
   EXPECT_FALSE(Said(msg::ExamineHoleQuestion));
-  game.ExitNorth[36] = 37;
+  game.ExitNorth[room::TrollsCave] = room::LongTunnel;
   Command("X HOLE");
   EXPECT_TRUE(Said(msg::ExamineHoleQuestion));
 }
@@ -201,7 +202,7 @@ TEST_F(ExamineCharacterTest, GrogOnHisRoundsAndAfterTheHatch) {
   EXPECT_FALSE(Said(msg::ExamineGorillaOnHisRounds));
   EXPECT_FALSE(Said(msg::ExamineGorillaSplinters));
   game.GorillaStep = 55;  // walking his route, now in room 27
-  game.GorillaRoom = 27;
+  game.GorillaRoom = room::PaintedCave;
   game.GorillaState = 4;
   In(27);
   Command("EXAMINE GROG");
@@ -298,10 +299,10 @@ TEST_F(ExamineCharacterTest, PeopleWhereTheyAre) {
   In(32);
   Command("X GUARD");
   EXPECT_TRUE(Said(msg::ExamineGuard));
-  game.ExitUp[32] = 33;  // gone up on his round
+  game.ExitUp[room::Guardroom] = room::PaintedStairwell;  // gone up on his round
   Command("X GUARD");
   EXPECT_FALSE(Said(msg::ExamineGuard));
-  game.GuardRoom = 32;
+  game.GuardRoom = room::Guardroom;
   Command("X GUARD");
   EXPECT_TRUE(Said(msg::ExamineGuard));
 }

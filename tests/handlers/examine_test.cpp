@@ -8,6 +8,7 @@
 #include <string>
 
 #include "kob/messages.h"
+#include "kob/names.h"
 #include "shell/hidden_strings.h"
 #include "support/command_fixture.h"
 #include "text/scramble.h"
@@ -233,12 +234,12 @@ TEST_F(ExamineTest, TheSceneryWordsAnswerRoomByRoom) {
 
 TEST_F(ExamineTest, DoorsThatPuzzlesOpen) {
   In(25);
-  game.ExitSouth[25] = 26;
+  game.ExitSouth[room::Sewer] = room::BlueCave;
   Command("X DOOR");
   EXPECT_TRUE(Said(msg::ExamineSewerDoorOpen));
   EXPECT_FALSE(Said(msg::ExamineSewerDoorLocked));
   In(27);
-  game.ExitSouth[27] = 28;
+  game.ExitSouth[room::PaintedCave] = room::LeverCave;
   Command("X DOOR");
   EXPECT_TRUE(Said(msg::ExamineOrdinaryDoor));
   In(29);
@@ -333,12 +334,12 @@ TEST_F(ExamineTest, TheBlownSafeGivesUpTheMirrorOnce) {
   Command("LOOK IN SAFE");
   EXPECT_TRUE(Shown(Plain(msg::LookInSafeLeadIn) + Plain(play.ObjectName[13]) +
                     Plain(msg::LookInSafeEnding)));
-  EXPECT_EQ(game.ObjectRoom[13], 32);
+  EXPECT_EQ(game.ObjectRoom[13], room::Guardroom);
   EXPECT_EQ(play.ItObject, 0);
   Command("LOOK IN SAFE");
   EXPECT_TRUE(Said(msg::LookInNothing));
   EXPECT_FALSE(Said(msg::LookInSafeLeadIn));
-  EXPECT_EQ(game.ObjectRoom[13], 32);
+  EXPECT_EQ(game.ObjectRoom[13], room::Guardroom);
 }
 
 TEST_F(ExamineTest, LookingIntoTheHoleOrTheGlacierIsAnOrdinaryLook) {

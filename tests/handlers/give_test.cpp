@@ -6,6 +6,7 @@
 #include <string>
 
 #include "kob/messages.h"
+#include "kob/names.h"
 #include "support/command_fixture.h"
 
 namespace kob::testing {
@@ -121,7 +122,7 @@ TEST_F(GiveTest, ThePirateHandsTheBodyBackAndRunsOffWithTheTape) {
   EXPECT_EQ(GiveIn(48, "give body to pirate"), Plain(msg::PirateReturnsBody) + "\n");
   EXPECT_EQ(game.ObjectHeld[25], kCarried);
   EXPECT_EQ(GiveIn(48, "give torch"), Plain(msg::GivePirateDrops) + "\n");
-  EXPECT_EQ(game.ObjectRoom[12], 48);
+  EXPECT_EQ(game.ObjectRoom[12], room::PiratesCellar);
   EXPECT_EQ(game.PirateState, 0);
   EXPECT_EQ(GiveIn(48, "give the tape to the pirate"),
             Plain(msg::GivePirateDrops) + "\n" + Plain(msg::GivePirateLeaves) + "\n");
@@ -144,7 +145,7 @@ TEST_F(ThiefTest, ThePigGivesUpTheCarrot) {
   std::string shown = WithoutLineEnds(GiveIn(20, "give pig to the thief"));
   EXPECT_EQ(game.ObjectHeld[39], kNotHeld);
   EXPECT_EQ(game.ObjectRoom[39], 0);
-  EXPECT_EQ(game.ObjectRoom[35], 50);
+  EXPECT_EQ(game.ObjectRoom[35], room::TopOfTheRock);
   EXPECT_EQ(game.ThiefState, 0);
   EXPECT_EQ(play.ThiefTimer, 0);
   EXPECT_TRUE(Said(msg::GiveThiefPig));
@@ -176,11 +177,11 @@ TEST_F(ThiefTest, HeGivesTheBodyBackButTheHoldUpIsOver) {
 TEST_F(ThiefTest, AnythingElseGoesToHisRock) {
   Give(12);
   GiveIn(22, "offer the torch");
-  EXPECT_EQ(game.ObjectRoom[12], 50);
+  EXPECT_EQ(game.ObjectRoom[12], room::TopOfTheRock);
   EXPECT_EQ(game.ObjectHeld[12], kNotHeld);
   EXPECT_EQ(game.ThiefState, 0);
   EXPECT_TRUE(Said(msg::GiveThiefLeaves));
-  game.CurrentRoom = 50;  // at home on his rock he takes nothing
+  game.CurrentRoom = room::TopOfTheRock;  // at home on his rock he takes nothing
   Give(5);
   EXPECT_EQ(GiveIn(50, "give cucumber"), Plain(msg::GiveThiefOnHisRock) + "\n");
   EXPECT_EQ(game.ObjectHeld[5], kCarried);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "handlers/inline_verb_fixture.h"
+#include "kob/names.h"
 #include "kob/world_text.h"
 
 namespace kob::testing {
@@ -12,7 +13,7 @@ namespace {
 using MilkTest = InlineVerbTest;
 
 TEST_F(MilkTest, WithoutTheCowThereIsOnlyTheNoCowReply) {
-  game.MavisRoom = 11;
+  game.MavisRoom = room::CowMeadow;
   EXPECT_EQ(TypedIn(4, "milk the cow"), Line(msg::MilkNoCow));
   EXPECT_EQ(game.MilkState, 0);
   EXPECT_EQ(game.ObjectRoom[22], 0);
@@ -24,7 +25,7 @@ TEST_F(MilkTest, TheFirstMilkingGivesMilkAndTheSecondWastesIt) {
   EXPECT_EQ(first, Plain(msg::MilkArticle) + Plain(worldtext::ObjectNoun[22]) +
                        Plain(msg::MilkFromMavis) + "\n");
   EXPECT_EQ(game.MilkState, 1);
-  EXPECT_EQ(game.ObjectRoom[22], 11) << "the milk is put down where the cow stands";
+  EXPECT_EQ(game.ObjectRoom[22], room::CowMeadow) << "the milk is put down where the cow stands";
   EXPECT_EQ(play.ItObject, 22);
   EXPECT_EQ(game.PuzzleScore[2], 25);
 
@@ -38,11 +39,11 @@ TEST_F(MilkTest, TheFirstMilkingGivesMilkAndTheSecondWastesIt) {
 }
 
 TEST_F(MilkTest, AfterTheTubeSheGivesCheeseOnceWithoutAComplaint) {
-  game.MavisRoom = 1;
+  game.MavisRoom = room::TownSquare;
   game.MilkState = 3;
   EXPECT_EQ(TypedIn(1, "milk"), Line(msg::MilkCheese));
   EXPECT_EQ(game.MilkState, 4);
-  EXPECT_EQ(game.ObjectRoom[32], 1);
+  EXPECT_EQ(game.ObjectRoom[32], room::TownSquare);
   EXPECT_EQ(play.ItObject, 32);
   EXPECT_EQ(game.PuzzleScore[3], 25);
   EXPECT_EQ(game.ObjectRoom[22], 0) << "no milk as well";
@@ -50,29 +51,29 @@ TEST_F(MilkTest, AfterTheTubeSheGivesCheeseOnceWithoutAComplaint) {
 }
 
 TEST_F(MilkTest, CheeseOnTheLakeShoreSendsTheRatsOff) {
-  game.MavisRoom = 30;
+  game.MavisRoom = room::LakeShore;
   game.MilkState = 3;
   std::string printed = TypedIn(30, "milk cow");
   EXPECT_EQ(printed, Line(msg::MilkCheese) + Line(msg::MilkRatsLeave));
-  EXPECT_EQ(game.ExitEast[30], 32);
+  EXPECT_EQ(game.ExitEast[room::LakeShore], room::Guardroom);
   EXPECT_EQ(game.PuzzleScore[21], 100);
 }
 
 TEST_F(MilkTest, TheRatsGoOnlyOnce) {
   // Cheese dropped on the shore earlier has already cleared the way.
-  game.MavisRoom = 30;
+  game.MavisRoom = room::LakeShore;
   game.MilkState = 4;
   Place(32, 30);
-  game.ExitEast[30] = 32;
+  game.ExitEast[room::LakeShore] = room::Guardroom;
   EXPECT_EQ(TypedIn(30, "milk cow"), Line(msg::MilkWasted));
   EXPECT_EQ(game.PuzzleScore[21], 0);
 }
 
 TEST_F(MilkTest, PlainMilkDoesNotMoveTheRats) {
-  game.MavisRoom = 30;
+  game.MavisRoom = room::LakeShore;
   TypedIn(30, "milk cow");
-  EXPECT_EQ(game.ObjectRoom[22], 30);
-  EXPECT_EQ(game.ExitEast[30], 0);
+  EXPECT_EQ(game.ObjectRoom[22], room::LakeShore);
+  EXPECT_EQ(game.ExitEast[room::LakeShore], 0);
 }
 
 }  // namespace

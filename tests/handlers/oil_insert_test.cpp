@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "handlers/inline_verb_fixture.h"
+#include "kob/names.h"
 
 namespace kob::testing {
 namespace {
@@ -33,7 +34,7 @@ TEST_F(OilInsertTest, TheCardStaysInTheSlotOfTheTube) {
   Give(8);
   EXPECT_EQ(TypedIn(31, "insert card"), Line(msg::InsertCard));
   EXPECT_EQ(game.CardInserted, 1);
-  EXPECT_EQ(game.ObjectRoom[8], 31);
+  EXPECT_EQ(game.ObjectRoom[8], room::TubeStation);
   EXPECT_EQ(game.ObjectHeld[8], kNotHeld);
   EXPECT_EQ(game.PuzzleScore[28], 10);
   EXPECT_EQ(TypedIn(31, "insert card"), Line(msg::NotCarryingThat));

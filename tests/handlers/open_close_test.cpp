@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "handlers/inline_verb_fixture.h"
+#include "kob/names.h"
 
 namespace kob::testing {
 namespace {
@@ -32,7 +33,7 @@ TEST_F(OpenCloseTest, ThePigIsAnsweredWhereverThePlayerIs) {
     game.ObjectRoom[39] = static_cast<Byte>(c.pigRoom);
     game.ObjectHeld[39] = c.pigHeld;
     EXPECT_EQ(TypedIn(25, "open pig with key"), c.reply) << c.pigRoom;
-    EXPECT_EQ(game.ExitSouth[25], 0) << "nothing else happens";
+    EXPECT_EQ(game.ExitSouth[room::Sewer], 0) << "nothing else happens";
   }
 }
 
@@ -41,7 +42,7 @@ TEST_F(OpenCloseTest, TheKeyUnlocksTheIronDoorOnce) {
   EXPECT_EQ(
       TypedIn(25, "unlock door with key"),
       Plain(msg::OpenDoorUnlocked1) + Plain(msg::OpenDoorUnlocked2) + Line(msg::OpenDoorUnlocked3));
-  EXPECT_EQ(game.ExitSouth[25], 26);
+  EXPECT_EQ(game.ExitSouth[room::Sewer], room::BlueCave);
   EXPECT_EQ(game.PuzzleScore[15], 100);
   EXPECT_EQ(TypedIn(25, "open door"), Line(msg::OpenDoorAlreadyOpen));
 }
@@ -51,7 +52,7 @@ TEST_F(OpenCloseTest, TheIronDoorWantsTheKey) {
   Give(45);
   EXPECT_EQ(TypedIn(25, "open door with crowbar"),
             Cannot(msg::OpenDoorCannotOpen, "an iron crowbar"));
-  EXPECT_EQ(game.ExitSouth[25], 0);
+  EXPECT_EQ(game.ExitSouth[room::Sewer], 0);
 }
 
 TEST_F(OpenCloseTest, TheCrowbarOpensTheHatchWithoutAComplaint) {
@@ -59,7 +60,7 @@ TEST_F(OpenCloseTest, TheCrowbarOpensTheHatchWithoutAComplaint) {
   Give(45);
   EXPECT_EQ(TypedIn(23, "open hatch with crowbar"), Line(msg::OpenHatchOpens));
   EXPECT_EQ(game.GorillaState, 2);
-  EXPECT_EQ(game.ExitDown[23], 48);
+  EXPECT_EQ(game.ExitDown[room::SandyCave], room::PiratesCellar);
   EXPECT_EQ(TypedIn(23, "open hatch with crowbar"), Line(msg::OpenHatchAlreadyOpen));
 }
 
@@ -81,7 +82,7 @@ TEST_F(OpenCloseTest, TheHatchInEachOfItsStates) {
     if (c.carried != 0) Give(c.carried);
     EXPECT_EQ(TypedIn(23, c.typed), c.reply) << int{c.state} << " " << c.typed;
     EXPECT_EQ(game.GorillaState, c.state);
-    EXPECT_EQ(game.ExitDown[23], 0);
+    EXPECT_EQ(game.ExitDown[room::SandyCave], 0);
   }
 }
 
@@ -101,7 +102,7 @@ TEST_F(OpenCloseTest, TheSafeStaysShutToEveryoneButTheBomb) {
     NewGame();
     game.ObjectRoom[13] = static_cast<Byte>(c.mirrorRoom);
     game.ObjectHeld[13] = c.mirrorHeld;
-    game.ExitUp[32] = c.wayUp;
+    game.ExitUp[room::Guardroom] = c.wayUp;
     EXPECT_EQ(TypedIn(32, "open safe"), c.reply) << c.mirrorRoom << " " << int{c.wayUp};
     EXPECT_EQ(play.Handled, 1);
   }
@@ -131,18 +132,18 @@ TEST_F(OpenCloseTest, ClosingTheHatch) {
     NewGame();
     game.GorillaState = c.state;
     game.GorillaRoom = c.gorillaRoom;
-    game.ExitDown[23] = c.state == 2 || c.state == 4 ? 48 : 0;
+    game.ExitDown[room::SandyCave] = c.state == 2 || c.state == 4 ? 48 : 0;
     EXPECT_EQ(TypedIn(23, "close hatch"), c.reply) << int{c.state};
     EXPECT_EQ(game.GorillaState, c.stateAfter) << int{c.state};
-    EXPECT_EQ(game.ExitDown[23], c.wayDownAfter) << int{c.state};
+    EXPECT_EQ(game.ExitDown[room::SandyCave], c.wayDownAfter) << int{c.state};
   }
 }
 
 TEST_F(OpenCloseTest, TheOpenIronDoorWillNotShut) {
-  game.ExitSouth[25] = 26;
+  game.ExitSouth[room::Sewer] = room::BlueCave;
   EXPECT_EQ(TypedIn(25, "shut door"), Line(msg::CloseDoorTooHeavy));
-  EXPECT_EQ(game.ExitSouth[25], 26);
-  game.ExitSouth[25] = 0;
+  EXPECT_EQ(game.ExitSouth[room::Sewer], room::BlueCave);
+  game.ExitSouth[room::Sewer] = 0;
   EXPECT_EQ(TypedIn(25, "close door"), Refusal("clos"));
   EXPECT_EQ(TypedIn(1, "close door"), Refusal("clos"));
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "handlers/inline_verb_fixture.h"
+#include "kob/names.h"
 
 namespace kob::testing {
 namespace {
@@ -19,7 +20,7 @@ TEST_F(PopTest, TheNeedleBurstsTheBalloonOnce) {
   EXPECT_EQ(TypedIn(20, "pop balloon"), Bang());
   EXPECT_EQ(game.BallBurst, 1);
   EXPECT_EQ(ObjectText(4), msg::PopBurstBalloonText);
-  EXPECT_EQ(game.ExitNorth[34], 0) << "no termite on the Promenade";
+  EXPECT_EQ(game.ExitNorth[room::CliffTop], 0) << "no termite on the Promenade";
   EXPECT_EQ(game.PuzzleScore[24], 0);
   EXPECT_EQ(TypedIn(20, "burst balloon"), Line(msg::PopAlreadyBurst));
 }
@@ -29,7 +30,7 @@ TEST_F(PopTest, TheBangOnTheCliffTopSendsTheTermiteOff) {
   Give(34);
   Give(44, kWorn);
   EXPECT_EQ(TypedIn(34, "burst the balloon with the needle"), Bang() + Line(msg::PopTermiteFlees));
-  EXPECT_EQ(game.ExitNorth[34], 35);
+  EXPECT_EQ(game.ExitNorth[room::CliffTop], room::Headland);
   EXPECT_EQ(game.PuzzleScore[24], 100);
 }
 
@@ -41,7 +42,7 @@ TEST_F(PopTest, WithoutTheNeedleOrTheBalloon) {
   Give(34);
   EXPECT_EQ(TypedIn(34, "pop balloon"), Refusal(msg::PopStem));
   EXPECT_EQ(game.BallBurst, 0);
-  EXPECT_EQ(game.ExitNorth[34], 0);
+  EXPECT_EQ(game.ExitNorth[room::CliffTop], 0);
 }
 
 }  // namespace

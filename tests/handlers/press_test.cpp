@@ -6,6 +6,7 @@
 #include <string>
 
 #include "kob/messages.h"
+#include "kob/names.h"
 #include "shell/game_end.h"
 #include "shell/turn_loop.h"
 #include "support/command_fixture.h"
@@ -57,8 +58,8 @@ TEST_F(PressTest, RedBluePressesOnlyTheBlueButton) {
   Place(7, 0);
   Place(3, 26);
   PressIn(41, "press red blue");
-  EXPECT_EQ(game.ObjectRoom[8], 26);
-  EXPECT_EQ(game.ObjectRoom[2], 6);
+  EXPECT_EQ(game.ObjectRoom[8], room::BlueCave);
+  EXPECT_EQ(game.ObjectRoom[2], room::ClubLobby);
   EXPECT_EQ(game.ObjectRoom[7], 0);
 }
 
@@ -91,14 +92,14 @@ TEST_F(PressTest, NothingInPlaceOnlyBuzzes) {
   Place(3, 1);  // the bluefish is in the wrong room
   PressIn(41, "press blue");
   EXPECT_TRUE(Said("Buzz"));
-  EXPECT_EQ(game.ObjectRoom[3], 1);
+  EXPECT_EQ(game.ObjectRoom[3], room::TownSquare);
   EXPECT_EQ(game.ObjectRoom[8], 0);
 }
 
 TEST_F(PressTest, BareHandsOnAColourDieAfterTheSwap) {
   Place(3, 26);
   PressIn(41, "press blue");
-  EXPECT_EQ(game.ObjectRoom[8], 26);
+  EXPECT_EQ(game.ObjectRoom[8], room::BlueCave);
   EXPECT_TRUE(Said(msg::PressBareHands));
   EXPECT_FALSE(Said("Beep"));
   EXPECT_TRUE(play.GameOver);
@@ -145,7 +146,8 @@ TEST_F(PressTest, TheRoundsBellStartsAndEndsTheBout) {
     EXPECT_EQ(game.BoxerState, c.boxerAfter) << c.what;
     EXPECT_EQ(Said(msg::PressRoundsBell), c.rings) << c.what;
     EXPECT_EQ(Said(msg::PressNothingHappens), !c.rings) << c.what;
-    EXPECT_EQ(game.ObjectRoom[44] == 19, c.boxerBefore == 5) << c.what << ": the earmuffs";
+    EXPECT_EQ(game.ObjectRoom[44] == room::SlideHouse, c.boxerBefore == 5)
+        << c.what << ": the earmuffs";
   }
 }
 
@@ -158,8 +160,8 @@ TEST_F(PressTest, NothingToPressInMostRooms) {
 class TubeTest : public PressTest {
  protected:
   TubeTest() {
-    loaded.RoomText[1][1] = "in the square of the test.";
-    loaded.RoomText[31][1] = "in the station of the test.";
+    loaded.RoomText[room::TownSquare][1] = "in the square of the test.";
+    loaded.RoomText[room::TubeStation][1] = "in the station of the test.";
     Give(12);  // the torch: the station is underground
   }
 };
@@ -167,19 +169,19 @@ class TubeTest : public PressTest {
 TEST_F(TubeTest, TheTubeWaitsForTheCard) {
   PressIn(1);
   EXPECT_TRUE(Said(msg::PressNothingHappens));
-  EXPECT_EQ(game.CurrentRoom, 1);
+  EXPECT_EQ(game.CurrentRoom, room::TownSquare);
 }
 
 TEST_F(TubeTest, WithTheCardInTheTubeRunsBothWays) {
   game.CardInserted = 1;
   PressIn(1);
-  EXPECT_EQ(game.CurrentRoom, 31);
-  EXPECT_EQ(game.PreviousRoom, 31);
+  EXPECT_EQ(game.CurrentRoom, room::TubeStation);
+  EXPECT_EQ(game.PreviousRoom, room::TubeStation);
   EXPECT_TRUE(
       Shows(console.Transcript(), Plain(msg::PressTubeArrives) + "in the station of the test."));
   EXPECT_FALSE(Said(msg::PressTubeCowsToo));
   Command("push button");
-  EXPECT_EQ(game.CurrentRoom, 1);
+  EXPECT_EQ(game.CurrentRoom, room::TownSquare);
   EXPECT_TRUE(
       Shows(console.Transcript(), Plain(msg::PressTubeArrives) + "in the square of the test."));
 }
@@ -187,11 +189,11 @@ TEST_F(TubeTest, WithTheCardInTheTubeRunsBothWays) {
 TEST_F(TubeTest, AFollowingMavisRidesTooAndHerMilkIsChurned) {
   game.CardInserted = 1;
   game.MavisWandering = 1;
-  game.MavisRoom = 1;
+  game.MavisRoom = room::TownSquare;
   game.MilkState = 1;
   PressIn(1);
   EXPECT_TRUE(Said(msg::PressTubeCowsToo));
-  EXPECT_EQ(game.MavisRoom, 31);
+  EXPECT_EQ(game.MavisRoom, room::TubeStation);
   EXPECT_EQ(game.MilkState, 3);
 }
 
@@ -200,7 +202,7 @@ TEST_F(TubeTest, GrogInTheCubicleStopsTheTube) {
   game.GorillaStep = 1;
   PressIn(1);
   EXPECT_TRUE(Said(msg::PressTubeGorilla));
-  EXPECT_EQ(game.CurrentRoom, 1);
+  EXPECT_EQ(game.CurrentRoom, room::TownSquare);
 }
 
 TEST_F(PressTest, AlanSitsOnTheCraftsButton) {
@@ -229,8 +231,8 @@ TEST_F(PressTest, TheCraftLeavesWithAlanAsleepAndTheGameEndsWithoutAQuestion) {
 // A whole turn at night in the craft: the loop stops after the one command typed (another
 // prompt would find no key left), and the report that follows is no death notice.
 TEST_F(PressTest, TheWinningTurnEndsTheGameAndTheReportFollows) {
-  game.CurrentRoom = 39;
-  game.PreviousRoom = 39;
+  game.CurrentRoom = room::InsideTheCraft;
+  game.PreviousRoom = room::InsideTheCraft;
   game.TrollGone = 1;
   game.AlanState = 0;
   game.DayClock = 100;  // night: Alan is asleep in his cell

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "handlers/inline_verb_fixture.h"
+#include "kob/names.h"
 
 namespace kob::testing {
 namespace {
@@ -12,7 +13,7 @@ using RingTest = InlineVerbTest;
 
 TEST_F(RingTest, RingingTwiceInMavissRoomStartsAndStopsHerFollowing) {
   Give(31);
-  game.MavisRoom = 11;
+  game.MavisRoom = room::CowMeadow;
   EXPECT_EQ(TypedIn(11, "ring bell"), Line(msg::RingBell) + "\"Moo!\"\n");
   EXPECT_EQ(game.MavisWandering, 1);
   EXPECT_EQ(game.PuzzleScore[30], 50);
@@ -29,7 +30,7 @@ TEST_F(RingTest, ElsewhereOnlyTheBellIsHeard) {
 
 TEST_F(RingTest, WithoutTheBellNothingRings) {
   Place(31, 11);
-  game.MavisRoom = 11;
+  game.MavisRoom = room::CowMeadow;
   EXPECT_EQ(TypedIn(11, "ring bell"), Refusal(msg::RingStem));
   EXPECT_EQ(game.MavisWandering, 0);
   EXPECT_EQ(game.PuzzleScore[30], 0);

@@ -4,6 +4,7 @@
 #include "handlers/inline_verb_fixture.h"
 #include "handlers/sit.h"
 #include "handlers/spit.h"
+#include "kob/names.h"
 
 namespace kob::testing {
 namespace {
@@ -42,7 +43,7 @@ TEST_F(SitSpitTest, SpittingOutTheSeed) {
   game.SeedInMouth = 1;
   EXPECT_EQ(TypedIn(48, "spit"),
             Line(msg::SpitPirateApproves) + Line(msg::SpitDisgusting) + Line(msg::SpitSeed));
-  EXPECT_EQ(game.ObjectRoom[43], 48);
+  EXPECT_EQ(game.ObjectRoom[43], room::PiratesCellar);
   EXPECT_EQ(game.ObjectHeld[43], kNotHeld);
   EXPECT_EQ(game.SeedInMouth, 0);
   EXPECT_EQ(play.ItObject, 43);

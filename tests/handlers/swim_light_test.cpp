@@ -4,6 +4,7 @@
 #include "handlers/swim.h"
 #include "handlers/switch_light.h"
 #include "kob/messages.h"
+#include "kob/names.h"
 #include "support/command_fixture.h"
 
 namespace kob {
@@ -12,7 +13,7 @@ namespace {
 class SwimTest : public testing::CommandTest {
  protected:
   SwimTest() {
-    game.CurrentRoom = 30;
+    game.CurrentRoom = room::LakeShore;
     Give(12);
   }
 };
@@ -20,7 +21,7 @@ class SwimTest : public testing::CommandTest {
 TEST_F(SwimTest, WithoutTheAqualungThePlayerDrowns) {
   handlers::Swim();
   EXPECT_TRUE(play.GameOver);
-  EXPECT_EQ(game.CurrentRoom, 30);
+  EXPECT_EQ(game.CurrentRoom, room::LakeShore);
 }
 
 TEST_F(SwimTest, TheBodyDragsEvenAnAqualungDown) {
@@ -35,23 +36,23 @@ TEST_F(SwimTest, AcrossLeavesTheTorchAndBackScores) {
   Give(19, kWorn);
   handlers::Swim();
   EXPECT_FALSE(play.GameOver);
-  EXPECT_EQ(game.CurrentRoom, 49);
-  EXPECT_EQ(game.ObjectRoom[12], 30);
+  EXPECT_EQ(game.CurrentRoom, room::LakeIsland);
+  EXPECT_EQ(game.ObjectRoom[12], room::LakeShore);
   EXPECT_EQ(game.ObjectHeld[12], kNotHeld);
   EXPECT_EQ(game.PuzzleScore[20], 0);  // one SWIM never brings the player straight back
   game.GorillaStep = 30;
   handlers::Swim();
-  EXPECT_EQ(game.CurrentRoom, 30);
+  EXPECT_EQ(game.CurrentRoom, room::LakeShore);
   EXPECT_EQ(game.PuzzleScore[20], 75);
   EXPECT_EQ(game.GorillaStep, 49);
 }
 
 TEST_F(SwimTest, TheSeaAndDryLand) {
-  game.CurrentRoom = 21;
+  game.CurrentRoom = room::DeckchairBeach;
   handlers::Swim();
   EXPECT_TRUE(Said(msg::SwimInTheSea));
   EXPECT_FALSE(Said(msg::SwimNoWater));
-  game.CurrentRoom = 1;
+  game.CurrentRoom = room::TownSquare;
   handlers::Swim();
   EXPECT_TRUE(Said(msg::SwimNoWater));
 }

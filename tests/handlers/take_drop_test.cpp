@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "kob/messages.h"
+#include "kob/names.h"
 #include "support/command_fixture.h"
 #include "world/new_game.h"
 #include "world/objects.h"
@@ -17,8 +18,8 @@ namespace {
 class TakeDropTest : public testing::CommandTest {
  protected:
   TakeDropTest() {
-    game.CurrentRoom = 20;  // the Promenade: outdoors, lit by day
-    game.PreviousRoom = 20;
+    game.CurrentRoom = room::Promenade;  // the Promenade: outdoors, lit by day
+    game.PreviousRoom = room::Promenade;
     play.EventsArmed = true;
   }
   void Get(std::string_view typed) {
@@ -112,7 +113,7 @@ TEST_F(TakeDropTest, TheObjectsThatAnswerGetInTheirOwnWay) {
 }
 
 TEST_F(TakeDropTest, TheWaveOnTheRockFollowsTheCarrotsTakenReply) {
-  game.CurrentRoom = 50;
+  game.CurrentRoom = room::TopOfTheRock;
   game.ThiefState = 1;
   Place(35, 50);
   Get("get carrot");
@@ -133,7 +134,7 @@ TEST_F(TakeDropTest, GetAllStopsAtTheCarryingLimit) {
 }
 
 TEST_F(TakeDropTest, ThePiratePushesBackOnceATurn) {
-  game.CurrentRoom = 48;  // the cellar is dark: bring the torch
+  game.CurrentRoom = room::PiratesCellar;  // the cellar is dark: bring the torch
   Give(12);
   Place(39, 48);
   Place(41, 48);
@@ -145,7 +146,7 @@ TEST_F(TakeDropTest, ThePiratePushesBackOnceATurn) {
 }
 
 TEST_F(TakeDropTest, TheThiefWarnsForEveryObjectOnHisRock) {
-  game.CurrentRoom = 50;
+  game.CurrentRoom = room::TopOfTheRock;
   Place(2, 50);
   Place(35, 50);
   Parse("GET ALL");
@@ -167,10 +168,10 @@ TEST_F(TakeDropTest, TheBottles) {
 }
 
 TEST_F(TakeDropTest, DroppingInTheStairwellSendsThingsDown) {
-  game.CurrentRoom = 33;
+  game.CurrentRoom = room::PaintedStairwell;
   Give(2);
   Drop("DROP FLAG");
-  EXPECT_EQ(game.ObjectRoom[2], 32);
+  EXPECT_EQ(game.ObjectRoom[2], room::Guardroom);
   Give(21);
   Drop("DROP BOMB");
   EXPECT_FALSE(play.GameOver);
@@ -207,7 +208,7 @@ TEST_F(TakeDropTest, WhatBecomesOfThingsDroppedInTheirPlaces) {
     EXPECT_EQ(game.CurrentRoom, c.playerEndsIn) << c.typed << " in room " << c.room;
   }
   EXPECT_EQ(game.ObjectHeld[25], kCarried) << "the pirate hands the body back";
-  EXPECT_EQ(game.ExitEast[30], 32) << "the rats have left the door";
+  EXPECT_EQ(game.ExitEast[room::LakeShore], room::Guardroom) << "the rats have left the door";
 }
 
 TEST_F(TakeDropTest, TheBombGoesOffAnywhereElseAndStopsDropAll) {
@@ -221,11 +222,11 @@ TEST_F(TakeDropTest, TheBombGoesOffAnywhereElseAndStopsDropAll) {
 }
 
 TEST_F(TakeDropTest, TheMilkFloorsTheBoxer) {
-  game.CurrentRoom = 29;
+  game.CurrentRoom = room::BoxingRing;
   Give(22);
   Drop("DROP MILK");
   EXPECT_EQ(game.BoxerState, 1);
-  EXPECT_EQ(game.ObjectRoom[15], 29);
+  EXPECT_EQ(game.ObjectRoom[15], room::BoxingRing);
   EXPECT_EQ(game.ObjectRoom[22], 0);
   EXPECT_EQ(game.PuzzleScore[5], 50);
 }
@@ -242,8 +243,8 @@ TEST_F(TakeDropTest, DropAllIsNotFollowedByASingleDrop) {
   Give(2);
   Give(45);
   Command("drop all");
-  EXPECT_EQ(game.ObjectRoom[2], 20);
-  EXPECT_EQ(game.ObjectRoom[45], 20);
+  EXPECT_EQ(game.ObjectRoom[2], room::Promenade);
+  EXPECT_EQ(game.ObjectRoom[45], room::Promenade);
   EXPECT_EQ(TimesShown(msg::DroppedOpen), 2);
   EXPECT_FALSE(Said(msg::NotCarryingThat)) << "DROP must not take the command as well";
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "handlers/inline_verb_fixture.h"
+#include "kob/names.h"
 #include "kob/world_text.h"
 
 namespace kob::testing {
@@ -22,7 +23,7 @@ class WaveTest : public InlineVerbTest {
 TEST_F(WaveTest, TheWandOutsideTheCellOnlyEntrancesAlan) {
   Give(17);
   EXPECT_EQ(TypedIn(5, "wave wand"), Unwrapped(Waved(17) + Plain(msg::WaveWandTrance) + "\n"));
-  EXPECT_EQ(game.CurrentRoom, 5);
+  EXPECT_EQ(game.CurrentRoom, room::WordMarket);
   EXPECT_EQ(game.PuzzleScore[6], 0);
 }
 
@@ -32,8 +33,8 @@ TEST_F(WaveTest, TheWandInTheCellDropsThePlayerIntoTheButtonRoom) {
   EXPECT_EQ(printed.rfind(Waved(17) + Plain(msg::WaveWandTrance) + Plain(msg::WaveWandTrapdoor), 0),
             0u)
       << printed;
-  EXPECT_EQ(game.CurrentRoom, 41);
-  EXPECT_EQ(game.PreviousRoom, 41);
+  EXPECT_EQ(game.CurrentRoom, room::ButtonRoom);
+  EXPECT_EQ(game.PreviousRoom, room::ButtonRoom);
   EXPECT_EQ(game.PuzzleScore[6], 75);
   EXPECT_EQ(console.Transcript().back(), '\n') << "the room's lines end the paragraph";
 }
@@ -42,7 +43,7 @@ TEST_F(WaveTest, WithoutAlanTheWandDoesNothing) {
   Give(17);
   game.AlanState = 0;
   EXPECT_EQ(TypedIn(40, "wave wand"), Unwrapped(Waved(17) + Plain(msg::WaveWandNothing) + "\n"));
-  EXPECT_EQ(game.CurrentRoom, 40);
+  EXPECT_EQ(game.CurrentRoom, room::PaddedCell);
   EXPECT_EQ(game.PuzzleScore[6], 0);
 }
 
@@ -92,7 +93,7 @@ TEST_F(WaveTest, NothingCarriedToWave) {
 
 TEST_F(WaveTest, TheRatsIgnoreCheeseOnceTheyHaveGone) {
   Give(32);
-  game.ExitEast[30] = 32;
+  game.ExitEast[room::LakeShore] = room::Guardroom;
   EXPECT_EQ(TypedIn(30, "wave cheese"), Waved(32));
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "kob/messages.h"
+#include "kob/names.h"
 #include "save/save_fixture.h"
 #include "support/world_invariants.h"
 #include "world/map.h"
@@ -23,14 +24,15 @@ using SaveFileTest = SaveTest;
 GameState MidGame() {
   GameState s = game;
   s.BallBurst = 1, s.CarrotEaten = 7, s.AlanState = 3, s.BombDug = 1, s.MilkState = 4;
-  s.TailorStage = 253, s.PostmanStep = 17, s.DayClock = 101, s.CurrentRoom = 31;
+  s.TailorStage = 253, s.PostmanStep = 17, s.DayClock = 101, s.CurrentRoom = room::TubeStation;
   s.PostmanName = "Percy \xC8 Puddlegate\xFF";
-  s.CardInserted = 1, s.WalrusWolfGone = 1, s.TailorState = 255, s.GorillaRoom = 36;
+  s.CardInserted = 1, s.WalrusWolfGone = 1, s.TailorState = 255, s.GorillaRoom = room::TrollsCave;
   s.GorillaStep = 60, s.OiledFlag = 1, s.Room37Boom = 1, s.GuardStep = 33, s.BoxerCount = 2;
   s.BoxerState = 5, s.RainState = 255, s.AlanAttacks = 1, s.SlideCount = 2;
-  s.PreviousRoom = 255, s.BodyTimer = 9, s.MavisWandering = 1, s.MavisRoom = 30;
+  s.PreviousRoom = 255, s.BodyTimer = 9, s.MavisWandering = 1, s.MavisRoom = room::LakeShore;
   s.PostmanDead = 1, s.SeedInMouth = 1, s.GorillaState = 2, s.ErnieState = 2;
-  s.PirateState = 1, s.ThiefState = 3, s.GuardRoom = 23, s.TripwireSprung = 1, s.TrollGone = 1;
+  s.PirateState = 1, s.ThiefState = 3, s.GuardRoom = room::SandyCave, s.TripwireSprung = 1,
+  s.TrollGone = 1;
   s.DoorWord = "GLUMPH";
   // Every puzzle solved (slot 14 is never awarded).
   for (int slot = 1; slot <= 40; ++slot) s.PuzzleScore[slot] = Byte(kSlotPoints[slot]);
@@ -53,7 +55,7 @@ GameState MidGame() {
 void NewGame() {
   world::NewGameWorld();
   world::ResetGameVariables();
-  game.CurrentRoom = 42;
+  game.CurrentRoom = room::Dungeon;
   game.TrollGone = 0;
 }
 
@@ -142,12 +144,12 @@ TEST_F(SaveFileTest, AFileWrittenByHandFromTheLayoutRestores) {
   EXPECT_EQ(game.BallBurst, 1);
   EXPECT_EQ(game.TailorStage, 254);
   EXPECT_EQ(game.DayClock, 100);
-  EXPECT_EQ(game.CurrentRoom, 23);
+  EXPECT_EQ(game.CurrentRoom, room::SandyCave);
   EXPECT_EQ(game.PostmanName, "Bob");
   EXPECT_EQ(game.TailorState, 255);
   EXPECT_EQ(game.GuardStep, 25);
   EXPECT_EQ(game.BoxerState, 7);
-  EXPECT_EQ(game.PreviousRoom, 22);
+  EXPECT_EQ(game.PreviousRoom, room::Rocks);
   EXPECT_EQ(game.GuardRoom, 27);
   EXPECT_EQ(game.TripwireSprung, 1);
   EXPECT_EQ(game.TrollGone, 0) << "line 39 without the mark clears it";
@@ -158,10 +160,10 @@ TEST_F(SaveFileTest, AFileWrittenByHandFromTheLayoutRestores) {
   EXPECT_EQ(game.ObjectHeld[28], kWorn);
   EXPECT_EQ(game.ObjectHeld[25], kBuried);
   EXPECT_EQ(game.ObjectRoom[39], 52);
-  EXPECT_EQ(game.ObjectRoom[45], 45);
-  EXPECT_EQ(game.ExitDown[19], 0);
-  EXPECT_EQ(game.ExitDown[23], 48);
-  EXPECT_EQ(game.ExitNorth[36], 37);
+  EXPECT_EQ(game.ObjectRoom[45], room::LookoutRock);
+  EXPECT_EQ(game.ExitDown[room::SlideHouse], 0);
+  EXPECT_EQ(game.ExitDown[room::SandyCave], room::PiratesCellar);
+  EXPECT_EQ(game.ExitNorth[room::TrollsCave], room::LongTunnel);
   EXPECT_EQ(game.PostmanRoute[7], 22);
   EXPECT_EQ(game.PostmanRoute[12], 12);
   EXPECT_EQ(game.SafeText, "A safe.");

@@ -9,6 +9,7 @@
 
 #include "core/state.h"
 #include "kob/messages.h"
+#include "kob/names.h"
 #include "platform/console.h"
 #include "platform/system.h"
 #include "story/world_fixture.h"
@@ -86,8 +87,8 @@ TEST_F(DescribeTest, ListsObjectsWithTheCommaOnlyInListsOfThreeOrMore) {
     SCOPED_TRACE(test.list);
     console.ClearTranscript();
     for (int object = 1; object <= kObjectCount; ++object)
-      if (game.ObjectRoom[object] == 5) game.ObjectRoom[object] = 0;
-    for (int object : test.objects) game.ObjectRoom[object] = 5;
+      if (game.ObjectRoom[object] == room::WordMarket) game.ObjectRoom[object] = 0;
+    for (int object : test.objects) game.ObjectRoom[object] = room::WordMarket;
     Arrive(5, 1);
     EXPECT_TRUE(HasLine(Plain(msg::ObjectListLeadIn) + test.list)) << Out();
   }
@@ -107,12 +108,12 @@ TEST_F(DescribeTest, ThePlayerCannotSeeWithoutALight) {
       {"indoors at night", 6, 100, [] {}, false},
       {"underground", 42, 0, [] {}, true},
       {"with the torch", 42, 0, [] { game.ObjectHeld[12] = kCarried; }, false},
-      {"beside the torch", 42, 0, [] { game.ObjectRoom[12] = 42; }, false},
+      {"beside the torch", 42, 0, [] { game.ObjectRoom[12] = room::Dungeon; }, false},
       {"with night sight", 42, 0, [] { game.CarrotEaten = 3; }, false},
-      {"with the guard's lamp", 42, 0, [] { game.GuardRoom = 42; }, false},
+      {"with the guard's lamp", 42, 0, [] { game.GuardRoom = room::Dungeon; }, false},
       {"with Grog's lantern", 28, 0,
        [] {
-         game.GorillaRoom = 28;
+         game.GorillaRoom = room::LeverCave;
          game.GorillaStep = 50;
        },
        false},
@@ -121,7 +122,7 @@ TEST_F(DescribeTest, ThePlayerCannotSeeWithoutALight) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     game = GameState{};
-    game.ObjectRoom[12] = 45;
+    game.ObjectRoom[12] = room::LookoutRock;
     game.CurrentRoom = static_cast<Byte>(c.room);
     game.DayClock = c.dayClock;
     c.light();
@@ -170,7 +171,7 @@ TEST_F(DescribeTest, TheSlideBreaksOnTheThirdRideOrAtOnceWhenLuckHasTurned) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     console.ClearTranscript();
-    game.ExitDown[19] = 23;
+    game.ExitDown[room::SlideHouse] = room::SandyCave;
     game.AlanState = 0;
     game.SlideCount = c.ridesBefore;
     game.PostmanDead = c.postmanDead;
@@ -180,7 +181,7 @@ TEST_F(DescribeTest, TheSlideBreaksOnTheThirdRideOrAtOnceWhenLuckHasTurned) {
     EXPECT_EQ(HasLine(Plain(msg::SlideRide)), !c.breaks);
     EXPECT_EQ(game.CurrentRoom, c.breaks ? 19 : 23);
     EXPECT_EQ(game.PreviousRoom, game.CurrentRoom);
-    EXPECT_EQ(game.ExitDown[19], c.breaks ? 0 : 23);
+    EXPECT_EQ(game.ExitDown[room::SlideHouse], c.breaks ? 0 : 23);
     EXPECT_EQ(Says(msg::Room19SlideBroken), c.breaks);
   }
 }
@@ -211,12 +212,12 @@ TEST_F(DescribeTest, TheCardShowsInItsSlotOnlyWhileItIsThere) {
 }
 
 TEST_F(DescribeTest, WalkingIntoTheForcefieldEndsTheGameWithoutADescription) {
-  game.ExitSouth[26] = 50;
+  game.ExitSouth[room::BlueCave] = 50;
   Arrive(50, 26);
   EXPECT_TRUE(play.GameOver);
   EXPECT_EQ(Lines().back(), Joined({msg::Room50Fatal1, msg::Room50Fatal2, msg::Room50Fatal3}));
   EXPECT_FALSE(Described());
-  EXPECT_EQ(game.PreviousRoom, 26);
+  EXPECT_EQ(game.PreviousRoom, room::BlueCave);
 }
 
 TEST_F(DescribeTest, TheBoxerKnocksThePlayerOutOfRoom19RoundByRound) {
@@ -236,7 +237,7 @@ TEST_F(DescribeTest, TheBoxerKnocksThePlayerOutOfRoom19RoundByRound) {
     EXPECT_EQ(game.CurrentRoom, c.roomAfter);
     EXPECT_EQ(game.BoxerState, c.boxerStateAfter);
     EXPECT_EQ(play.GameOver, c.knockedOutForGood);
-    EXPECT_EQ(game.PreviousRoom, 7);  // the sequence ends the description early
+    EXPECT_EQ(game.PreviousRoom, room::MolveraneZoo);  // the sequence ends the description early
     EXPECT_FALSE(Described());
   }
   // Round ONE announced, round TWO called for.
@@ -270,7 +271,7 @@ TEST_F(DescribeTest, TheTailorHandsOverTheUniformOnTheFirstVisitOnly) {
 // A restored game may have the uniform lying in a room before the tailor has handed it over:
 // once handed over it is with the player alone.
 TEST_F(DescribeTest, TheTailorsUniformLeavesTheRoomItLayIn) {
-  game.ObjectRoom[20] = 5;
+  game.ObjectRoom[20] = room::WordMarket;
   Arrive(8, 4);
   EXPECT_EQ(game.ObjectHeld[20], kCarried);
   EXPECT_EQ(game.ObjectRoom[20], 0);
@@ -291,7 +292,8 @@ TEST_F(DescribeTest, CarryingTheBodyPastTheDeskSergeantEndsTheGame) {
   EXPECT_TRUE(Says(msg::Room13BodySeen));
   EXPECT_TRUE(Says(msg::CaughtBodyHere));
   EXPECT_TRUE(play.GameOver);
-  EXPECT_EQ(game.PreviousRoom, 13);  // a death in the room's state still ends the visit
+  EXPECT_EQ(game.PreviousRoom,
+            room::PoliceStation);  // a death in the room's state still ends the visit
 }
 
 // A room's first line continues the opening words of a description, so every text that leads
@@ -334,7 +336,7 @@ TEST_F(DescribeTest, CowsInThePostOfficeSetOffTheAlarm) {
     EXPECT_EQ(Says(msg::SortingOfficeThrowsYouOut), !c.caught);
     EXPECT_EQ(game.CurrentRoom, c.caught ? 17 : 16);
     EXPECT_EQ(game.MavisRoom, c.caught ? 17 : 16);
-    EXPECT_EQ(game.PreviousRoom, 16);  // the alarm ends the visit early
+    EXPECT_EQ(game.PreviousRoom, room::PostOfficeRow);  // the alarm ends the visit early
     EXPECT_FALSE(Says(msg::ObjectListLeadIn));
   }
 }
@@ -352,7 +354,7 @@ TEST_F(DescribeTest, TheThiefAtThePlayersHeelsLetsHimLookButNotLeave) {
   EXPECT_TRUE(play.GameOver);
   EXPECT_FALSE(Says(msg::OneExitLeadIn));
   EXPECT_FALSE(Says(msg::SeveralExitsLeadIn));
-  EXPECT_EQ(game.PreviousRoom, 16);  // the game ends, but the visit is complete
+  EXPECT_EQ(game.PreviousRoom, room::PostOfficeRow);  // the game ends, but the visit is complete
 }
 
 TEST_F(DescribeTest, TheRainIsMentionedOnTheWayInAndOut) {
@@ -383,7 +385,7 @@ TEST_F(DescribeTest, EveryDescriptionIsHandledAndQuietensTheNextTurn) {
   Arrive(44, 43);
   EXPECT_EQ(play.Handled, 1);
   EXPECT_FALSE(play.EventsArmed);
-  EXPECT_EQ(game.PreviousRoom, 44);
+  EXPECT_EQ(game.PreviousRoom, room::FootOfGlacier);
   EXPECT_EQ(Lines().front(), "");  // a blank line before the description
 }
 
@@ -391,9 +393,9 @@ TEST_F(DescribeTest, ARoomLineThatFillsTheRowLeavesNoBlankAtTheStartOfTheNext) {
   run.WrapColumn = 70;
   std::string fullRow;  // fourteen words whose last one ends in column 69
   for (int word = 0; word < 14; ++word) fullRow += word == 0 ? "wxyz" : " wxyz";
-  loaded.RoomText[7][1] = fullRow;
-  loaded.RoomText[7][2] = "Next.";
-  game.CurrentRoom = 7;
+  loaded.RoomText[room::MolveraneZoo][1] = fullRow;
+  loaded.RoomText[room::MolveraneZoo][2] = "Next.";
+  game.CurrentRoom = room::MolveraneZoo;
   con::GotoXY(1, 24);
   story::DescribeRoomBody();
   EXPECT_EQ(Out().find("\n "), std::string::npos) << Out();

@@ -6,6 +6,7 @@
 
 #include "core/state.h"
 #include "kob/messages.h"
+#include "kob/names.h"
 #include "kob/world_text.h"
 #include "story/characters.h"
 #include "story/world_fixture.h"
@@ -44,7 +45,7 @@ TEST_F(TickTest, EveryTickMovesTheClockOnFiveMinutes) {
 }
 
 TEST_F(TickTest, TheDayEndsAndTheNextMorningBeginsInOneTick) {
-  game.CurrentRoom = 5;
+  game.CurrentRoom = room::WordMarket;
   game.DayClock = 119;
   game.RainState = 1;
   Tick();
@@ -81,11 +82,11 @@ TEST_F(TickTest, AlanGoesHomeAtDuskAndComesBackInTheMorningExceptInHisCell) {
 }
 
 TEST_F(TickTest, GrogWorksAtTheShutHatchUntilItGivesWay) {
-  game.CurrentRoom = 23;
+  game.CurrentRoom = room::SandyCave;
   game.GorillaStep = 57;
-  game.GorillaRoom = 23;
+  game.GorillaRoom = room::SandyCave;
   game.GorillaState = 1;
-  game.ExitDown[23] = 0;
+  game.ExitDown[room::SandyCave] = 0;
   Tick(6);
   std::string keepsWorking = Plain(msg::GrogKeepsWorking) + "\n";
   EXPECT_EQ(Out(), Plain(msg::GrogReachesHatch) + "\n" + Plain(msg::GrogWorksAtHatch) + "\n" +
@@ -95,7 +96,7 @@ TEST_F(TickTest, GrogWorksAtTheShutHatchUntilItGivesWay) {
   EXPECT_EQ(game.GorillaStep, 67);
   EXPECT_EQ(game.GorillaRoom, 48);
   EXPECT_EQ(game.GorillaState, 4);
-  EXPECT_EQ(game.ExitDown[23], 48);
+  EXPECT_EQ(game.ExitDown[room::SandyCave], room::PiratesCellar);
   Tick();
   EXPECT_EQ(game.GorillaStep, 67);  // he rests in the cellar
 }
@@ -112,11 +113,11 @@ TEST_F(TickTest, GrogTidiesTheCellarWhenHeOpensTheHatch) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    game.CurrentRoom = 1;
+    game.CurrentRoom = room::TownSquare;
     game.GorillaStep = 62;
-    game.ExitDown[23] = 0;
-    game.ObjectRoom[39] = 48;
-    game.ObjectRoom[33] = 48;
+    game.ExitDown[room::SandyCave] = 0;
+    game.ObjectRoom[39] = room::PiratesCellar;
+    game.ObjectRoom[33] = room::PiratesCellar;
     game.ObjectHeld[25] = c.bodyHeld;
     game.ObjectRoom[25] = c.bodyRoom;
     Tick();
@@ -128,19 +129,19 @@ TEST_F(TickTest, GrogTidiesTheCellarWhenHeOpensTheHatch) {
 }
 
 TEST_F(TickTest, GrogGoesStraightDownAnOpenHatchAndLeavesTheCellarAlone) {
-  game.CurrentRoom = 23;
+  game.CurrentRoom = room::SandyCave;
   game.GorillaStep = 57;
-  game.GorillaRoom = 23;
+  game.GorillaRoom = room::SandyCave;
   game.GorillaState = 2;
-  game.ExitDown[23] = 48;
-  game.ObjectRoom[39] = 48;
-  game.ObjectRoom[25] = 48;
+  game.ExitDown[room::SandyCave] = room::PiratesCellar;
+  game.ObjectRoom[39] = room::PiratesCellar;
+  game.ObjectRoom[25] = room::PiratesCellar;
   Tick();
   EXPECT_EQ(game.GorillaStep, 64);
   EXPECT_EQ(game.GorillaRoom, 48);
   EXPECT_EQ(game.GorillaState, 2);
-  EXPECT_EQ(game.ObjectRoom[39], 48);
-  EXPECT_EQ(game.ObjectRoom[25], 48);
+  EXPECT_EQ(game.ObjectRoom[39], room::PiratesCellar);
+  EXPECT_EQ(game.ObjectRoom[25], room::PiratesCellar);
   EXPECT_EQ(game.ObjectHeld[25], kNotHeld);
   EXPECT_EQ(Out(), Joined({msg::GrogLeaves, msg::Downwards, msg::CharacterMoveTail}) + "\n");
   Tick(3);
@@ -163,7 +164,7 @@ TEST_F(TickTest, TheGuardInTheCellarFindsTheBuriedBodyWhereverThePlayerIs) {
     play.GameOver = false;
     play.GuardAlerted = 0;
     game.CurrentRoom = c.room;
-    game.GuardRoom = 48;
+    game.GuardRoom = room::PiratesCellar;
     game.GuardStep = 57;  // he has just come down the ladder
     game.ObjectHeld[25] = kBuried;
     game.ObjectRoom[25] = 0;
@@ -180,9 +181,9 @@ TEST_F(TickTest, TheGuardInTheCellarFindsTheBuriedBodyWhereverThePlayerIs) {
 }
 
 TEST_F(TickTest, TheGuardLooksAboutBeforeHeMovesOn) {
-  game.CurrentRoom = 23;
+  game.CurrentRoom = room::SandyCave;
   game.ObjectHeld[25] = kCarried;
-  game.GuardRoom = 24;
+  game.GuardRoom = room::FruitCave;
   game.GuardStep = 53;  // his last step in room 24
   Tick();
   EXPECT_EQ(game.GuardRoom, 23);
@@ -194,12 +195,12 @@ TEST_F(TickTest, TheGuardLooksAboutBeforeHeMovesOn) {
 }
 
 TEST_F(TickTest, TheGuardOpensTheShutHatchAndWaitsForItBeforeGoingDown) {
-  game.CurrentRoom = 23;
-  game.GuardRoom = 23;
+  game.CurrentRoom = room::SandyCave;
+  game.GuardRoom = room::SandyCave;
   game.GuardStep = 55;
-  game.ExitDown[23] = 0;
+  game.ExitDown[room::SandyCave] = 0;
   Tick();  // to step 56, where he waits
-  EXPECT_EQ(game.ExitDown[23], 48);
+  EXPECT_EQ(game.ExitDown[room::SandyCave], room::PiratesCellar);
   EXPECT_EQ(game.GorillaState, 2);
   EXPECT_EQ(game.GuardRoom, 23);
   EXPECT_TRUE(HasLine(Plain(msg::GuardOpensHatch)));
@@ -229,8 +230,8 @@ TEST_F(TickTest, TheCaughtEndingWaitsInTheGuardroomAndStairwellUntilTheGuardIsAl
 }
 
 TEST_F(TickTest, ADeathInTheGuardsStepDoesNotStopTheRestOfTheTick) {
-  game.CurrentRoom = 29;  // in the ring, where the boxer squares up every tick
-  game.GuardRoom = 48;
+  game.CurrentRoom = room::BoxingRing;  // in the ring, where the boxer squares up every tick
+  game.GuardRoom = room::PiratesCellar;
   game.GuardStep = 58;
   game.ObjectHeld[25] = kBuried;
   Tick();
@@ -276,22 +277,22 @@ TEST_F(TickTest, MavisAtThePlayersHeelsKeepsOutOfSomeRoomsAndScaresTheTailor) {
 }
 
 TEST_F(TickTest, TheBoxerCountsEveryTickInTheRingAcrossVisits) {
-  game.CurrentRoom = 29;
+  game.CurrentRoom = room::BoxingRing;
   Tick(2);
   EXPECT_EQ(game.BoxerCount, 2);
-  EXPECT_EQ(game.CurrentRoom, 29);
-  game.CurrentRoom = 6;
+  EXPECT_EQ(game.CurrentRoom, room::BoxingRing);
+  game.CurrentRoom = room::ClubLobby;
   Tick();
   EXPECT_EQ(game.BoxerCount, 2);
-  game.CurrentRoom = 29;
+  game.CurrentRoom = room::BoxingRing;
   Tick();
-  EXPECT_EQ(game.CurrentRoom, 6);
+  EXPECT_EQ(game.CurrentRoom, room::ClubLobby);
   EXPECT_EQ(game.BoxerCount, 0);
   EXPECT_TRUE(HasLine(Plain(msg::BoxerThrowsYouOut)));
 }
 
 TEST_F(TickTest, ThePostmanWrapsSilentlyFromTheEndOfHisCircuitToTheStart) {
-  game.CurrentRoom = 17;
+  game.CurrentRoom = room::PostOffice;
   game.PostmanStep = 31;
   Tick();
   EXPECT_EQ(game.PostmanStep, 1);
@@ -321,8 +322,8 @@ TEST_F(TickTest, ACharacterIsSeenComingAndGoingByTheWayHeTakes) {
       {"elsewhere", 5, 16, 20, ""},
       {"standing still", 17, 17, 17, ""},
   };
-  game.ExitDown[28] = 30;
-  game.ExitSouth[27] = 0;
+  game.ExitDown[room::LeverCave] = room::LakeShore;
+  game.ExitSouth[room::PaintedCave] = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     console.ClearTranscript();
@@ -333,35 +334,36 @@ TEST_F(TickTest, ACharacterIsSeenComingAndGoingByTheWayHeTakes) {
 }
 
 TEST_F(TickTest, Room13WithoutTheUniformPutsThePlayerBackInTheStreet) {
-  game.CurrentRoom = 13;
-  game.PreviousRoom = 13;
+  game.CurrentRoom = room::PoliceStation;
+  game.PreviousRoom = room::PoliceStation;
   game.MavisWandering = 1;
   Tick();
-  EXPECT_EQ(game.CurrentRoom, 12);
-  EXPECT_EQ(game.PreviousRoom, 12);
-  EXPECT_EQ(game.MavisRoom, 12);
+  EXPECT_EQ(game.CurrentRoom, room::StationRoad);
+  EXPECT_EQ(game.PreviousRoom, room::StationRoad);
+  EXPECT_EQ(game.MavisRoom, room::StationRoad);
   EXPECT_TRUE(HasLine(Plain(msg::Room13ThrownOut)));
   EXPECT_FALSE(Described());
-  EXPECT_NE(console.RowText(1).find(Plain(worldtext::RoomTitle[12])), std::string::npos);
+  EXPECT_NE(console.RowText(1).find(Plain(worldtext::RoomTitle[room::StationRoad])),
+            std::string::npos);
 
-  game.CurrentRoom = 13;
+  game.CurrentRoom = room::PoliceStation;
   game.ObjectHeld[20] = kWorn;
   Tick();
-  EXPECT_EQ(game.CurrentRoom, 13);
+  EXPECT_EQ(game.CurrentRoom, room::PoliceStation);
 }
 
 TEST_F(TickTest, WithoutTheBootsThePlayerSlidesOffTheGlacierToTheHillside) {
-  game.CurrentRoom = 47;
-  game.PreviousRoom = 47;
+  game.CurrentRoom = room::OnTheGlacier;
+  game.PreviousRoom = room::OnTheGlacier;
   game.ObjectHeld[28] = kWorn;
   Tick();
-  EXPECT_EQ(game.CurrentRoom, 47);
+  EXPECT_EQ(game.CurrentRoom, room::OnTheGlacier);
   EXPECT_EQ(Out(), "");
 
   game.ObjectHeld[28] = kCarried;
   Tick();
-  EXPECT_EQ(game.CurrentRoom, 44);
-  EXPECT_EQ(game.PreviousRoom, 44);
+  EXPECT_EQ(game.CurrentRoom, room::FootOfGlacier);
+  EXPECT_EQ(game.PreviousRoom, room::FootOfGlacier);
   ASSERT_TRUE(HasLine(Plain(msg::Room47Slip))) << Out();
   EXPECT_LT(Where(msg::Room47Slip), Where(msg::WayFrom47To44));
   EXPECT_TRUE(Described());
@@ -424,7 +426,7 @@ TEST_F(TickTest, TheSearchForTheBodyMissesOnlyTheDarkCavesOnceTheBeachCaveIsShut
     play.GameOver = false;
     game.PostmanDead = 1;
     game.BodyTimer = 9;
-    game.ExitNorth[23] = c.exitNorth23;
+    game.ExitNorth[room::SandyCave] = c.exitNorth23;
     game.ObjectHeld[25] = c.bodyHeld;
     game.ObjectRoom[25] = c.bodyRoom;
     game.CurrentRoom = c.playerRoom;
@@ -433,14 +435,14 @@ TEST_F(TickTest, TheSearchForTheBodyMissesOnlyTheDarkCavesOnceTheBeachCaveIsShut
   }
   play.GameOver = false;
   game.BodyTimer = 8;
-  game.ExitNorth[23] = 22;
+  game.ExitNorth[room::SandyCave] = room::Rocks;
   BodySearch();
   EXPECT_FALSE(play.GameOver);  // too soon
 }
 
 TEST_F(TickTest, TheCarrotLightsUpTheDarkForFourteenTicks) {
-  game.CurrentRoom = 42;
-  game.ObjectRoom[12] = 45;
+  game.CurrentRoom = room::Dungeon;
+  game.ObjectRoom[12] = room::LookoutRock;
   game.CarrotEaten = 1;
   Tick();
   EXPECT_TRUE(HasLine(Plain(msg::NightSightComes)));

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/state.h"
+#include "kob/names.h"
 #include "kob/world_text.h"
 #include "platform/headless.h"
 #include "story/describe.h"
@@ -150,7 +151,8 @@ inline std::string WorldFaults() {
 // The title that row 1 must show for the player's room: the cellar's second title once Grog
 // has forced the hatch, the darkness title where the player cannot see, else the room's.
 inline std::string ExpectedTitle() {
-  if (game.CurrentRoom == 48 && game.GorillaState == 4) return Plain(worldtext::Room48Title2);
+  if (game.CurrentRoom == room::PiratesCellar && game.GorillaState == 4)
+    return Plain(worldtext::Room48Title2);
   if (world::IsDark()) return Plain(worldtext::DarkTitle);
   return Plain(worldtext::RoomTitle[game.CurrentRoom]);
 }
