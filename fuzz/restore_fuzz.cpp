@@ -6,6 +6,7 @@
 #include "fuzz_support.h"
 #include "handlers/verb_chain.h"
 #include "kob/messages.h"
+#include "kob/names.h"
 #include "save/save_file.h"
 #include "support/transcript.h"
 
@@ -33,7 +34,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz::FreshGameInPlay();
   fuzz::Put("FUZZ.DAT", data, size);
-  const Byte itBefore = play.ItObject = 7;
+  const Byte itBefore = play.ItObject = object::Spoon;
 
   fuzz::Console().AnswerOnly();
   fuzz::Console().TypeLine("y").TypeLine("fuzz.dat");

@@ -29,8 +29,6 @@ namespace {
 using text::PrintLine;
 using text::PrintText;
 
-constexpr int kBomb = 21, kPig = 39;
-
 // What spills out of the postman when he falls: the telegram, the body, the skates, the ID
 // paper and the sack.
 constexpr std::array<int, 5> kPostmanBelongings = {16, 25, 27, 29, 30};
@@ -326,13 +324,13 @@ void Attack() {
     PrintLine(msg::AttackBoxer);
     finished = true;
   }
-  if (weapon == kBomb) {
+  if (weapon == object::Bomb) {
     PrintLine(msg::AttackBombSwing);
     PrintLine(msg::AttackBombBoom);
     finished = true;
     play.GameOver = true;
   }
-  if (weapon == kPig) {
+  if (weapon == object::Pig) {
     PrintLine(msg::AttackPig);
     finished = true;
   }

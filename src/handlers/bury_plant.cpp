@@ -25,14 +25,14 @@ void BuryTheBody() {
   bool inCellar = game.CurrentRoom == room::PiratesCellar;
   if (inCellar && game.PirateState == 0) {
     handlers::PirateReturnsBody();
-  } else if (!inCellar || game.ObjectRoom[39] > kRoomCount) {
+  } else if (!inCellar || game.ObjectRoom[object::Pig] > kRoomCount) {
     PrintLine(msg::BuryHalfHidden);
-    game.ObjectRoom[25] = game.CurrentRoom;
-    game.ObjectHeld[25] = kNotHeld;
+    game.ObjectRoom[object::Body] = game.CurrentRoom;
+    game.ObjectHeld[object::Body] = kNotHeld;
   } else {
     PrintLine(msg::BuryFootPokesOut);
-    game.ObjectHeld[25] = kBuried;
-    game.ObjectRoom[25] = 0;
+    game.ObjectHeld[object::Body] = kBuried;
+    game.ObjectRoom[object::Body] = 0;
   }
 }
 
@@ -46,21 +46,21 @@ void Bury() {
   }
   int what = play.CommandObject;
   if (what == 0) PrintLine(msg::NotCarryingThat);
-  if (what > 0 && what != 25 && what != 43) PrintLine(msg::BuryWhy);
-  if (what == 43) play.CommandLine = "PLANT";  // the chain's next test plants it
-  if (what == 25) BuryTheBody();
+  if (what > 0 && what != object::Body && what != object::Seed) PrintLine(msg::BuryWhy);
+  if (what == object::Seed) play.CommandLine = "PLANT";  // the chain's next test plants it
+  if (what == object::Body) BuryTheBody();
   play.Handled = 1;
 }
 
 void Plant() {
   if (Indoors()) {
     PrintLine(msg::PlantIndoors);
-  } else if (world::Carried(43)) {
+  } else if (world::Carried(object::Seed)) {
     text::PrintText(msg::PlantVine);
-    text::Print3L(msg::PlantBirdOpen, worldtext::ObjectNoun[38], msg::PlantBirdClose);
-    game.ObjectRoom[43] = 0;
-    game.ObjectHeld[43] = kNotHeld;
-    game.ObjectRoom[38] = game.CurrentRoom;
+    text::Print3L(msg::PlantBirdOpen, worldtext::ObjectNoun[object::Ticket], msg::PlantBirdClose);
+    game.ObjectRoom[object::Seed] = 0;
+    game.ObjectHeld[object::Seed] = kNotHeld;
+    game.ObjectRoom[object::Ticket] = game.CurrentRoom;
     game.PuzzleScore[38] = 60;
   } else {
     text::RefuseAction(msg::PlantStem);

@@ -30,7 +30,7 @@ void ChopWithTheAxe() {
 }  // namespace
 
 void Chop() {
-  if (world::Carried(9)) {
+  if (world::Carried(object::Axe)) {
     ChopWithTheAxe();
   } else {
     PrintLine(msg::ChopNothingWith);

@@ -46,7 +46,7 @@ void Climb() {
     PrintLine(msg::ClimbBreakNeck);
   if (world::PlayerIn(room::DeckchairBeach)) PrintLine(msg::ClimbWallsTooSmooth);
   if (world::PlayerIn(room::Rocks)) {
-    if (game.ObjectHeld[28] != kWorn) {
+    if (game.ObjectHeld[object::Boots] != kWorn) {
       PrintLine(msg::ClimbTooSlippery);
     } else {
       story::MoveToRoom(50);

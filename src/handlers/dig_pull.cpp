@@ -23,7 +23,8 @@ bool NothingMoreToDig() {
   int room = game.CurrentRoom;
   return (room == 21 && game.ErnieState > 1 && game.BombDug == 1) ||
          (room == 23 && game.GorillaState != 0) ||
-         (room == 48 && game.ObjectRoom[39] < kBuriedShallow && game.ObjectHeld[25] != kBuried);
+         (room == 48 && game.ObjectRoom[object::Pig] < kBuriedShallow &&
+          game.ObjectHeld[object::Body] != kBuried);
 }
 
 // Ernie guards his pitch; once he has gone the bomb of the Pudding War comes up.
@@ -32,7 +33,7 @@ void DigAtTheTent() {
   if (game.BombDug == 0 && game.ErnieState > 1) {
     PrintLine(msg::DigFindsBomb);
     game.PuzzleScore[7] = 50;
-    game.ObjectRoom[21] = room::DeckchairBeach;
+    game.ObjectRoom[object::Bomb] = room::DeckchairBeach;
     game.BombDug = 1;
   }
 }
@@ -40,18 +41,18 @@ void DigAtTheTent() {
 // The pirate's cellar gives up one layer per DIG: the pig rises from deep to just below the
 // surface to the floor, and a buried body comes up.
 void DigTheCellarFloor() {
-  if (game.ObjectRoom[39] == kBuriedShallow) {
+  if (game.ObjectRoom[object::Pig] == kBuriedShallow) {
     PrintLine(msg::DigSecondLayer);
-    game.ObjectRoom[39] = room::PiratesCellar;
+    game.ObjectRoom[object::Pig] = room::PiratesCellar;
   }
-  if (game.ObjectRoom[39] == kBuriedDeep) {
+  if (game.ObjectRoom[object::Pig] == kBuriedDeep) {
     PrintLine(msg::DigFirstLayer);
-    game.ObjectRoom[39] = kBuriedShallow;
+    game.ObjectRoom[object::Pig] = kBuriedShallow;
   }
-  if (game.ObjectHeld[25] == kBuried) {
+  if (game.ObjectHeld[object::Body] == kBuried) {
     PrintLine(msg::DigUpBody);
-    game.ObjectHeld[25] = kNotHeld;
-    game.ObjectRoom[25] = room::PiratesCellar;
+    game.ObjectHeld[object::Body] = kNotHeld;
+    game.ObjectRoom[object::Body] = room::PiratesCellar;
   }
 }
 
@@ -75,7 +76,7 @@ void PullTheLever() {
 
 void Dig() {
   int room = game.CurrentRoom;
-  if (!world::Carried(23)) {
+  if (!world::Carried(object::Spade)) {
     PrintLine(msg::DigNoSpade);
   } else {
     if (NothingMoreToDig()) PrintLine(msg::DigNothingMore);

@@ -22,11 +22,9 @@ using text::PrintText;
 // A working object number of -1 means "dealt with": IT then stands for nothing (255).
 constexpr int kDealtWith = -1;
 
-constexpr int kBluefish = 3, kCucumber = 5, kMilk = 22, kBody = 25, kMedicine = 26, kCheese = 32,
-              kCarrot = 35, kChampers = 37, kChair = 40, kSeed = 43;
-
 bool IsEdible(int obj) {
-  return obj == 1 || obj == kBluefish || obj == kCucumber || obj == kCheese || obj == kCarrot;
+  return obj == object::Carnation || obj == object::Bluefish || obj == object::Cucumber ||
+         obj == object::Cheese || obj == object::Carrot;
 }
 
 void GoneForGood(int obj) {
@@ -49,7 +47,7 @@ Byte RandomTownRoom() {
 // The tailor's champers: a party, and the player wakes up somewhere in town with every
 // belonging, worn ones too, scattered one draw each over the town, and a seed in the mouth.
 void ChampersParty() {
-  GoneForGood(kChampers);
+  GoneForGood(object::Champers);
   for (int i = 1; i <= kObjectCount; ++i) {
     if (game.ObjectHeld[i] != kCarried && game.ObjectHeld[i] != kWorn) continue;
     game.ObjectHeld[i] = kNotHeld;
@@ -79,12 +77,12 @@ void Eat() {
     Print3L(msg::EatenLead, play.ObjectName[obj], msg::EatenTail);
     GoneForGood(obj);
   }
-  if (obj == kSeed) PrintLine(msg::EatSeed);
-  if (obj == kCarrot) {
+  if (obj == object::Seed) PrintLine(msg::EatSeed);
+  if (obj == object::Carrot) {
     game.CarrotEaten = 1;  // night sight from the next tick
     game.PuzzleScore[35] = 75;
   }
-  if (obj > 1 && !IsEdible(obj) && obj != kSeed) {
+  if (obj > 1 && !IsEdible(obj) && obj != object::Seed) {
     Print3L(msg::EatCannotLead, worldtext::ObjectNoun[obj], msg::EatCannotTail);
   }
   if (obj == 0) PrintLine(msg::NotCarryingThat);
@@ -94,15 +92,15 @@ void Eat() {
 
 void Drink() {
   int obj = FindCarriedNoun();
-  if (obj == kMilk) PrintLine(msg::DrinkMilk);
-  if (obj == kMedicine) {
+  if (obj == object::Milk) PrintLine(msg::DrinkMilk);
+  if (obj == object::Medicine) {
     Print3L(msg::DrinkMedicine1, msg::DrinkMedicine2, msg::DrinkMedicine3);
     play.GameOver = true;
   }
-  if (obj == kChampers && game.CurrentRoom != room::TailorsShop)
+  if (obj == object::Champers && game.CurrentRoom != room::TailorsShop)
     PrintLine(msg::DrinkChampersNotHere);
-  if (obj == kChampers && game.CurrentRoom == room::TailorsShop) ChampersParty();
-  if (obj != 0 && obj != kMilk && obj != kMedicine && obj != kChampers) {
+  if (obj == object::Champers && game.CurrentRoom == room::TailorsShop) ChampersParty();
+  if (obj != 0 && obj != object::Milk && obj != object::Medicine && obj != object::Champers) {
     Print3L(msg::DrinkCannotLead, play.ObjectName[obj], msg::DrinkCannotTail);
   }
   if (obj == 0) PrintLine(msg::NotCarryingThat);
@@ -117,7 +115,7 @@ void Flush() {
       PrintLine(msg::FlushTheLoo);
       obj = kDealtWith;
     }
-    if (obj == kBody || obj == kChair) {
+    if (obj == object::Body || obj == object::Chair) {
       PrintLine(msg::FlushTooBig);
       obj = kDealtWith;
     }

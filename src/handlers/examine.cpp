@@ -33,8 +33,6 @@ using parser::CommandContains;
 using text::PrintLine;
 using text::PrintText;
 
-constexpr int kMilk = 22, kMedicine = 26, kBody = 25, kBook = 42, kCucumber = 5;
-
 // Every object's noun word is tried; the highest-numbered one named wins (KEY and MONEY
 // look at the money).
 int NamedObject() {
@@ -55,7 +53,7 @@ void LookAtTheHole() {
 int OtherNames(int object) {
   if (CommandContains("CASSET")) object = 33;
   if (CommandContains("POST") && game.PostmanDead == 1) {
-    object = kBody;
+    object = object::Body;
     play.CommandLine = "X BODY";
   }
   if (CommandContains("COSTU")) object = 20;
@@ -68,9 +66,9 @@ bool BottleHere(int object) {
 
 // The milk and the medicine both come in bottles; -1 when the reply has been given.
 int WhichBottle() {
-  bool milk = BottleHere(kMilk), medicine = BottleHere(kMedicine);
-  if (milk && !medicine) return kMilk;
-  if (medicine && !milk) return kMedicine;
+  bool milk = BottleHere(object::Milk), medicine = BottleHere(object::Medicine);
+  if (milk && !medicine) return object::Milk;
+  if (medicine && !milk) return object::Medicine;
   PrintLine(milk ? msg::WhichBottle : msg::NoBottleHere);
   return -1;
 }
@@ -85,13 +83,14 @@ void Describe(int object) {
 
 // Room 26's book is the forcefield's instructions, bolted to the wall, not Grog's.
 bool ReadsTheBoltedBook(int object) {
-  return object == kBook && game.CurrentRoom == room::BlueCave &&
-         game.ObjectRoom[kBook] != room::BlueCave && game.ObjectHeld[kBook] != kCarried;
+  return object == object::Book && game.CurrentRoom == room::BlueCave &&
+         game.ObjectRoom[object::Book] != room::BlueCave &&
+         game.ObjectHeld[object::Book] != kCarried;
 }
 
 // A known object that is elsewhere; the greengrocer's cucumbers are on show, but not yours.
 void NotHere(int object) {
-  if (object == kCucumber && game.CurrentRoom == room::Greengrocers) {
+  if (object == object::Cucumber && game.CurrentRoom == room::Greengrocers) {
     PrintLine(msg::ExamineShopCucumbers);
   } else {
     PrintCantSee(play.ObjectName[object]);

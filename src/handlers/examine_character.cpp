@@ -187,7 +187,7 @@ constexpr Description kDescriptions[] = {
   {[](int c, bool) { return Is(c, chr::kBanner, chr::kSign) && world::PlayerIn(room::ClubStreet); },
    [] { PrintLine(msg::ExamineBannerClub); }},
   {[](int c, bool) {
-     return c == chr::kHole && (world::PlayerIn(room::FootOfGlacier) || (world::PlayerIn(room::PiratesCellar) && game.ObjectRoom[39] < 52) ||
+     return c == chr::kHole && (world::PlayerIn(room::FootOfGlacier) || (world::PlayerIn(room::PiratesCellar) && game.ObjectRoom[object::Pig] < 52) ||
                                 (world::PlayerIn(room::TrollsCave) && game.ExitNorth[room::TrollsCave] == room::LongTunnel));
    },
    HoleWithAQuestion},

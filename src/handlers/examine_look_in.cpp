@@ -14,14 +14,13 @@ namespace {
 using parser::CommandContains;
 using text::PrintLine;
 
-constexpr int kSack = 30, kPig = 39, kMirror = 13;
 constexpr Byte kInTheSafe = 51;  // the mirror's place from the bang until somebody looks
 
 void LookIntoObject(int object) {
   play.ItObject = static_cast<Byte>(object);
-  if (object == kSack) {
+  if (object == object::Sack) {
     PrintLine(msg::LookInSack);
-  } else if (object == kPig) {
+  } else if (object == object::Pig) {
     PrintLine(msg::LookInPig);
   } else {
     PrintLine(msg::LookInNothing);
@@ -31,13 +30,13 @@ void LookIntoObject(int object) {
 // The bomb left the mirror lying in the open safe; looking in brings it out, once.
 bool MirrorInTheSafe() {
   return CommandContains("SAFE") && game.CurrentRoom == room::Guardroom &&
-         game.ObjectRoom[kMirror] == kInTheSafe;
+         game.ObjectRoom[object::Mirror] == kInTheSafe;
 }
 
 void TakeOutTheMirror() {
   play.ItObject = 0;
-  text::Print3L(msg::LookInSafeLeadIn, play.ObjectName[kMirror], msg::LookInSafeEnding);
-  game.ObjectRoom[kMirror] = room::Guardroom;
+  text::Print3L(msg::LookInSafeLeadIn, play.ObjectName[object::Mirror], msg::LookInSafeEnding);
+  game.ObjectRoom[object::Mirror] = room::Guardroom;
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ void Fuse() {
     if (with == 7) {
       game.PuzzleScore[16] = 75;
       game.ExitSouth[room::BlueCave] = room::PaintedCave;
-      text::Print3L(msg::FuseDoneOpen, worldtext::ObjectNoun[7], ".");
+      text::Print3L(msg::FuseDoneOpen, worldtext::ObjectNoun[object::Spoon], ".");
     }
   }
   play.Handled = 1;

@@ -16,9 +16,6 @@ using text::Print3L;
 using text::PrintLine;
 using text::PrintText;
 
-constexpr int kBluefish = 3, kCard = 8, kTelegram = 16, kAqualung = 19, kBody = 25, kMedicine = 26,
-              kSkates = 27, kTape = 33, kCarrot = 35, kTicket = 38, kPig = 39;
-
 // The tailor's stage once the lever has brought him back with his aqualung to sell.
 constexpr Byte kAqualungForSale = 254, kCardDealDone = 253, kTailorGoneForGood = 255;
 
@@ -31,16 +28,16 @@ void LeavesThePlayer(int obj) {
 void GiveAtTheZoo(int obj) {
   if (game.WalrusWolfGone == 1) PrintLine(msg::GiveZooGone);
   if (game.WalrusWolfGone != 0) return;
-  if (obj != kMedicine) {
+  if (obj != object::Medicine) {
     PrintLine(msg::GiveZooWrongGift);
     return;
   }
   PrintText(msg::GiveZooCured);
-  Print3L(msg::GiveZooRewardLead, play.ObjectName[kBluefish], msg::GiveZooRewardTail);
+  Print3L(msg::GiveZooRewardLead, play.ObjectName[object::Bluefish], msg::GiveZooRewardTail);
   game.PuzzleScore[11] = 65;
-  LeavesThePlayer(kMedicine);
+  LeavesThePlayer(object::Medicine);
   game.WalrusWolfGone = 1;
-  game.ObjectHeld[kBluefish] = kCarried;
+  game.ObjectHeld[object::Bluefish] = kCarried;
 }
 
 // Room 8: once the lever has brought him home, the tailor swaps his aqualung for the card.
@@ -49,15 +46,15 @@ void GiveToTheTailor(int obj) {
     PrintLine(msg::GiveTailorAway);
     return;
   }
-  if (obj != kCard) PrintLine(msg::GiveTailorWrongGift);
+  if (obj != object::Card) PrintLine(msg::GiveTailorWrongGift);
   // Before the lever he has nothing to sell, so a card is no use to him yet.
-  if (obj == kCard && game.TailorStage != kAqualungForSale) PrintLine(msg::GiveTailorNotYet);
-  if (obj == kCard && game.TailorStage == kAqualungForSale) {
+  if (obj == object::Card && game.TailorStage != kAqualungForSale) PrintLine(msg::GiveTailorNotYet);
+  if (obj == object::Card && game.TailorStage == kAqualungForSale) {
     game.PuzzleScore[34] = 75;
     game.TailorStage = kCardDealDone;
-    LeavesThePlayer(kCard);
-    game.ObjectHeld[kAqualung] = kCarried;
-    Print3L(msg::GiveTailorDealLead, play.ObjectName[kAqualung], msg::GiveTailorDealTail);
+    LeavesThePlayer(object::Card);
+    game.ObjectHeld[object::Aqualung] = kCarried;
+    Print3L(msg::GiveTailorDealLead, play.ObjectName[object::Aqualung], msg::GiveTailorDealTail);
     game.TailorState = kTailorGoneForGood;
   }
 }
@@ -65,16 +62,16 @@ void GiveToTheTailor(int obj) {
 // Room 48: the pirate drops every gift on his heap, hands the body back, and runs off with
 // the tape.
 void GiveToThePirate(int obj) {
-  if (obj == kBody) {
+  if (obj == object::Body) {
     handlers::PirateReturnsBody();
     return;
   }
   PrintLine(msg::GivePirateDrops);
   game.ObjectHeld[obj] = kNotHeld;
   game.ObjectRoom[obj] = room::PiratesCellar;
-  if (obj == kTape) {
+  if (obj == object::Tape) {
     PrintLine(msg::GivePirateLeaves);
-    game.ObjectRoom[kTape] = 0;
+    game.ObjectRoom[object::Tape] = 0;
     game.PirateState = 1;
     game.PuzzleScore[29] = 75;
   }
@@ -89,41 +86,41 @@ void PayTheThief(int obj) {
   game.ObjectRoom[obj] = room::TopOfTheRock;
   game.ThiefState = 0;
   play.ThiefTimer = 0;
-  if (obj == kPig) {
-    game.ObjectRoom[kCarrot] = room::TopOfTheRock;
-    game.ObjectRoom[kPig] = 0;
+  if (obj == object::Pig) {
+    game.ObjectRoom[object::Carrot] = room::TopOfTheRock;
+    game.ObjectRoom[object::Pig] = 0;
     PrintText(msg::GiveThiefPig);
   }
-  if (obj == kTicket) {
+  if (obj == object::Ticket) {
     game.ThiefState = 1;
     PrintText(msg::GiveThiefTicket);
-    game.ObjectRoom[kTicket] = 0;
+    game.ObjectRoom[object::Ticket] = 0;
     game.PuzzleScore[39] = 40;
   }
-  if (obj == kBody) {
+  if (obj == object::Body) {
     Print3L(msg::GiveThiefBody1, msg::GiveThiefBody2, msg::GiveThiefBody3);
-    game.ObjectHeld[kBody] = kCarried;
-    game.ObjectRoom[kBody] = 0;
+    game.ObjectHeld[object::Body] = kCarried;
+    game.ObjectRoom[object::Body] = 0;
   }
-  if (obj != kBody) PrintLine(msg::GiveThiefLeaves);
+  if (obj != object::Body) PrintLine(msg::GiveThiefLeaves);
 }
 
 // Room 21: four tests in this order, each on ErnieState as it stands at that test, so the
 // telegram that sets it to 1 is not then taken for a wrong gift after it.
 void GiveToErnie(int obj) {
-  if (game.ErnieState == 1 && obj != kSkates) PrintLine(msg::GiveErnieWaiting);
-  if (game.ErnieState == 0 && obj == kTelegram) {
+  if (game.ErnieState == 1 && obj != object::Skates) PrintLine(msg::GiveErnieWaiting);
+  if (game.ErnieState == 0 && obj == object::Telegram) {
     Print3L(msg::GiveErnieTelegramLead, msg::GiveErnieTelegramPiece, msg::GiveErnieTelegramTail);
     game.ErnieState = 1;
-    LeavesThePlayer(kTelegram);
+    LeavesThePlayer(object::Telegram);
     game.PuzzleScore[31] = 70;
   }
-  if (game.ErnieState == 0 && obj != kTelegram) {
+  if (game.ErnieState == 0 && obj != object::Telegram) {
     Print3L(msg::GiveErnieAsksLead, play.ObjectName[obj], msg::GiveErnieAsksClosing);
   }
-  if (game.ErnieState == 1 && obj == kSkates) {
+  if (game.ErnieState == 1 && obj == object::Skates) {
     Print3L(msg::GiveErnieSkatesLead, msg::GiveErnieSkatesPiece, msg::GiveErnieSkatesTail);
-    LeavesThePlayer(kSkates);
+    LeavesThePlayer(object::Skates);
     game.ErnieState = 2;
     game.PuzzleScore[32] = 75;
   }
@@ -131,7 +128,7 @@ void GiveToErnie(int obj) {
 
 // Room 5: Yitshak keeps anything but the body.
 void GiveToYitshak(int obj) {
-  if (obj == kBody) {
+  if (obj == object::Body) {
     PrintLine(msg::GiveYitshakBody);
     return;
   }

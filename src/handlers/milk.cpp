@@ -17,20 +17,20 @@ void MilkMavis() {
   if (game.MilkState == 1 || game.MilkState == 4) PrintLine(msg::MilkWasted);
   if (game.MilkState == 0) {
     game.PuzzleScore[2] = 25;
-    text::Print3L(msg::MilkArticle, worldtext::ObjectNoun[22], msg::MilkFromMavis);
+    text::Print3L(msg::MilkArticle, worldtext::ObjectNoun[object::Milk], msg::MilkFromMavis);
     game.MilkState = 1;
-    game.ObjectRoom[22] = game.CurrentRoom;
-    play.ItObject = 22;
+    game.ObjectRoom[object::Milk] = game.CurrentRoom;
+    play.ItObject = object::Milk;
   }
   if (game.MilkState == 3) {
     game.PuzzleScore[3] = 25;
     PrintLine(msg::MilkCheese);
     game.MilkState = 4;
-    play.ItObject = 32;
-    game.ObjectRoom[32] = game.CurrentRoom;
+    play.ItObject = object::Cheese;
+    game.ObjectRoom[object::Cheese] = game.CurrentRoom;
   }
   // Cheese on the lake shore, however it got there, is more than the rats can bear.
-  if (game.ObjectRoom[32] == room::LakeShore && game.ExitEast[room::LakeShore] == 0) {
+  if (game.ObjectRoom[object::Cheese] == room::LakeShore && game.ExitEast[room::LakeShore] == 0) {
     game.PuzzleScore[21] = 100;
     PrintLine(msg::MilkRatsLeave);
     game.ExitEast[room::LakeShore] = room::Guardroom;

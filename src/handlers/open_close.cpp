@@ -31,13 +31,14 @@ void NotWith(std::string_view opening) {
 // The sewer's iron door, unlocked by the key of the green swap.
 void OpenIronDoor() {
   if (IronDoorOpen()) PrintLine(msg::OpenDoorAlreadyOpen);
-  if (game.ExitSouth[room::Sewer] == 0 && play.CommandObject == 10) {
+  if (game.ExitSouth[room::Sewer] == 0 && play.CommandObject == object::Key) {
     game.PuzzleScore[15] = 100;
     text::Print3L(msg::OpenDoorUnlocked1, msg::OpenDoorUnlocked2, msg::OpenDoorUnlocked3);
     game.ExitSouth[room::Sewer] = room::BlueCave;
   }
   if (game.ExitSouth[room::Sewer] == 0 && play.CommandObject == 0) parser::AskWhichObject();
-  if (game.ExitSouth[room::Sewer] == 0 && play.CommandObject > 0 && play.CommandObject != 10) {
+  if (game.ExitSouth[room::Sewer] == 0 && play.CommandObject > 0 &&
+      play.CommandObject != object::Key) {
     NotWith(msg::OpenDoorCannotOpen);
   }
 }
@@ -46,14 +47,15 @@ void OpenIronDoor() {
 // is by then, so the crowbar's success is not followed by a complaint that it is still shut.
 void OpenHatch() {
   if (game.GorillaState == kHatchOpen) PrintLine(msg::OpenHatchAlreadyOpen);
-  if (game.GorillaState == kHatchShut && play.CommandObject == 45) {
+  if (game.GorillaState == kHatchShut && play.CommandObject == object::Crowbar) {
     PrintLine(msg::OpenHatchOpens);
     game.GorillaState = kHatchOpen;
     game.ExitDown[room::SandyCave] = room::PiratesCellar;
   }
   if (game.GorillaState == kHatchShut) {
     if (play.CommandObject == 0) parser::AskWhichObject();
-    if (play.CommandObject > 0 && play.CommandObject != 45) NotWith(msg::OpenHatchCannotOpen);
+    if (play.CommandObject > 0 && play.CommandObject != object::Crowbar)
+      NotWith(msg::OpenHatchCannotOpen);
   }
   if (game.GorillaState == kHatchUnfound) PrintLine(msg::OpenWhichHatch);
 }
@@ -62,7 +64,7 @@ void OpenHatch() {
 // player takes it out. Once the mirror is out, carried or put down anywhere, the safe has
 // plainly been opened and says so.
 void OpenSafe() {
-  bool mirrorInSafe = game.ObjectRoom[13] == 0 && !world::Carried(13);
+  bool mirrorInSafe = game.ObjectRoom[object::Mirror] == 0 && !world::Carried(object::Mirror);
   if (mirrorInSafe || game.ExitUp[room::Guardroom] == 0) PrintLine(msg::OpenSafeCombination);
   if (!mirrorInSafe) PrintLine(msg::OpenSafeAlreadyOpen);
 }
@@ -71,7 +73,7 @@ void OpenSafe() {
 
 void Open() {
   if (parser::CommandContains(" PIG")) {
-    bool pigHere = world::LiesHere(39) || world::Carried(39);
+    bool pigHere = world::LiesHere(object::Pig) || world::Carried(object::Pig);
     PrintLine(pigHere ? msg::OpenPigSlot : msg::OpenPigNotHere);
     play.Handled = 1;
     return;

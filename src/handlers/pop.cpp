@@ -14,7 +14,8 @@ using text::PrintLine;
 
 void Burst() {
   text::PrintText(msg::PopBang);
-  text::Print3L(worldtext::ObjectNoun[4], msg::PopMeets, worldtext::ObjectNoun[34]);
+  text::Print3L(worldtext::ObjectNoun[object::Balloon], msg::PopMeets,
+                worldtext::ObjectNoun[object::Needle]);
   if (game.CurrentRoom == room::CliffTop) {
     PrintLine(msg::PopTermiteFlees);
     game.ExitNorth[room::CliffTop] = room::Headland;
@@ -29,8 +30,8 @@ void Burst() {
 }  // namespace
 
 void Pop() {
-  Byte balloon = game.ObjectHeld[4];
-  Byte needle = game.ObjectHeld[34];
+  Byte balloon = game.ObjectHeld[object::Balloon];
+  Byte needle = game.ObjectHeld[object::Needle];
   if (balloon == kCarried && game.BallBurst != 0) PrintLine(msg::PopAlreadyBurst);
   if (balloon == kCarried && needle == kCarried && game.BallBurst == 0) Burst();
   if (balloon == kCarried && needle == kNotHeld && game.BallBurst == 0) {

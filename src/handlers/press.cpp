@@ -19,10 +19,8 @@ namespace {
 using text::PrintLine;
 using text::PrintText;
 
-constexpr int kGloves = 15, kChair = 40, kEarmuffs = 44;
-
 bool WearingGloves() {
-  return game.ObjectHeld[kGloves] == kWorn;
+  return game.ObjectHeld[object::Gloves] == kWorn;
 }
 
 // The Rounds Bell of the Post Office starts the boxer's bout in the slide house once his
@@ -32,12 +30,12 @@ bool RingTheRoundsBell() {
     PressEnding();
     return false;
   }
-  if (game.BoxerState == 1 && !world::Carried(kChair) &&
-      game.ObjectRoom[kChair] == room::SlideHouse) {
+  if (game.BoxerState == 1 && !world::Carried(object::Chair) &&
+      game.ObjectRoom[object::Chair] == room::SlideHouse) {
     game.BoxerState = 2;
   } else if (game.BoxerState == 5) {
     game.BoxerState = 7;
-    game.ObjectRoom[kEarmuffs] = room::SlideHouse;
+    game.ObjectRoom[object::Earmuffs] = room::SlideHouse;
   } else {
     return false;
   }

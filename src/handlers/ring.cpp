@@ -3,13 +3,14 @@
 
 #include "core/state.h"
 #include "kob/messages.h"
+#include "kob/names.h"
 #include "text/printer.h"
 #include "world/objects.h"
 
 namespace kob::handlers {
 
 void Ring() {
-  if (world::Carried(31)) {
+  if (world::Carried(object::Bell)) {
     text::PrintLine(msg::RingBell);
     game.PuzzleScore[30] = 50;
     if (game.CurrentRoom == game.MavisRoom) {

@@ -14,11 +14,11 @@ void Spit() {
   text::PrintLine(msg::SpitDisgusting);
   if (game.SeedInMouth == 1) {
     text::PrintLine(msg::SpitSeed);
-    game.ObjectRoom[43] = game.CurrentRoom;
+    game.ObjectRoom[object::Seed] = game.CurrentRoom;
     game.SeedInMouth = 0;
     game.PuzzleScore[37] = 60;
-    play.ItObject = 43;
-    game.ObjectHeld[43] = kNotHeld;
+    play.ItObject = object::Seed;
+    game.ObjectHeld[object::Seed] = kNotHeld;
   }
   play.Handled = 1;
 }

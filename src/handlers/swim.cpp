@@ -24,15 +24,15 @@ bool IsSeasideRoom(int room) {
 // Out from the shore of room 30: the aqualung must be worn and the body left behind.
 void SwimOut() {
   PrintLine(msg::SwimOut);
-  if (world::Carried(25)) PrintLine(msg::SwimBodyDragsDown);
-  if (game.ObjectHeld[19] != kWorn || world::Carried(25)) {
+  if (world::Carried(object::Body)) PrintLine(msg::SwimBodyDragsDown);
+  if (game.ObjectHeld[object::Aqualung] != kWorn || world::Carried(object::Body)) {
     play.GameOver = true;
     return;
   }
-  if (world::Carried(12)) {
+  if (world::Carried(object::Torch)) {
     PrintText(msg::SwimTorchLost);
-    game.ObjectRoom[12] = room::LakeShore;
-    game.ObjectHeld[12] = kNotHeld;
+    game.ObjectRoom[object::Torch] = room::LakeShore;
+    game.ObjectHeld[object::Torch] = kNotHeld;
   }
   PrintLine(msg::SwimArrivesFarShore);
   game.CurrentRoom = room::LakeIsland;

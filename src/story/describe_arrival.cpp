@@ -34,10 +34,10 @@ void SlideDown() {
 // The climb from room 33 into room 34, too narrow for the aqualung.
 void ClimbToRoom34() {
   text::PrintText(msg::ClimbIntoRoom34);
-  if (game.ObjectHeld[19] != kNotHeld) {
+  if (game.ObjectHeld[object::Aqualung] != kNotHeld) {
     text::PrintText(msg::AqualungFallsBack);
-    game.ObjectRoom[19] = room::Guardroom;
-    game.ObjectHeld[19] = kNotHeld;
+    game.ObjectRoom[object::Aqualung] = room::Guardroom;
+    game.ObjectHeld[object::Aqualung] = kNotHeld;
   }
 }
 
@@ -94,10 +94,11 @@ void ArrivalEvents() {
 }
 
 void TakeChampagne() {
-  if (game.CurrentRoom != room::TemperanceCorner || !world::Carried(37)) return;
-  text::Print3L(msg::ChampagneTakenOpening, worldtext::ObjectNoun[37], msg::ChampagneTakenClosing);
-  game.ObjectHeld[37] = kNotHeld;
-  game.ObjectRoom[37] = 0;
+  if (game.CurrentRoom != room::TemperanceCorner || !world::Carried(object::Champers)) return;
+  text::Print3L(msg::ChampagneTakenOpening, worldtext::ObjectNoun[object::Champers],
+                msg::ChampagneTakenClosing);
+  game.ObjectHeld[object::Champers] = kNotHeld;
+  game.ObjectRoom[object::Champers] = 0;
 }
 
 // The troll's welcome on the way down into room 36, with the names of his makers.
@@ -112,10 +113,11 @@ void TrollSpeech() {
 }
 
 void GrogTakesKey() {
-  if (!world::Carried(10) || game.CurrentRoom != room::FruitCave || game.GorillaStep != 0) return;
+  if (!world::Carried(object::Key) || game.CurrentRoom != room::FruitCave || game.GorillaStep != 0)
+    return;
   text::PrintLine(msg::GrogTakesKey);
-  game.ObjectHeld[10] = kNotHeld;
-  game.ObjectRoom[10] = room::SandyCave;
+  game.ObjectHeld[object::Key] = kNotHeld;
+  game.ObjectRoom[object::Key] = room::SandyCave;
 }
 
 bool CowInSortingOffice() {
@@ -137,7 +139,7 @@ void ThiefFollows() {
 
 // The alarm that the tripwire set off, and the din of the vault; the earmuffs shut it out.
 void Noise() {
-  if (game.ObjectHeld[44] == kWorn) return;
+  if (game.ObjectHeld[object::Earmuffs] == kWorn) return;
   int r = game.CurrentRoom;
   if (r == 30 && game.TripwireSprung == 1) text::PrintLine(msg::Room30AlarmBell);
   if (r == 32 || r == 33) {

@@ -22,7 +22,7 @@ int Previous() {
 // Wearing the uniform past the doorman of room 13.
 void InUniform() {
   PrintText(msg::Room13InUniform);
-  if (world::Carried(25)) {
+  if (world::Carried(object::Body)) {
     PrintText(msg::Room13BodySeen);
     story::CaughtEnding();
     return;
@@ -33,9 +33,9 @@ void InUniform() {
 
 // The state of room 48's floor: the pig half dug up, the buried body or the empty hole.
 void Room48Floor() {
-  if (game.ObjectHeld[25] == kBuried) {
+  if (game.ObjectHeld[object::Body] == kBuried) {
     PrintText(msg::Room48BodyBuried);
-  } else if (game.ObjectHeld[25] != kGoneForGood && game.ObjectRoom[39] <= 50) {
+  } else if (game.ObjectHeld[object::Body] != kGoneForGood && game.ObjectRoom[object::Pig] <= 50) {
     PrintText(msg::Room48OpenHole);
   }
 }
@@ -43,15 +43,16 @@ void Room48Floor() {
 // The tailor's first meeting: he hands over the uniform and goes about his business.
 bool TailorGivesUniform() {
   return game.TailorStage == 0 && game.MavisWandering != 1 && game.TailorState == 0 &&
-         game.ObjectHeld[25] == kNotHeld;
+         game.ObjectHeld[object::Body] == kNotHeld;
 }
 void TailorsGift() {
   game.PuzzleScore[4] = 25;
   text::Print2(msg::TailorsGift1, msg::TailorsGift2);
   game.TailorStage = 255;
-  play.ItObject = 20;
-  game.ObjectHeld[20] = kCarried;
-  game.ObjectRoom[20] = 0;  // with the player now, so in no room, wherever a saved game had it
+  play.ItObject = object::Uniform;
+  game.ObjectHeld[object::Uniform] = kCarried;
+  game.ObjectRoom[object::Uniform] =
+      0;  // with the player now, so in no room, wherever a saved game had it
   game.TailorState = 1;
 }
 
@@ -89,7 +90,7 @@ void PassageClosed() {
 // The guard at the foot of the stairs of room 32, who knows a body when he sees one.
 void GuardAtStairs() {
   PrintText(msg::Room32GuardAtStairs);
-  if (world::Carried(25)) {
+  if (world::Carried(object::Body)) {
     PrintText(msg::Room32GuardSeesBody);
     play.GuardAlerted = 1;
     story::CaughtEnding();
@@ -98,7 +99,7 @@ void GuardAtStairs() {
 
 // The Mayor's periscopes in rooms 31 and 32 while the guard is out on his rounds.
 bool PeriscopeWatches() {
-  return game.GuardRoom > 1 && game.GuardRoom != game.CurrentRoom && world::Carried(25);
+  return game.GuardRoom > 1 && game.GuardRoom != game.CurrentRoom && world::Carried(object::Body);
 }
 void PeriscopeSeesBody() {
   PrintText(msg::PeriscopeSeesBody);
@@ -115,7 +116,8 @@ struct StateSentence {
 // The card stays known to the slot once it has been in it, but the slot shows it only while it
 // is there: a card taken out again is in the player's pocket, not sticking out of the wall.
 bool CardInTheSlot() {
-  return game.CardInserted == 1 && game.ObjectRoom[8] == room::TubeStation && !world::WithPlayer(8);
+  return game.CardInserted == 1 && game.ObjectRoom[object::Card] == room::TubeStation &&
+         !world::WithPlayer(object::Card);
 }
 
 // clang-format off
@@ -139,13 +141,13 @@ constexpr StateSentence kStateSentences[] = {
   {25, [] { return game.ExitSouth[room::Sewer] == room::BlueCave; },        [] { PrintText(msg::Room25SouthOpen); }},
   {26, [] { return game.ExitSouth[room::BlueCave] != room::PaintedCave; },        [] { PrintText(msg::Room26Forcefield); }},
   {50, [] { return game.ThiefState == 1; },            [] { PrintText(msg::Room50ThiefPaid); }},
-  {50, [] { return world::LiesHere(35); },                    [] { PrintText(msg::Room50CarrotAwash); }},
+  {50, [] { return world::LiesHere(object::Carrot); },                    [] { PrintText(msg::Room50CarrotAwash); }},
   {50, [] { return game.ThiefState == 0; },            [] { PrintText(msg::Room50ThiefWaits); }},
   {7,  [] { return game.WalrusWolfGone == 0; },
        [] { text::Print2(msg::Room7Walrus, msg::Room7Wolf); }},
-  {13, [] { return game.ObjectHeld[20] == kWorn && Previous() == 12; }, InUniform},
+  {13, [] { return game.ObjectHeld[object::Uniform] == kWorn && Previous() == 12; }, InUniform},
   {30, [] { return game.ExitEast[room::LakeShore] == 0; },          [] { PrintText(msg::Room30RatsBarTheWay); }},
-  {48, [] { return game.ObjectRoom[39] == 51; },       [] { PrintText(msg::Room48PigShowing); }},
+  {48, [] { return game.ObjectRoom[object::Pig] == 51; },       [] { PrintText(msg::Room48PigShowing); }},
   {48, [] { return true; },                            Room48Floor},
   {48, [] { return game.PirateState == 0; },           [] { PrintText(msg::Room48Pirate); }},
   {21, [] { return game.ErnieState == 0; },          [] { PrintText(msg::Room21ErnieWaits); }},

@@ -17,9 +17,10 @@ namespace {
 
 // The pieces of the caught ending that say where the body was found.
 std::string_view WhereTheBodyWas() {
-  if (game.CurrentRoom == room::PiratesCellar && game.ObjectHeld[25] == kBuried)
+  if (game.CurrentRoom == room::PiratesCellar && game.ObjectHeld[object::Body] == kBuried)
     return msg::CaughtBodyBuried;
-  if (game.ObjectRoom[25] == game.CurrentRoom || world::Carried(25)) return msg::CaughtBodyHere;
+  if (game.ObjectRoom[object::Body] == game.CurrentRoom || world::Carried(object::Body))
+    return msg::CaughtBodyHere;
   return msg::CaughtBodyElsewhere;
 }
 
@@ -62,7 +63,7 @@ void TailorSeesBody() {
 
 void Room17Alarm() {
   text::PrintText(msg::SortingOfficeAlarm);
-  if (game.ObjectRoom[25] == room::PostOffice || world::Carried(25)) {
+  if (game.ObjectRoom[object::Body] == room::PostOffice || world::Carried(object::Body)) {
     std::string words(msg::SortingOfficeNamesHim);
     words += game.PostmanName.View();
     words += msg::SortingOfficeNameClosing;
@@ -85,8 +86,9 @@ void BodySearch() {
     return;
   }
   if (game.ExitNorth[room::SandyCave] != 0) return;
-  if (world::Carried(25) && !HiddenFromSearch(game.CurrentRoom)) CaughtEnding();
-  if (game.ObjectHeld[25] == kNotHeld && !HiddenFromSearch(game.ObjectRoom[25])) CaughtEnding();
+  if (world::Carried(object::Body) && !HiddenFromSearch(game.CurrentRoom)) CaughtEnding();
+  if (game.ObjectHeld[object::Body] == kNotHeld && !HiddenFromSearch(game.ObjectRoom[object::Body]))
+    CaughtEnding();
 }
 
 void IllnessDeath() {

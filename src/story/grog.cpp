@@ -28,15 +28,17 @@ void WorkAtTheHatch() {
 // Room 48 as Grog likes it: a buried body is taken away for good, a body lying about is
 // buried, and everything else on the floor disappears.
 void TidyRoom48() {
-  if (game.ObjectHeld[25] == kBuried) {
-    game.ObjectHeld[25] = kGoneForGood;
-    game.ObjectRoom[25] = 0;
-  } else if (game.ObjectRoom[25] == room::PiratesCellar && game.ObjectHeld[25] == kNotHeld) {
-    game.ObjectHeld[25] = kBuried;
-    game.ObjectRoom[25] = 0;
+  if (game.ObjectHeld[object::Body] == kBuried) {
+    game.ObjectHeld[object::Body] = kGoneForGood;
+    game.ObjectRoom[object::Body] = 0;
+  } else if (game.ObjectRoom[object::Body] == room::PiratesCellar &&
+             game.ObjectHeld[object::Body] == kNotHeld) {
+    game.ObjectHeld[object::Body] = kBuried;
+    game.ObjectRoom[object::Body] = 0;
   }
   for (int object = 1; object <= kObjectCount; ++object)
-    if (object != 25 && game.ObjectRoom[object] == room::PiratesCellar && !world::Carried(object))
+    if (object != object::Body && game.ObjectRoom[object] == room::PiratesCellar &&
+        !world::Carried(object))
       game.ObjectRoom[object] = 0;
 }
 

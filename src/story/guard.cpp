@@ -15,15 +15,17 @@ namespace {
 // The guard looks about the room he stands in before he moves on.
 bool BodyInSight() {
   int room = game.GuardRoom;
-  return (room == 48 && game.ObjectHeld[25] == kBuried) || game.ObjectRoom[25] == room ||
-         (room == game.CurrentRoom && world::Carried(25));
+  return (room == 48 && game.ObjectHeld[object::Body] == kBuried) ||
+         game.ObjectRoom[object::Body] == room ||
+         (room == game.CurrentRoom && world::Carried(object::Body));
 }
 
 void BodyFound() {
   play.GuardAlerted = 1;
   if (game.CurrentRoom == game.GuardRoom) {
     text::PrintText(msg::GuardSeesYou);
-    bool buried = game.CurrentRoom == room::PiratesCellar && game.ObjectHeld[25] == kBuried;
+    bool buried =
+        game.CurrentRoom == room::PiratesCellar && game.ObjectHeld[object::Body] == kBuried;
     text::PrintLine(buried ? msg::GuardFindsBuriedBody : msg::GuardFindsBody);
   }
   CaughtEnding();

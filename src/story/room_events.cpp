@@ -33,7 +33,7 @@ void QuarterToThree() {
 // Nobody stays in room 13 without the uniform: the player is back in room 12 before the
 // next prompt, undescribed.
 void Room13Doorman() {
-  if (game.CurrentRoom != room::PoliceStation || game.ObjectHeld[20] == kWorn) return;
+  if (game.CurrentRoom != room::PoliceStation || game.ObjectHeld[object::Uniform] == kWorn) return;
   text::PrintLine(msg::Room13ThrownOut);
   game.PreviousRoom = room::StationRoad;
   if (game.MavisWandering == 1) game.MavisRoom = room::StationRoad;
@@ -78,7 +78,7 @@ void AlanBackInRoom40() {
 // Without the spiked boots nobody keeps his feet on the glacier: the player slides back down
 // to room 44, which is described as he lands.
 void Room47Ice() {
-  if (game.CurrentRoom != room::OnTheGlacier || game.ObjectHeld[28] == kWorn) return;
+  if (game.CurrentRoom != room::OnTheGlacier || game.ObjectHeld[object::Boots] == kWorn) return;
   text::PrintLine(msg::Room47Slip);
   game.CurrentRoom = room::FootOfGlacier;
   story::DescribeRoom();
@@ -114,7 +114,7 @@ void MavisFollowing() {
 
 void TailorAndBody() {
   if (game.CurrentRoom != room::TailorsShop || game.TailorState != 0) return;
-  if (world::Carried(25) || game.ObjectRoom[25] == room::TailorsShop) {
+  if (world::Carried(object::Body) || game.ObjectRoom[object::Body] == room::TailorsShop) {
     TailorSeesBody();
     text::EmptyLine();
   }
@@ -128,7 +128,7 @@ void BodyTimer() {
 
 // Room 34 is deadly to unprotected ears.
 void Room34Noise() {
-  if (game.CurrentRoom != room::CliffTop || game.ObjectHeld[44] == kWorn) return;
+  if (game.CurrentRoom != room::CliffTop || game.ObjectHeld[object::Earmuffs] == kWorn) return;
   text::Print3L(msg::Room34Fatal1, msg::Room34Fatal2, msg::Room34Fatal3);
   play.GameOver = true;
 }

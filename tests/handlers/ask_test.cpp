@@ -119,7 +119,7 @@ TEST_F(AskTest, SceneryGivesNoAnswerAndLeavesAQuestion) {
 TEST_F(AskTest, AnObjectAsTopicBecomesIt) {
   Ask("ASK ALAN ABOUT THE TAPE", {0});
   EXPECT_TRUE(Said(msg::AskAlanTape));
-  EXPECT_EQ(play.ItObject, 33);
+  EXPECT_EQ(play.ItObject, object::Tape);
 }
 
 TEST_F(AskTest, BadInputGetsTheRulesReplies) {

@@ -55,13 +55,14 @@ TEST_F(AttackTest, ASecondBlowFindsThePostmanAlreadyDead) {
   MeetThePostmanIn(20);
   QueueBobDakumir();
   Command("kill postman");
-  game.ObjectRoom[25] = 0;  // the body taken away meanwhile: the second blow must not return it
-  game.ObjectHeld[25] = kCarried;
+  game.ObjectRoom[object::Body] =
+      0;  // the body taken away meanwhile: the second blow must not return it
+  game.ObjectHeld[object::Body] = kCarried;
   Command("hit the postman");
   EXPECT_TRUE(Said(msg::AttackPostmanAlreadyDead));
   EXPECT_FALSE(Said(msg::AttackPostmanFlattened));
   EXPECT_EQ(game.PostmanName, "Bob Dakumir") << "no new name is drawn";
-  EXPECT_EQ(game.ObjectRoom[25], 0);
+  EXPECT_EQ(game.ObjectRoom[object::Body], 0);
 }
 
 TEST_F(AttackTest, ANameWithAFilteredWordIsDrawnAgainFromTheStart) {
@@ -190,14 +191,14 @@ TEST_F(AttackTest, NamedButNotCarriedOrCarriedButNobodyToHit) {
     Byte spadeHeld;
     std::string reply;
   } cases[] = {
-      {kNotHeld, Plain(msg::AttackNotCarryingLead) + Plain(play.ObjectName[23]) +
+      {kNotHeld, Plain(msg::AttackNotCarryingLead) + Plain(play.ObjectName[object::Spade]) +
                      Plain(msg::AttackNotCarryingEnd)},
-      {kCarried, Plain(msg::AttackWeaponLead) + Plain(worldtext::ObjectNoun[23]) +
+      {kCarried, Plain(msg::AttackWeaponLead) + Plain(worldtext::ObjectNoun[object::Spade]) +
                      Plain(msg::AttackWeaponEnd)},
   };
   for (const Case& c : cases) {
-    game.ObjectHeld[23] = c.spadeHeld;
-    game.ObjectRoom[23] = c.spadeHeld == kCarried ? 0 : 6;
+    game.ObjectHeld[object::Spade] = c.spadeHeld;
+    game.ObjectRoom[object::Spade] = c.spadeHeld == kCarried ? 0 : 6;
     EXPECT_TRUE(Shows(Command("hit spade"), c.reply)) << int{c.spadeHeld};
   }
 }
@@ -205,8 +206,8 @@ TEST_F(AttackTest, NamedButNotCarriedOrCarriedButNobodyToHit) {
 TEST_F(AttackTest, OnlyTheLowestNumberedMissingObjectIsNamed) {
   // The torch (12) and the spade (23) are both named, neither is carried.
   Command("hit the spade with the torch");
-  EXPECT_TRUE(Shows(console.Transcript(), Plain(play.ObjectName[12])));
-  EXPECT_FALSE(Shows(console.Transcript(), Plain(play.ObjectName[23])));
+  EXPECT_TRUE(Shows(console.Transcript(), Plain(play.ObjectName[object::Torch])));
+  EXPECT_FALSE(Shows(console.Transcript(), Plain(play.ObjectName[object::Spade])));
 }
 
 TEST_F(AttackTest, AttackingNothingAsksWhatToAttack) {

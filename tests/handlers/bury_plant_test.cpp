@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "handlers/inline_verb_fixture.h"
+#include "kob/names.h"
 #include "kob/world_text.h"
 
 namespace kob::testing {
@@ -12,13 +13,13 @@ namespace {
 class BuryPlantTest : public InlineVerbTest {
  protected:
   static std::string Planted() {
-    return Plain(msg::PlantVine) + Plain(msg::PlantBirdOpen) + Plain(worldtext::ObjectNoun[38]) +
-           Plain(msg::PlantBirdClose) + "\n";
+    return Plain(msg::PlantVine) + Plain(msg::PlantBirdOpen) +
+           Plain(worldtext::ObjectNoun[object::Ticket]) + Plain(msg::PlantBirdClose) + "\n";
   }
   static void ExpectPlanted(int room) {
-    EXPECT_EQ(game.ObjectRoom[43], 0);
-    EXPECT_EQ(game.ObjectHeld[43], kNotHeld);
-    EXPECT_EQ(game.ObjectRoom[38], room);
+    EXPECT_EQ(game.ObjectRoom[object::Seed], 0);
+    EXPECT_EQ(game.ObjectHeld[object::Seed], kNotHeld);
+    EXPECT_EQ(game.ObjectRoom[object::Ticket], room);
     EXPECT_EQ(game.PuzzleScore[38], 60);
   }
 };
@@ -50,7 +51,7 @@ TEST_F(BuryPlantTest, NothingGrowsIndoorsOrWithoutTheSeed) {
     NewGame();
     if (c.seed) Give(43);
     EXPECT_EQ(TypedIn(c.room, c.typed), c.reply) << c.typed << " in " << c.room;
-    EXPECT_EQ(game.ObjectRoom[38], 0);
+    EXPECT_EQ(game.ObjectRoom[object::Ticket], 0);
     EXPECT_EQ(game.PuzzleScore[38], 0);
   }
 }
@@ -60,7 +61,7 @@ TEST_F(BuryPlantTest, BuryingAnythingElse) {
   EXPECT_EQ(TypedIn(1, "bury torch"), Line(msg::NotCarryingThat)) << "the torch is not carried";
   Give(12);
   EXPECT_EQ(TypedIn(1, "bury torch"), Line(msg::BuryWhy));
-  EXPECT_EQ(game.ObjectHeld[12], kCarried);
+  EXPECT_EQ(game.ObjectHeld[object::Torch], kCarried);
 }
 
 TEST_F(BuryPlantTest, TheBodyInItsThreeCases) {
@@ -83,10 +84,10 @@ TEST_F(BuryPlantTest, TheBodyInItsThreeCases) {
     NewGame();
     Give(25);
     game.PirateState = c.pirate;
-    game.ObjectRoom[39] = static_cast<Byte>(c.pigRoom);
+    game.ObjectRoom[object::Pig] = static_cast<Byte>(c.pigRoom);
     EXPECT_EQ(TypedIn(c.room, "bury body"), c.reply) << c.room << " pig " << c.pigRoom;
-    EXPECT_EQ(game.ObjectHeld[25], c.heldAfter) << c.room << " pig " << c.pigRoom;
-    EXPECT_EQ(game.ObjectRoom[25], c.roomAfter) << c.room << " pig " << c.pigRoom;
+    EXPECT_EQ(game.ObjectHeld[object::Body], c.heldAfter) << c.room << " pig " << c.pigRoom;
+    EXPECT_EQ(game.ObjectRoom[object::Body], c.roomAfter) << c.room << " pig " << c.pigRoom;
   }
 }
 

@@ -21,19 +21,19 @@ class BuyTest : public CommandTest {
     return Unwrapped(Command(typed));
   }
   std::string Bought() const {
-    return Plain(msg::BuyCucumberLead) + Plain(play.ObjectName[5]) + Plain(msg::BuyCucumberTail) +
-           "\n";
+    return Plain(msg::BuyCucumberLead) + Plain(play.ObjectName[object::Cucumber]) +
+           Plain(msg::BuyCucumberTail) + "\n";
   }
 };
 
 TEST_F(BuyTest, TheCucumberIsBoughtOnceWithTheMoney) {
   Give(11);
   EXPECT_EQ(BuyIn(15, "buy a cucumber"), Bought());
-  EXPECT_EQ(game.ObjectHeld[5], kCarried);
-  EXPECT_EQ(game.ObjectHeld[11], kNotHeld);
-  EXPECT_EQ(game.ObjectRoom[11], 0);
+  EXPECT_EQ(game.ObjectHeld[object::Cucumber], kCarried);
+  EXPECT_EQ(game.ObjectHeld[object::Money], kNotHeld);
+  EXPECT_EQ(game.ObjectRoom[object::Money], 0);
   EXPECT_EQ(game.GorillaRoom, 1);
-  EXPECT_EQ(play.ItObject, 5);
+  EXPECT_EQ(play.ItObject, object::Cucumber);
   Give(8);  // the card now, since the money has gone
   EXPECT_EQ(BuyIn(15, "pay the box"), Plain(msg::BuyCucumberAgain) + "\n");
 }
@@ -42,9 +42,9 @@ TEST_F(BuyTest, TheCardPaysAndTheMoneyLeavesTheGameWhereverItIs) {
   Give(8);
   Place(11, 46);  // still in the buzzards' nest
   EXPECT_EQ(BuyIn(15), Bought());
-  EXPECT_EQ(game.ObjectHeld[5], kCarried);
-  EXPECT_EQ(game.ObjectRoom[11], 0);
-  EXPECT_EQ(game.ObjectHeld[8], kCarried) << "the card is not used up";
+  EXPECT_EQ(game.ObjectHeld[object::Cucumber], kCarried);
+  EXPECT_EQ(game.ObjectRoom[object::Money], 0);
+  EXPECT_EQ(game.ObjectHeld[object::Card], kCarried) << "the card is not used up";
 }
 
 TEST_F(BuyTest, OnceGrogWalksTheHonestyBoxIsSilent) {
@@ -52,8 +52,8 @@ TEST_F(BuyTest, OnceGrogWalksTheHonestyBoxIsSilent) {
   game.GorillaRoom = room::SandyCave;  // his room on the walk, no longer the bought flag
   EXPECT_EQ(BuyIn(15), "");
   EXPECT_EQ(play.Handled, 1);
-  EXPECT_EQ(game.ObjectHeld[5], kNotHeld);
-  EXPECT_EQ(game.ObjectHeld[11], kCarried);
+  EXPECT_EQ(game.ObjectHeld[object::Cucumber], kNotHeld);
+  EXPECT_EQ(game.ObjectHeld[object::Money], kCarried);
 }
 
 TEST_F(BuyTest, NothingToPayWithIsAllThatIsSaid) {
@@ -69,7 +69,7 @@ TEST_F(BuyTest, YitshakAnswersMoneyThenCard) {
   Give(8);
   EXPECT_EQ(BuyIn(5, "buy a word"),
             Plain(msg::BuyYitshakMoney) + "\n" + Plain(msg::BuyYitshakCard) + "\n");
-  EXPECT_EQ(game.ObjectHeld[11], kCarried);
+  EXPECT_EQ(game.ObjectHeld[object::Money], kCarried);
 }
 
 TEST_F(BuyTest, ElsewhereNothingIsForSale) {
@@ -81,11 +81,12 @@ TEST_F(BuyTest, ElsewhereNothingIsForSale) {
 TEST_F(BuyTest, TheTailorWantsACardOnceHeSellsTheAqualung) {
   Give(11);
   game.TailorStage = 254;
-  EXPECT_EQ(BuyIn(8, "buy aqualung"), Plain(msg::BuyTailorWantsLead) + Plain(play.ObjectName[8]) +
+  EXPECT_EQ(BuyIn(8, "buy aqualung"), Plain(msg::BuyTailorWantsLead) +
+                                          Plain(play.ObjectName[object::Card]) +
                                           Plain(msg::BuyTailorWantsClosing) + "\n");
   Give(8);
   EXPECT_EQ(BuyIn(8, "buy aqualung"), Plain(msg::BuyTailorSeesCard) + "\n");
-  EXPECT_EQ(game.ObjectHeld[19], kNotHeld) << "buying is not giving";
+  EXPECT_EQ(game.ObjectHeld[object::Aqualung], kNotHeld) << "buying is not giving";
   game.TailorStage = 0;
   EXPECT_EQ(BuyIn(8), "") << "he has nothing to sell yet";
   game.TailorState = 1;

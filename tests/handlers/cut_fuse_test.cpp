@@ -20,7 +20,7 @@ TEST_F(CutFuseTest, CutWithNothingCarriedOnlyAsksWhichObject) {
 TEST_F(CutFuseTest, CutNamesWhatIsNotCarried) {
   Place(4, 42);
   EXPECT_EQ(TypedIn(42, "cut balloon"), Plain(msg::NotCarryingLeadIn) + "a yellow balloon\n");
-  EXPECT_EQ(play.ItObject, 4);
+  EXPECT_EQ(play.ItObject, object::Balloon);
 }
 
 TEST_F(CutFuseTest, CutAnswersForEachTool) {
@@ -46,7 +46,7 @@ TEST_F(CutFuseTest, CutAnswersForEachTool) {
 TEST_F(CutFuseTest, TheSpoonFusesTheForcefieldOnce) {
   Give(7);
   EXPECT_EQ(TypedIn(26, "fuse forcefield with spoon"),
-            Plain(msg::FuseDoneOpen) + Plain(worldtext::ObjectNoun[7]) + ".\n");
+            Plain(msg::FuseDoneOpen) + Plain(worldtext::ObjectNoun[object::Spoon]) + ".\n");
   EXPECT_EQ(game.ExitSouth[room::BlueCave], room::PaintedCave);
   EXPECT_EQ(game.PuzzleScore[16], 75);
 
@@ -63,7 +63,7 @@ TEST_F(CutFuseTest, TheForcefieldRefusesAnythingButTheSpoon) {
     std::string reply;
   } cases[] = {
       {26, 12, "fuse forcefield with torch",
-       Plain(msg::FuseCannotOpen) + Plain(worldtext::ObjectNoun[12]) + "!\n"},
+       Plain(msg::FuseCannotOpen) + Plain(worldtext::ObjectNoun[object::Torch]) + "!\n"},
       {26, 0, "fuse forcefield", Line(msg::WhichObjectQuestion)},
       {25, 7, "fuse spoon", Refusal("fus")},
   };

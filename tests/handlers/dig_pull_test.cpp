@@ -37,7 +37,7 @@ TEST_F(DigPullTest, TheBombWaitsUntilErnieHasGone) {
   EXPECT_EQ(game.BombDug, 0);
   game.ErnieState = 2;
   DigIn(21);
-  EXPECT_EQ(game.ObjectRoom[21], room::DeckchairBeach);
+  EXPECT_EQ(game.ObjectRoom[object::Bomb], room::DeckchairBeach);
   EXPECT_EQ(game.PuzzleScore[7], 50);
   console.ClearTranscript();
   DigIn(21);
@@ -56,15 +56,15 @@ TEST_F(DigPullTest, TheHatchIsFoundOnce) {
 }
 
 TEST_F(DigPullTest, TheCellarGivesUpOneLayerPerDig) {
-  EXPECT_EQ(game.ObjectRoom[39], 52);
+  EXPECT_EQ(game.ObjectRoom[object::Pig], 52);
   DigIn(48);
-  EXPECT_EQ(game.ObjectRoom[39], 51);  // not straight on to 48: the test for 51 came first
+  EXPECT_EQ(game.ObjectRoom[object::Pig], 51);  // not straight on to 48: the test for 51 came first
   DigIn(48);
-  EXPECT_EQ(game.ObjectRoom[39], room::PiratesCellar);
-  game.ObjectHeld[25] = kBuried;
+  EXPECT_EQ(game.ObjectRoom[object::Pig], room::PiratesCellar);
+  game.ObjectHeld[object::Body] = kBuried;
   DigIn(48);
-  EXPECT_EQ(game.ObjectHeld[25], kNotHeld);
-  EXPECT_EQ(game.ObjectRoom[25], room::PiratesCellar);
+  EXPECT_EQ(game.ObjectHeld[object::Body], kNotHeld);
+  EXPECT_EQ(game.ObjectRoom[object::Body], room::PiratesCellar);
   console.ClearTranscript();
   DigIn(48);
   EXPECT_TRUE(Said(msg::DigNothingMore));

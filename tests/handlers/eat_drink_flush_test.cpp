@@ -54,23 +54,23 @@ TEST_F(EatTest, TheSeedIsRefusedAndStays) {
   Command("eat seed");
   EXPECT_TRUE(Said(msg::EatSeed));
   EXPECT_FALSE(Said(msg::EatCannotLead));
-  EXPECT_EQ(game.ObjectHeld[43], kCarried);
+  EXPECT_EQ(game.ObjectHeld[object::Seed], kCarried);
 }
 
 TEST_F(EatTest, TheInedibleAreNamedByTheirShortNoun) {
   Give(2);  // the red flag
   EXPECT_TRUE(Shows(Command("eat flag"), Plain(msg::EatCannotLead) + "flag!"));
-  EXPECT_EQ(game.ObjectHeld[2], kCarried);
+  EXPECT_EQ(game.ObjectHeld[object::Flag], kCarried);
   Give(20, kWorn);  // worn things count as the player's too
   EXPECT_TRUE(Shows(Command("eat uniform"), Plain(msg::EatCannotLead) + "uniform!"));
 }
 
 TEST_F(EatTest, NothingNamedIsNotCarried) {
-  play.ItObject = 12;
+  play.ItObject = object::Torch;
   Place(5, 15);  // lying in the shop is not carrying
   EXPECT_EQ(Unwrapped(Command("eat cucumber")), Plain(msg::NotCarryingThat) + "\n");
   EXPECT_EQ(play.ItObject, 0);
-  EXPECT_EQ(game.ObjectRoom[5], room::Greengrocers);
+  EXPECT_EQ(game.ObjectRoom[object::Cucumber], room::Greengrocers);
 }
 
 TEST_F(EatTest, TheFruitWallOpensOnceAndStartsTheIllness) {
@@ -81,9 +81,10 @@ TEST_F(EatTest, TheFruitWallOpensOnceAndStartsTheIllness) {
   EXPECT_TRUE(Said(msg::EatFruitWall));
   EXPECT_EQ(game.ExitSouth[room::FruitCave], room::Sewer);
   EXPECT_EQ(game.GuardStep, 1);
-  EXPECT_EQ(game.ObjectHeld[5], kCarried);
+  EXPECT_EQ(game.ObjectHeld[object::Cucumber], kCarried);
   EXPECT_FALSE(Said(msg::EatenLead));
-  EXPECT_EQ(play.ItObject, 5) << "the chain's last entry makes the named cucumber IT";
+  EXPECT_EQ(play.ItObject, object::Cucumber)
+      << "the chain's last entry makes the named cucumber IT";
 
   game.GuardStep = 6;  // the illness has moved on; a second helping does not restart it
   std::string shown = Unwrapped(Command("eat fruit"));
@@ -94,7 +95,7 @@ TEST_F(EatTest, TheFruitWallOpensOnceAndStartsTheIllness) {
 
 TEST_F(EatTest, TheWallAloneLeavesItPointingAtNothing) {
   game.CurrentRoom = room::FruitCave;
-  play.ItObject = 12;
+  play.ItObject = object::Torch;
   Command("eat wall");
   EXPECT_EQ(game.ExitSouth[room::FruitCave], room::Sewer);
   EXPECT_EQ(play.ItObject, 255);
@@ -138,8 +139,8 @@ TEST_F(DrinkTest, WhatEachDrinkDoes) {
 TEST_F(DrinkTest, OtherThingsAreNamedInFull) {
   Give(12);
   EXPECT_TRUE(Shows(Command("drink the torch"),
-                    Plain(msg::DrinkCannotLead) + Plain(play.ObjectName[12]) + "!"));
-  EXPECT_EQ(play.ItObject, 12);
+                    Plain(msg::DrinkCannotLead) + Plain(play.ObjectName[object::Torch]) + "!"));
+  EXPECT_EQ(play.ItObject, object::Torch);
   EXPECT_EQ(Unwrapped(Command("drink water")), Plain(msg::NotCarryingThat) + "\n");
 }
 
@@ -152,12 +153,12 @@ TEST_F(DrinkTest, TheChampersScattersEverythingWornToo) {
   // One draw per belonging in object order (torch, uniform, earmuffs), then the player's.
   sys::QueueRandomDraws({2, 9, 19, 0});
   Command("drink the champers");
-  EXPECT_EQ(game.ObjectRoom[12], room::ZooGate);
-  EXPECT_EQ(game.ObjectRoom[20], room::PinkParlour);
-  EXPECT_EQ(game.ObjectRoom[44], room::Promenade);
+  EXPECT_EQ(game.ObjectRoom[object::Torch], room::ZooGate);
+  EXPECT_EQ(game.ObjectRoom[object::Uniform], room::PinkParlour);
+  EXPECT_EQ(game.ObjectRoom[object::Earmuffs], room::Promenade);
   for (int object : {12, 20, 44}) EXPECT_EQ(game.ObjectHeld[object], kNotHeld) << object;
-  EXPECT_EQ(game.ObjectRoom[37], 0);
-  EXPECT_EQ(game.ObjectHeld[37], kNotHeld);
+  EXPECT_EQ(game.ObjectRoom[object::Champers], 0);
+  EXPECT_EQ(game.ObjectHeld[object::Champers], kNotHeld);
   EXPECT_EQ(game.CurrentRoom, room::TownSquare);
   EXPECT_EQ(game.SeedInMouth, 1);
   EXPECT_EQ(game.PuzzleScore[36], 40);
@@ -172,7 +173,7 @@ class FlushTest : public CommandTest {
 };
 
 TEST_F(FlushTest, PullingTheHandleWithNothingInThePan) {
-  play.ItObject = 12;
+  play.ItObject = object::Torch;
   for (std::string_view typed : {"flush", "flush the loo", "flush toilet"}) {
     EXPECT_EQ(Unwrapped(Command(typed)), Plain(msg::FlushTheLoo) + "\n") << typed;
     EXPECT_EQ(play.ItObject, 255) << typed;
@@ -184,15 +185,15 @@ TEST_F(FlushTest, TheKeyComesOutInTheSewer) {
   std::string shown = Command("flush key");
   EXPECT_TRUE(Shows(shown, Plain(msg::FlushedLead) + "key" + Plain(msg::FlushedTail)));
   EXPECT_TRUE(Said(msg::FlushTheLoo));
-  EXPECT_EQ(game.ObjectHeld[10], kNotHeld);
-  EXPECT_EQ(game.ObjectRoom[10], room::Sewer);
-  EXPECT_EQ(play.ItObject, 10);
+  EXPECT_EQ(game.ObjectHeld[object::Key], kNotHeld);
+  EXPECT_EQ(game.ObjectRoom[object::Key], room::Sewer);
+  EXPECT_EQ(play.ItObject, object::Key);
 }
 
 TEST_F(FlushTest, TheBodyAndTheChairWillNotGo) {
   for (int object : {25, 40}) {
     Give(object);
-    std::string typed = object == 25 ? "flush body" : "flush the chair";
+    std::string typed = object == object::Body ? "flush body" : "flush the chair";
     EXPECT_EQ(Unwrapped(Command(typed)), Plain(msg::FlushTooBig) + "\n") << typed;
     EXPECT_EQ(game.ObjectHeld[object], kCarried) << typed;
     EXPECT_EQ(play.ItObject, object) << typed << ": the chain makes the named object IT";
@@ -204,7 +205,7 @@ TEST_F(FlushTest, NoLooNoFlush) {
   game.CurrentRoom = room::Greengrocers;
   for (std::string_view typed : {"flush", "flush key", "flush the loo"}) {
     EXPECT_EQ(Unwrapped(Command(typed)), Plain(msg::FlushNothingHere) + "\n") << typed;
-    EXPECT_EQ(game.ObjectHeld[10], kCarried) << typed;
+    EXPECT_EQ(game.ObjectHeld[object::Key], kCarried) << typed;
   }
 }
 

@@ -116,7 +116,7 @@ TEST_F(ExamineCharacterTest, TheCellarHoleIsThereOnlyOnceDugAndItAsksAQuestion) 
   Command("EXAMINE HOLE");  // the pig still lies deep
   EXPECT_TRUE(Shown(CantSee(Plain(msg::ArticleSingular) + "hole")));
   EXPECT_FALSE(play.QuestionPending);
-  game.ObjectRoom[39] = 51;
+  game.ObjectRoom[object::Pig] = 51;
   Command("EXAMINE HOLE");
   EXPECT_TRUE(Said(msg::ExamineHoleQuestion));
   EXPECT_TRUE(play.QuestionPending);

@@ -44,7 +44,7 @@ TEST_F(ExamineTest, EveryFormOfTheCommandLooks) {
                               "READ TORCH", "L AT TORCH", "x torch."}) {
     Command(command);
     EXPECT_TRUE(Shown(Described(12) + " " + Plain(msg::ExamineTorchExtra))) << command;
-    EXPECT_EQ(play.ItObject, 12) << command;
+    EXPECT_EQ(play.ItObject, object::Torch) << command;
     EXPECT_EQ(play.Handled, 1) << command;
   }
   for (const char* command : {"LOOK TORCH", "EXIT TORCH", "EXTRA TORCH"}) {
@@ -68,7 +68,7 @@ TEST_F(ExamineTest, TwoNounsDescribeTheHigherNumberedObject) {
   Command("EXAMINE KEY AND MONEY");
   EXPECT_TRUE(Shown(Described(11)));
   EXPECT_FALSE(Shown(Described(10)));
-  EXPECT_EQ(play.ItObject, 11);
+  EXPECT_EQ(play.ItObject, object::Money);
 }
 
 TEST_F(ExamineTest, ObjectsHereCarriedOrWornAreDescribedAndOthersAreNot) {
@@ -81,7 +81,7 @@ TEST_F(ExamineTest, ObjectsHereCarriedOrWornAreDescribedAndOthersAreNot) {
   Command("X SPADE");  // in the club lobby
   EXPECT_TRUE(Shown(CantSee(23)));
   EXPECT_FALSE(Shown(Described(23)));
-  EXPECT_EQ(play.ItObject, 23);
+  EXPECT_EQ(play.ItObject, object::Spade);
 }
 
 TEST_F(ExamineTest, TheShopsCucumbersAreOnShowButNotYours) {
@@ -89,7 +89,7 @@ TEST_F(ExamineTest, TheShopsCucumbersAreOnShowButNotYours) {
   Command("X CUCUMBER");
   EXPECT_TRUE(Said(msg::ExamineShopCucumbers));
   EXPECT_FALSE(Shown(CantSee(5)));
-  EXPECT_EQ(play.ItObject, 5);
+  EXPECT_EQ(play.ItObject, object::Cucumber);
   In(14);
   Command("X CUCUMBER");
   EXPECT_TRUE(Shown(CantSee(5)));
@@ -168,7 +168,7 @@ TEST_F(ExamineTest, TheDeadPostmanIsLookedAtAsHisBody) {
   Place(25, 48);
   Command("EXAMINE POSTMAN");
   EXPECT_TRUE(Shown(CantSee(25)));
-  EXPECT_EQ(play.ItObject, 25);
+  EXPECT_EQ(play.ItObject, object::Body);
 }
 
 TEST_F(ExamineTest, ABottleIsTheMilkOrTheMedicine) {
@@ -322,24 +322,24 @@ TEST_F(ExamineTest, LookingInsideThings) {
   Give(39);
   Command("LOOK IN PIG");
   EXPECT_TRUE(Said(msg::LookInPig));
-  EXPECT_EQ(play.ItObject, 39);
+  EXPECT_EQ(play.ItObject, object::Pig);
 }
 
 TEST_F(ExamineTest, TheBlownSafeGivesUpTheMirrorOnce) {
   In(32);
   Command("LOOK IN SAFE");  // still shut: the mirror is nowhere yet
   EXPECT_TRUE(Said(msg::LookInNothing));
-  EXPECT_EQ(game.ObjectRoom[13], 0);
-  game.ObjectRoom[13] = 51;  // the bomb has been down
+  EXPECT_EQ(game.ObjectRoom[object::Mirror], 0);
+  game.ObjectRoom[object::Mirror] = 51;  // the bomb has been down
   Command("LOOK IN SAFE");
-  EXPECT_TRUE(Shown(Plain(msg::LookInSafeLeadIn) + Plain(play.ObjectName[13]) +
+  EXPECT_TRUE(Shown(Plain(msg::LookInSafeLeadIn) + Plain(play.ObjectName[object::Mirror]) +
                     Plain(msg::LookInSafeEnding)));
-  EXPECT_EQ(game.ObjectRoom[13], room::Guardroom);
+  EXPECT_EQ(game.ObjectRoom[object::Mirror], room::Guardroom);
   EXPECT_EQ(play.ItObject, 0);
   Command("LOOK IN SAFE");
   EXPECT_TRUE(Said(msg::LookInNothing));
   EXPECT_FALSE(Said(msg::LookInSafeLeadIn));
-  EXPECT_EQ(game.ObjectRoom[13], room::Guardroom);
+  EXPECT_EQ(game.ObjectRoom[object::Mirror], room::Guardroom);
 }
 
 TEST_F(ExamineTest, LookingIntoTheHoleOrTheGlacierIsAnOrdinaryLook) {

@@ -23,7 +23,7 @@ class GiveTest : public CommandTest {
 TEST_F(GiveTest, NothingNamedIsNotCarriedWhoeverIsThere) {
   Place(26, 47);
   for (int room : {7, 8, 5, 21, 1}) {
-    play.ItObject = 12;
+    play.ItObject = object::Torch;
     EXPECT_EQ(GiveIn(room, "give medicine to the walrus"), Plain(msg::NotCarryingThat) + "\n")
         << room;
     EXPECT_EQ(play.ItObject, 0) << room;
@@ -46,7 +46,7 @@ TEST_F(GiveTest, NobodyToGiveTo) {
   game.ErnieState = 2;
   for (const Case& c : cases) {
     EXPECT_EQ(GiveIn(c.room, "give torch"), Plain(msg::GiveNobodyHere) + "\n") << c.why;
-    EXPECT_EQ(game.ObjectHeld[12], kCarried) << c.why;
+    EXPECT_EQ(game.ObjectHeld[object::Torch], kCarried) << c.why;
   }
 }
 
@@ -54,20 +54,20 @@ TEST_F(GiveTest, TheMedicineCuresTheWalrusAndTheWolfOnce) {
   Give(26);
   std::string shown = GiveIn(7, "give the medicine to the walrus");
   EXPECT_TRUE(Said(msg::GiveZooCured));
-  EXPECT_TRUE(Shows(shown, Plain(play.ObjectName[3])));
-  EXPECT_EQ(game.ObjectHeld[3], kCarried);
-  EXPECT_EQ(game.ObjectHeld[26], kNotHeld);
-  EXPECT_EQ(game.ObjectRoom[26], 0);
+  EXPECT_TRUE(Shows(shown, Plain(play.ObjectName[object::Bluefish])));
+  EXPECT_EQ(game.ObjectHeld[object::Bluefish], kCarried);
+  EXPECT_EQ(game.ObjectHeld[object::Medicine], kNotHeld);
+  EXPECT_EQ(game.ObjectRoom[object::Medicine], 0);
   EXPECT_EQ(game.WalrusWolfGone, 1);
   EXPECT_EQ(game.PuzzleScore[11], 65);
   EXPECT_EQ(GiveIn(7, "give bluefish"), Plain(msg::GiveZooGone) + "\n");
-  EXPECT_EQ(game.ObjectHeld[3], kCarried);
+  EXPECT_EQ(game.ObjectHeld[object::Bluefish], kCarried);
 }
 
 TEST_F(GiveTest, TheZooWantsOnlyTheMedicine) {
   Give(24);
   EXPECT_EQ(GiveIn(7, "offer gristle"), Plain(msg::GiveZooWrongGift) + "\n");
-  EXPECT_EQ(game.ObjectHeld[24], kCarried);
+  EXPECT_EQ(game.ObjectHeld[object::Gristle], kCarried);
   EXPECT_EQ(game.WalrusWolfGone, 0);
 }
 
@@ -83,7 +83,7 @@ TEST_F(GiveTest, FeedingIsGivingOnlyAtTheZoo) {
   EXPECT_TRUE(Shows(GiveIn(7, "feed gristle"), refusal)) << "they have gone";
   EXPECT_FALSE(Said(msg::GiveZooGone));
   EXPECT_TRUE(Shows(GiveIn(11, "feed mavis"), refusal));
-  EXPECT_EQ(game.ObjectHeld[24], kCarried);
+  EXPECT_EQ(game.ObjectHeld[object::Gristle], kCarried);
 }
 
 TEST_F(GiveTest, TheTailorSwapsTheAqualungForTheCardAfterTheLever) {
@@ -92,10 +92,11 @@ TEST_F(GiveTest, TheTailorSwapsTheAqualungForTheCardAfterTheLever) {
   game.TailorStage = 254;
   EXPECT_EQ(GiveIn(8, "give torch to tailor"), Plain(msg::GiveTailorWrongGift) + "\n");
   std::string shown = GiveIn(8, "show the card to the tailor");
-  EXPECT_TRUE(Shows(shown, Plain(msg::GiveTailorDealLead) + Plain(play.ObjectName[19])));
-  EXPECT_EQ(game.ObjectHeld[19], kCarried);
-  EXPECT_EQ(game.ObjectHeld[8], kNotHeld);
-  EXPECT_EQ(game.ObjectRoom[8], 0);
+  EXPECT_TRUE(
+      Shows(shown, Plain(msg::GiveTailorDealLead) + Plain(play.ObjectName[object::Aqualung])));
+  EXPECT_EQ(game.ObjectHeld[object::Aqualung], kCarried);
+  EXPECT_EQ(game.ObjectHeld[object::Card], kNotHeld);
+  EXPECT_EQ(game.ObjectRoom[object::Card], 0);
   EXPECT_EQ(game.PuzzleScore[34], 75);
   EXPECT_EQ(game.TailorStage, 253);
   EXPECT_EQ(game.TailorState, 255);
@@ -106,13 +107,13 @@ TEST_F(GiveTest, BeforeTheLeverTheTailorTurnsTheCardDown) {
   Give(8);
   game.TailorStage = 0;  // he never handed over the uniform
   EXPECT_EQ(GiveIn(8, "give card"), Plain(msg::GiveTailorNotYet) + "\n");
-  EXPECT_EQ(game.ObjectHeld[8], kCarried);
+  EXPECT_EQ(game.ObjectHeld[object::Card], kCarried);
   EXPECT_EQ(game.TailorState, 0);
   EXPECT_EQ(game.PuzzleScore[34], 0);
   game.TailorState = 1;  // on holiday
   game.TailorStage = 254;
   EXPECT_EQ(GiveIn(8, "give card"), Plain(msg::GiveTailorAway) + "\n");
-  EXPECT_EQ(game.ObjectHeld[19], kNotHeld);
+  EXPECT_EQ(game.ObjectHeld[object::Aqualung], kNotHeld);
 }
 
 TEST_F(GiveTest, ThePirateHandsTheBodyBackAndRunsOffWithTheTape) {
@@ -120,14 +121,14 @@ TEST_F(GiveTest, ThePirateHandsTheBodyBackAndRunsOffWithTheTape) {
   Give(33);
   Give(12);
   EXPECT_EQ(GiveIn(48, "give body to pirate"), Plain(msg::PirateReturnsBody) + "\n");
-  EXPECT_EQ(game.ObjectHeld[25], kCarried);
+  EXPECT_EQ(game.ObjectHeld[object::Body], kCarried);
   EXPECT_EQ(GiveIn(48, "give torch"), Plain(msg::GivePirateDrops) + "\n");
-  EXPECT_EQ(game.ObjectRoom[12], room::PiratesCellar);
+  EXPECT_EQ(game.ObjectRoom[object::Torch], room::PiratesCellar);
   EXPECT_EQ(game.PirateState, 0);
   EXPECT_EQ(GiveIn(48, "give the tape to the pirate"),
             Plain(msg::GivePirateDrops) + "\n" + Plain(msg::GivePirateLeaves) + "\n");
-  EXPECT_EQ(game.ObjectHeld[33], kNotHeld);
-  EXPECT_EQ(game.ObjectRoom[33], 0);
+  EXPECT_EQ(game.ObjectHeld[object::Tape], kNotHeld);
+  EXPECT_EQ(game.ObjectRoom[object::Tape], 0);
   EXPECT_EQ(game.PirateState, 1);
   EXPECT_EQ(game.PuzzleScore[29], 75);
 }
@@ -143,9 +144,9 @@ class ThiefTest : public GiveTest {
 TEST_F(ThiefTest, ThePigGivesUpTheCarrot) {
   Give(39);
   std::string shown = WithoutLineEnds(GiveIn(20, "give pig to the thief"));
-  EXPECT_EQ(game.ObjectHeld[39], kNotHeld);
-  EXPECT_EQ(game.ObjectRoom[39], 0);
-  EXPECT_EQ(game.ObjectRoom[35], room::TopOfTheRock);
+  EXPECT_EQ(game.ObjectHeld[object::Pig], kNotHeld);
+  EXPECT_EQ(game.ObjectRoom[object::Pig], 0);
+  EXPECT_EQ(game.ObjectRoom[object::Carrot], room::TopOfTheRock);
   EXPECT_EQ(game.ThiefState, 0);
   EXPECT_EQ(play.ThiefTimer, 0);
   EXPECT_TRUE(Said(msg::GiveThiefPig));
@@ -157,8 +158,8 @@ TEST_F(ThiefTest, TheTicketSendsHimSouthForGood) {
   Give(38);
   GiveIn(22, "give ticket");
   EXPECT_EQ(game.ThiefState, 1);
-  EXPECT_EQ(game.ObjectRoom[38], 0);
-  EXPECT_EQ(game.ObjectHeld[38], kNotHeld);
+  EXPECT_EQ(game.ObjectRoom[object::Ticket], 0);
+  EXPECT_EQ(game.ObjectHeld[object::Ticket], kNotHeld);
   EXPECT_EQ(game.PuzzleScore[39], 40);
   EXPECT_TRUE(Said(msg::GiveThiefTicket));
   EXPECT_TRUE(Said(msg::GiveThiefLeaves));
@@ -167,8 +168,8 @@ TEST_F(ThiefTest, TheTicketSendsHimSouthForGood) {
 TEST_F(ThiefTest, HeGivesTheBodyBackButTheHoldUpIsOver) {
   Give(25);
   GiveIn(20, "give body");
-  EXPECT_EQ(game.ObjectHeld[25], kCarried);
-  EXPECT_EQ(game.ObjectRoom[25], 0);
+  EXPECT_EQ(game.ObjectHeld[object::Body], kCarried);
+  EXPECT_EQ(game.ObjectRoom[object::Body], 0);
   EXPECT_EQ(game.ThiefState, 0);
   EXPECT_TRUE(Said(msg::GiveThiefBody2));
   EXPECT_FALSE(Said(msg::GiveThiefLeaves));
@@ -177,14 +178,14 @@ TEST_F(ThiefTest, HeGivesTheBodyBackButTheHoldUpIsOver) {
 TEST_F(ThiefTest, AnythingElseGoesToHisRock) {
   Give(12);
   GiveIn(22, "offer the torch");
-  EXPECT_EQ(game.ObjectRoom[12], room::TopOfTheRock);
-  EXPECT_EQ(game.ObjectHeld[12], kNotHeld);
+  EXPECT_EQ(game.ObjectRoom[object::Torch], room::TopOfTheRock);
+  EXPECT_EQ(game.ObjectHeld[object::Torch], kNotHeld);
   EXPECT_EQ(game.ThiefState, 0);
   EXPECT_TRUE(Said(msg::GiveThiefLeaves));
   game.CurrentRoom = room::TopOfTheRock;  // at home on his rock he takes nothing
   Give(5);
   EXPECT_EQ(GiveIn(50, "give cucumber"), Plain(msg::GiveThiefOnHisRock) + "\n");
-  EXPECT_EQ(game.ObjectHeld[5], kCarried);
+  EXPECT_EQ(game.ObjectHeld[object::Cucumber], kCarried);
 }
 
 TEST_F(GiveTest, ErnieBeforeAndAfterTheTelegram) {
@@ -192,9 +193,9 @@ TEST_F(GiveTest, ErnieBeforeAndAfterTheTelegram) {
   Give(16);
   Give(27);
   EXPECT_EQ(GiveIn(21, "give torch to ernie"), Plain(msg::GiveErnieAsksLead) +
-                                                   Plain(play.ObjectName[12]) +
+                                                   Plain(play.ObjectName[object::Torch]) +
                                                    Plain(msg::GiveErnieAsksClosing) + "\n");
-  EXPECT_EQ(game.ObjectHeld[12], kCarried);
+  EXPECT_EQ(game.ObjectHeld[object::Torch], kCarried);
   EXPECT_EQ(game.ErnieState, 0);
 
   GiveIn(21, "give telegram to ernie");
@@ -202,19 +203,19 @@ TEST_F(GiveTest, ErnieBeforeAndAfterTheTelegram) {
   EXPECT_FALSE(Said(msg::GiveErnieWaiting)) << "one gift, one answer";
   EXPECT_FALSE(Said(msg::GiveErnieAsksLead));
   EXPECT_EQ(game.ErnieState, 1);
-  EXPECT_EQ(game.ObjectHeld[16], kNotHeld);
-  EXPECT_EQ(game.ObjectRoom[16], 0);
+  EXPECT_EQ(game.ObjectHeld[object::Telegram], kNotHeld);
+  EXPECT_EQ(game.ObjectRoom[object::Telegram], 0);
   EXPECT_EQ(game.PuzzleScore[31], 70);
 
   EXPECT_EQ(GiveIn(21, "give torch"), Plain(msg::GiveErnieWaiting) + "\n");
-  EXPECT_EQ(game.ObjectHeld[12], kCarried);
+  EXPECT_EQ(game.ObjectHeld[object::Torch], kCarried);
 
   GiveIn(21, "give the skates to ernie");
   EXPECT_TRUE(Said(msg::GiveErnieSkatesTail));
   EXPECT_FALSE(Said(msg::GiveErnieWaiting));
   EXPECT_EQ(game.ErnieState, 2);
-  EXPECT_EQ(game.ObjectHeld[27], kNotHeld);
-  EXPECT_EQ(game.ObjectRoom[27], 0);
+  EXPECT_EQ(game.ObjectHeld[object::Skates], kNotHeld);
+  EXPECT_EQ(game.ObjectRoom[object::Skates], 0);
   EXPECT_EQ(game.PuzzleScore[32], 75);
 }
 
@@ -223,7 +224,7 @@ TEST_F(GiveTest, SkatesBeforeTheTelegramAreJustAQuestion) {
   GiveIn(21, "give skates");
   EXPECT_TRUE(Said(msg::GiveErnieAsksLead));
   EXPECT_EQ(game.ErnieState, 0);
-  EXPECT_EQ(game.ObjectHeld[27], kCarried);
+  EXPECT_EQ(game.ObjectHeld[object::Skates], kCarried);
   EXPECT_EQ(game.PuzzleScore[32], 0);
 }
 
@@ -242,7 +243,7 @@ TEST_F(GiveTest, YitshakKeepsAnythingButTheBody) {
   }
   Give(25);
   EXPECT_EQ(GiveIn(5, "give body"), Plain(msg::GiveYitshakBody) + "\n");
-  EXPECT_EQ(game.ObjectHeld[25], kCarried);
+  EXPECT_EQ(game.ObjectHeld[object::Body], kCarried);
 }
 
 }  // namespace

@@ -16,26 +16,28 @@ TEST_F(MilkTest, WithoutTheCowThereIsOnlyTheNoCowReply) {
   game.MavisRoom = room::CowMeadow;
   EXPECT_EQ(TypedIn(4, "milk the cow"), Line(msg::MilkNoCow));
   EXPECT_EQ(game.MilkState, 0);
-  EXPECT_EQ(game.ObjectRoom[22], 0);
+  EXPECT_EQ(game.ObjectRoom[object::Milk], 0);
   EXPECT_EQ(game.PuzzleScore[2], 0);
 }
 
 TEST_F(MilkTest, TheFirstMilkingGivesMilkAndTheSecondWastesIt) {
   std::string first = TypedIn(11, "milk mavis");
-  EXPECT_EQ(first, Plain(msg::MilkArticle) + Plain(worldtext::ObjectNoun[22]) +
+  EXPECT_EQ(first, Plain(msg::MilkArticle) + Plain(worldtext::ObjectNoun[object::Milk]) +
                        Plain(msg::MilkFromMavis) + "\n");
   EXPECT_EQ(game.MilkState, 1);
-  EXPECT_EQ(game.ObjectRoom[22], room::CowMeadow) << "the milk is put down where the cow stands";
-  EXPECT_EQ(play.ItObject, 22);
+  EXPECT_EQ(game.ObjectRoom[object::Milk], room::CowMeadow)
+      << "the milk is put down where the cow stands";
+  EXPECT_EQ(play.ItObject, object::Milk);
   EXPECT_EQ(game.PuzzleScore[2], 25);
 
   game.PuzzleScore[2] = 0;
-  game.ObjectRoom[22] = 0;
-  game.ObjectHeld[22] = kCarried;
+  game.ObjectRoom[object::Milk] = 0;
+  game.ObjectHeld[object::Milk] = kCarried;
   EXPECT_EQ(TypedIn(11, "milk mavis"), Line(msg::MilkWasted));
   EXPECT_EQ(game.PuzzleScore[2], 0) << "a wasted milking awards nothing";
-  EXPECT_EQ(game.ObjectHeld[22], kCarried) << "the milk already had stays with the player";
-  EXPECT_EQ(game.ObjectRoom[22], 0);
+  EXPECT_EQ(game.ObjectHeld[object::Milk], kCarried)
+      << "the milk already had stays with the player";
+  EXPECT_EQ(game.ObjectRoom[object::Milk], 0);
 }
 
 TEST_F(MilkTest, AfterTheTubeSheGivesCheeseOnceWithoutAComplaint) {
@@ -43,10 +45,10 @@ TEST_F(MilkTest, AfterTheTubeSheGivesCheeseOnceWithoutAComplaint) {
   game.MilkState = 3;
   EXPECT_EQ(TypedIn(1, "milk"), Line(msg::MilkCheese));
   EXPECT_EQ(game.MilkState, 4);
-  EXPECT_EQ(game.ObjectRoom[32], room::TownSquare);
-  EXPECT_EQ(play.ItObject, 32);
+  EXPECT_EQ(game.ObjectRoom[object::Cheese], room::TownSquare);
+  EXPECT_EQ(play.ItObject, object::Cheese);
   EXPECT_EQ(game.PuzzleScore[3], 25);
-  EXPECT_EQ(game.ObjectRoom[22], 0) << "no milk as well";
+  EXPECT_EQ(game.ObjectRoom[object::Milk], 0) << "no milk as well";
   EXPECT_EQ(TypedIn(1, "milk"), Line(msg::MilkWasted));
 }
 
@@ -72,7 +74,7 @@ TEST_F(MilkTest, TheRatsGoOnlyOnce) {
 TEST_F(MilkTest, PlainMilkDoesNotMoveTheRats) {
   game.MavisRoom = room::LakeShore;
   TypedIn(30, "milk cow");
-  EXPECT_EQ(game.ObjectRoom[22], room::LakeShore);
+  EXPECT_EQ(game.ObjectRoom[object::Milk], room::LakeShore);
   EXPECT_EQ(game.ExitEast[room::LakeShore], 0);
 }
 

@@ -34,8 +34,8 @@ TEST_F(OilInsertTest, TheCardStaysInTheSlotOfTheTube) {
   Give(8);
   EXPECT_EQ(TypedIn(31, "insert card"), Line(msg::InsertCard));
   EXPECT_EQ(game.CardInserted, 1);
-  EXPECT_EQ(game.ObjectRoom[8], room::TubeStation);
-  EXPECT_EQ(game.ObjectHeld[8], kNotHeld);
+  EXPECT_EQ(game.ObjectRoom[object::Card], room::TubeStation);
+  EXPECT_EQ(game.ObjectHeld[object::Card], kNotHeld);
   EXPECT_EQ(game.PuzzleScore[28], 10);
   EXPECT_EQ(TypedIn(31, "insert card"), Line(msg::NotCarryingThat));
 }

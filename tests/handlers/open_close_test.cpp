@@ -30,8 +30,8 @@ TEST_F(OpenCloseTest, ThePigIsAnsweredWhereverThePlayerIs) {
   for (const Case& c : cases) {
     NewGame();
     Give(10);  // the key, which would open the door of room 25
-    game.ObjectRoom[39] = static_cast<Byte>(c.pigRoom);
-    game.ObjectHeld[39] = c.pigHeld;
+    game.ObjectRoom[object::Pig] = static_cast<Byte>(c.pigRoom);
+    game.ObjectHeld[object::Pig] = c.pigHeld;
     EXPECT_EQ(TypedIn(25, "open pig with key"), c.reply) << c.pigRoom;
     EXPECT_EQ(game.ExitSouth[room::Sewer], 0) << "nothing else happens";
   }
@@ -100,8 +100,8 @@ TEST_F(OpenCloseTest, TheSafeStaysShutToEveryoneButTheBomb) {
   };
   for (const Case& c : cases) {
     NewGame();
-    game.ObjectRoom[13] = static_cast<Byte>(c.mirrorRoom);
-    game.ObjectHeld[13] = c.mirrorHeld;
+    game.ObjectRoom[object::Mirror] = static_cast<Byte>(c.mirrorRoom);
+    game.ObjectHeld[object::Mirror] = c.mirrorHeld;
     game.ExitUp[room::Guardroom] = c.wayUp;
     EXPECT_EQ(TypedIn(32, "open safe"), c.reply) << c.mirrorRoom << " " << int{c.wayUp};
     EXPECT_EQ(play.Handled, 1);

@@ -14,8 +14,6 @@
 namespace kob::testing {
 namespace {
 
-constexpr int kGloves = 15;
-
 class PressTest : public CommandTest {
  protected:
   void PressIn(int room, std::string_view typed = "press button") {
@@ -38,7 +36,7 @@ TEST_F(PressTest, AColouredButtonSwapsItsPairInTheRoomOfItsColour) {
   };
   for (const Case& c : cases) {
     FreshGameInPlay();
-    Give(kGloves, kWorn);
+    Give(object::Gloves, kWorn);
     Place(c.taken, c.room);
     Place(c.given, 0);
     PressIn(41, c.typed);
@@ -53,14 +51,14 @@ TEST_F(PressTest, AColouredButtonSwapsItsPairInTheRoomOfItsColour) {
 }
 
 TEST_F(PressTest, RedBluePressesOnlyTheBlueButton) {
-  Give(kGloves, kWorn);
+  Give(object::Gloves, kWorn);
   Place(2, 6);  // the flag lies in the red lobby, ready for the red button
   Place(7, 0);
   Place(3, 26);
   PressIn(41, "press red blue");
-  EXPECT_EQ(game.ObjectRoom[8], room::BlueCave);
-  EXPECT_EQ(game.ObjectRoom[2], room::ClubLobby);
-  EXPECT_EQ(game.ObjectRoom[7], 0);
+  EXPECT_EQ(game.ObjectRoom[object::Card], room::BlueCave);
+  EXPECT_EQ(game.ObjectRoom[object::Flag], room::ClubLobby);
+  EXPECT_EQ(game.ObjectRoom[object::Spoon], 0);
 }
 
 // An object the player carries or wears lies in no room, but it is not nowhere: a button
@@ -76,7 +74,7 @@ TEST_F(PressTest, ACarriedOrWornObjectIsNotNowhere) {
   };
   for (const Case& c : cases) {
     FreshGameInPlay();
-    Give(kGloves, kWorn);
+    Give(object::Gloves, kWorn);
     Give(c.held, static_cast<Byte>(c.heldHow));
     Place(c.lying, c.room);
     PressIn(41, c.typed);
@@ -88,18 +86,18 @@ TEST_F(PressTest, ACarriedOrWornObjectIsNotNowhere) {
 }
 
 TEST_F(PressTest, NothingInPlaceOnlyBuzzes) {
-  Give(kGloves, kWorn);
+  Give(object::Gloves, kWorn);
   Place(3, 1);  // the bluefish is in the wrong room
   PressIn(41, "press blue");
   EXPECT_TRUE(Said("Buzz"));
-  EXPECT_EQ(game.ObjectRoom[3], room::TownSquare);
-  EXPECT_EQ(game.ObjectRoom[8], 0);
+  EXPECT_EQ(game.ObjectRoom[object::Bluefish], room::TownSquare);
+  EXPECT_EQ(game.ObjectRoom[object::Card], 0);
 }
 
 TEST_F(PressTest, BareHandsOnAColourDieAfterTheSwap) {
   Place(3, 26);
   PressIn(41, "press blue");
-  EXPECT_EQ(game.ObjectRoom[8], room::BlueCave);
+  EXPECT_EQ(game.ObjectRoom[object::Card], room::BlueCave);
   EXPECT_TRUE(Said(msg::PressBareHands));
   EXPECT_FALSE(Said("Beep"));
   EXPECT_TRUE(play.GameOver);
@@ -136,7 +134,7 @@ TEST_F(PressTest, TheRoundsBellStartsAndEndsTheBout) {
   };
   for (const Case& c : cases) {
     FreshGameInPlay();
-    Give(kGloves, kWorn);
+    Give(object::Gloves, kWorn);
     game.BoxerState = c.boxerBefore;
     if (c.chairRoom == 0)
       Give(40);
@@ -146,7 +144,7 @@ TEST_F(PressTest, TheRoundsBellStartsAndEndsTheBout) {
     EXPECT_EQ(game.BoxerState, c.boxerAfter) << c.what;
     EXPECT_EQ(Said(msg::PressRoundsBell), c.rings) << c.what;
     EXPECT_EQ(Said(msg::PressNothingHappens), !c.rings) << c.what;
-    EXPECT_EQ(game.ObjectRoom[44] == room::SlideHouse, c.boxerBefore == 5)
+    EXPECT_EQ(game.ObjectRoom[object::Earmuffs] == room::SlideHouse, c.boxerBefore == 5)
         << c.what << ": the earmuffs";
   }
 }

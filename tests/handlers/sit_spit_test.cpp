@@ -33,8 +33,8 @@ TEST_F(SitSpitTest, TheChairCollapsesWhenSatOn) {
     EXPECT_EQ(printed, Line(c.collapses ? msg::SitChairCollapses : msg::SitSilly)) << c.typed;
     EXPECT_EQ(game.PuzzleScore[19], c.collapses ? 40 : 0) << c.typed;
     if (c.collapses) {
-      EXPECT_EQ(game.ObjectRoom[40], 0) << c.typed;
-      EXPECT_EQ(game.ObjectHeld[40], kNotHeld) << c.typed;
+      EXPECT_EQ(game.ObjectRoom[object::Chair], 0) << c.typed;
+      EXPECT_EQ(game.ObjectHeld[object::Chair], kNotHeld) << c.typed;
     }
   }
 }
@@ -43,10 +43,10 @@ TEST_F(SitSpitTest, SpittingOutTheSeed) {
   game.SeedInMouth = 1;
   EXPECT_EQ(TypedIn(48, "spit"),
             Line(msg::SpitPirateApproves) + Line(msg::SpitDisgusting) + Line(msg::SpitSeed));
-  EXPECT_EQ(game.ObjectRoom[43], room::PiratesCellar);
-  EXPECT_EQ(game.ObjectHeld[43], kNotHeld);
+  EXPECT_EQ(game.ObjectRoom[object::Seed], room::PiratesCellar);
+  EXPECT_EQ(game.ObjectHeld[object::Seed], kNotHeld);
   EXPECT_EQ(game.SeedInMouth, 0);
-  EXPECT_EQ(play.ItObject, 43);
+  EXPECT_EQ(play.ItObject, object::Seed);
   EXPECT_EQ(game.PuzzleScore[37], 60);
   EXPECT_EQ(TypedIn(1, "spit"), Line(msg::SpitDisgusting)) << "nothing left to spit";
 }

@@ -37,8 +37,8 @@ TEST_F(SwimTest, AcrossLeavesTheTorchAndBackScores) {
   handlers::Swim();
   EXPECT_FALSE(play.GameOver);
   EXPECT_EQ(game.CurrentRoom, room::LakeIsland);
-  EXPECT_EQ(game.ObjectRoom[12], room::LakeShore);
-  EXPECT_EQ(game.ObjectHeld[12], kNotHeld);
+  EXPECT_EQ(game.ObjectRoom[object::Torch], room::LakeShore);
+  EXPECT_EQ(game.ObjectHeld[object::Torch], kNotHeld);
   EXPECT_EQ(game.PuzzleScore[20], 0);  // one SWIM never brings the player straight back
   game.GorillaStep = 30;
   handlers::Swim();
@@ -81,7 +81,7 @@ TEST_F(LightTest, TheTorchIsAlwaysOn) {
 TEST_F(LightTest, ThingsNotCarriedAreNamedAndTheLastBecomesIt) {
   Turn("TURN ON KEY AND MONEY");
   EXPECT_TRUE(Said(msg::NotCarryingLeadIn));
-  EXPECT_EQ(play.ItObject, 11);
+  EXPECT_EQ(play.ItObject, object::Money);
   Turn("TURN ON THE RADIO");
   EXPECT_TRUE(Said(msg::CannotTurnThatOn));
 }

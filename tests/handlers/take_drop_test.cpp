@@ -55,11 +55,11 @@ TEST_F(TakeDropTest, CarryingLimitWithAndWithoutTheBasket) {
       --held;
     }
     Hold(held, 45);
-    if (c.wornCounts) game.ObjectHeld[45] = kWorn;
+    if (c.wornCounts) game.ObjectHeld[object::Crowbar] = kWorn;
     Place(4, 20);
     Get("GET BALL");
     SCOPED_TRACE(c.held);
-    EXPECT_EQ(game.ObjectHeld[4] == kCarried, c.taken);
+    EXPECT_EQ(game.ObjectHeld[object::Balloon] == kCarried, c.taken);
     EXPECT_EQ(Said(msg::CannotCarryMore), !c.taken);
     EXPECT_EQ(play.CarryLimitHit, c.taken ? 0 : 1);
     console.ClearTranscript();
@@ -77,9 +77,9 @@ TEST_F(TakeDropTest, TheHighestNumberedObjectNamedIsTaken) {
   Place(10, 20);
   Place(11, 20);
   Get("TAKE KEY AND MONEY");
-  EXPECT_EQ(game.ObjectHeld[11], kCarried);
-  EXPECT_EQ(game.ObjectHeld[10], kNotHeld);
-  EXPECT_EQ(play.ItObject, 11);
+  EXPECT_EQ(game.ObjectHeld[object::Money], kCarried);
+  EXPECT_EQ(game.ObjectHeld[object::Key], kNotHeld);
+  EXPECT_EQ(play.ItObject, object::Money);
 }
 
 TEST_F(TakeDropTest, TheObjectsThatAnswerGetInTheirOwnWay) {
@@ -128,7 +128,7 @@ TEST_F(TakeDropTest, GetAllStopsAtTheCarryingLimit) {
   Parse("GET ALL");
   handlers::TakeDropAll(true);
   EXPECT_EQ(world::CountHeld(), 7);
-  EXPECT_EQ(game.ObjectHeld[4], kNotHeld);  // 1 and 2 were taken, then the limit
+  EXPECT_EQ(game.ObjectHeld[object::Balloon], kNotHeld);  // 1 and 2 were taken, then the limit
   EXPECT_TRUE(play.CommandLine.empty());
   EXPECT_TRUE(play.VerbKey.empty());
 }
@@ -141,8 +141,8 @@ TEST_F(TakeDropTest, ThePiratePushesBackOnceATurn) {
   Parse("GET ALL");
   handlers::TakeDropAll(true);
   EXPECT_EQ(TimesShown(msg::PiratePushesBack), 1);
-  EXPECT_EQ(game.ObjectHeld[39], kNotHeld);
-  EXPECT_EQ(game.ObjectHeld[41], kNotHeld);
+  EXPECT_EQ(game.ObjectHeld[object::Pig], kNotHeld);
+  EXPECT_EQ(game.ObjectHeld[object::Parcel], kNotHeld);
 }
 
 TEST_F(TakeDropTest, TheThiefWarnsForEveryObjectOnHisRock) {
@@ -163,7 +163,7 @@ TEST_F(TakeDropTest, TheBottles) {
   EXPECT_EQ(world::CountHeld(), 0);
   Place(22, 0);
   Get("GET BOTTLE");
-  EXPECT_EQ(game.ObjectHeld[26], kCarried);
+  EXPECT_EQ(game.ObjectHeld[object::Medicine], kCarried);
   EXPECT_EQ(game.PuzzleScore[10], 55);
 }
 
@@ -171,12 +171,12 @@ TEST_F(TakeDropTest, DroppingInTheStairwellSendsThingsDown) {
   game.CurrentRoom = room::PaintedStairwell;
   Give(2);
   Drop("DROP FLAG");
-  EXPECT_EQ(game.ObjectRoom[2], room::Guardroom);
+  EXPECT_EQ(game.ObjectRoom[object::Flag], room::Guardroom);
   Give(21);
   Drop("DROP BOMB");
   EXPECT_FALSE(play.GameOver);
-  EXPECT_EQ(game.ObjectRoom[21], 0);
-  EXPECT_EQ(game.ObjectRoom[13], 51);
+  EXPECT_EQ(game.ObjectRoom[object::Bomb], 0);
+  EXPECT_EQ(game.ObjectRoom[object::Mirror], 51);
   EXPECT_EQ(game.PuzzleScore[23], 100);
   EXPECT_EQ(game.SafeText.View(), msg::SafeBlownOpen);
 }
@@ -207,7 +207,7 @@ TEST_F(TakeDropTest, WhatBecomesOfThingsDroppedInTheirPlaces) {
     EXPECT_EQ(game.ObjectRoom[c.object], c.objectEndsIn) << c.typed << " in room " << c.room;
     EXPECT_EQ(game.CurrentRoom, c.playerEndsIn) << c.typed << " in room " << c.room;
   }
-  EXPECT_EQ(game.ObjectHeld[25], kCarried) << "the pirate hands the body back";
+  EXPECT_EQ(game.ObjectHeld[object::Body], kCarried) << "the pirate hands the body back";
   EXPECT_EQ(game.ExitEast[room::LakeShore], room::Guardroom) << "the rats have left the door";
 }
 
@@ -218,7 +218,7 @@ TEST_F(TakeDropTest, TheBombGoesOffAnywhereElseAndStopsDropAll) {
   handlers::TakeDropAll(false);
   EXPECT_TRUE(Said("BOOM!"));
   EXPECT_TRUE(play.GameOver);
-  EXPECT_EQ(game.ObjectHeld[45], kCarried);  // DROP ALL stopped at the bomb
+  EXPECT_EQ(game.ObjectHeld[object::Crowbar], kCarried);  // DROP ALL stopped at the bomb
 }
 
 TEST_F(TakeDropTest, TheMilkFloorsTheBoxer) {
@@ -226,15 +226,15 @@ TEST_F(TakeDropTest, TheMilkFloorsTheBoxer) {
   Give(22);
   Drop("DROP MILK");
   EXPECT_EQ(game.BoxerState, 1);
-  EXPECT_EQ(game.ObjectRoom[15], room::BoxingRing);
-  EXPECT_EQ(game.ObjectRoom[22], 0);
+  EXPECT_EQ(game.ObjectRoom[object::Gloves], room::BoxingRing);
+  EXPECT_EQ(game.ObjectRoom[object::Milk], 0);
   EXPECT_EQ(game.PuzzleScore[5], 50);
 }
 
 TEST_F(TakeDropTest, TakeOffTakesOffAndGetDoesNotFollow) {
   Give(15, kWorn);
   Command("take off the gloves");
-  EXPECT_EQ(game.ObjectHeld[15], kCarried);
+  EXPECT_EQ(game.ObjectHeld[object::Gloves], kCarried);
   EXPECT_TRUE(Said(msg::TakenOffOpen));
   EXPECT_FALSE(Said(msg::AlreadyCarriedOpen)) << "GET must not take the command as well";
 }
@@ -243,8 +243,8 @@ TEST_F(TakeDropTest, DropAllIsNotFollowedByASingleDrop) {
   Give(2);
   Give(45);
   Command("drop all");
-  EXPECT_EQ(game.ObjectRoom[2], room::Promenade);
-  EXPECT_EQ(game.ObjectRoom[45], room::Promenade);
+  EXPECT_EQ(game.ObjectRoom[object::Flag], room::Promenade);
+  EXPECT_EQ(game.ObjectRoom[object::Crowbar], room::Promenade);
   EXPECT_EQ(TimesShown(msg::DroppedOpen), 2);
   EXPECT_FALSE(Said(msg::NotCarryingThat)) << "DROP must not take the command as well";
 }
@@ -253,7 +253,7 @@ TEST_F(TakeDropTest, TheWaysOfAskingToTake) {
   for (std::string_view typed : {"get flag", "take the flag", "pick up flag", "get all"}) {
     Place(2, 20);
     Command(typed);
-    EXPECT_EQ(game.ObjectHeld[2], kCarried) << typed;
+    EXPECT_EQ(game.ObjectHeld[object::Flag], kCarried) << typed;
     EXPECT_EQ(play.Handled, 1) << typed;
   }
 }
@@ -262,7 +262,7 @@ TEST_F(TakeDropTest, WearingTheWearableAndRefusingTheRest) {
   Give(28);
   Parse("WEAR BOOTS");
   handlers::Wear();
-  EXPECT_EQ(game.ObjectHeld[28], kWorn);
+  EXPECT_EQ(game.ObjectHeld[object::Boots], kWorn);
   Give(45);
   Parse("WEAR CROWBAR");
   handlers::Wear();
@@ -270,7 +270,7 @@ TEST_F(TakeDropTest, WearingTheWearableAndRefusingTheRest) {
   Give(20);
   Parse("PUT ON COSTUME");
   handlers::Wear();
-  EXPECT_EQ(game.ObjectHeld[20], kWorn);
+  EXPECT_EQ(game.ObjectHeld[object::Uniform], kWorn);
 }
 
 TEST_F(TakeDropTest, AnEmptyInventoryIsOneLineAndTakesNoTime) {
@@ -300,7 +300,7 @@ TEST_F(TakeDropTest, TheInventoryListsWithTheWordBeforeTheLast) {
   for (const Case& test : cases) {
     SCOPED_TRACE(test.list);
     for (int object = 1; object <= kObjectCount; ++object) Place(object, 0);
-    for (int object : test.objects) Give(object, object == 15 ? kWorn : kCarried);
+    for (int object : test.objects) Give(object, object == object::Gloves ? kWorn : kCarried);
     EXPECT_EQ(testing::Unwrapped(Command("I")), testing::Plain(msg::InventoryOpen) + test.list);
   }
 }

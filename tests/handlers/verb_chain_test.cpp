@@ -28,9 +28,9 @@ TEST_F(VerbChainTest, ACommandNobodyTakesIsLeftUnhandled) {
 TEST_F(VerbChainTest, ACarriedObjectInACommandNobodyTakesGetsAQuestion) {
   Give(12);  // TORCH
   EXPECT_EQ(Command("polish the torch"),
-            Plain(msg::WhatToDoWithLeadIn) + Plain(worldtext::ObjectNoun[12]) + "?\n");
+            Plain(msg::WhatToDoWithLeadIn) + Plain(worldtext::ObjectNoun[object::Torch]) + "?\n");
   EXPECT_EQ(play.Handled, 1);
-  EXPECT_EQ(play.ItObject, 12) << "the object becomes IT";
+  EXPECT_EQ(play.ItObject, object::Torch) << "the object becomes IT";
 }
 
 TEST_F(VerbChainTest, NoQuestionAboutAnObjectOnceSomethingAnswered) {

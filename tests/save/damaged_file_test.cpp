@@ -38,7 +38,7 @@ class DamagedFileTest : public SaveTest {
     // A game under way, so that a refused restore has something to leave alone.
     game.CurrentRoom = room::HighStreet, game.PreviousRoom = room::ClubStreet, game.DayClock = 33,
     game.TrollGone = 1;
-    game.ObjectHeld[12] = kCarried, game.ObjectRoom[12] = 0;
+    game.ObjectHeld[object::Torch] = kCarried, game.ObjectRoom[object::Torch] = 0;
     game.PostmanName = "Nobby";
   }
 };

@@ -202,7 +202,7 @@ TEST_F(SaveCommandTest, ADirectoryCannotBeSavedOver) {
 
 TEST_F(SaveCommandTest, WhatTheFileDoesNotHoldKeepsItsValue) {
   Save("");
-  play.ItObject = 12;
+  play.ItObject = object::Torch;
   play.GuardAlerted = 1;
   play.ThiefTimer = 4;
   game.ExitEast[room::TownSquare] = room::SpondoLane;  // an exit that never changes in play
@@ -210,7 +210,7 @@ TEST_F(SaveCommandTest, WhatTheFileDoesNotHoldKeepsItsValue) {
   game.CurrentRoom = room::Promenade;
   Restore("");
   ASSERT_EQ(game.CurrentRoom, 42);
-  EXPECT_EQ(play.ItObject, 12);
+  EXPECT_EQ(play.ItObject, object::Torch);
   EXPECT_EQ(play.GuardAlerted, 1);
   EXPECT_EQ(play.ThiefTimer, 4);
   EXPECT_EQ(game.ExitEast[room::TownSquare], room::SpondoLane);

@@ -37,10 +37,10 @@ GameState MidGame() {
   // Every puzzle solved (slot 14 is never awarded).
   for (int slot = 1; slot <= 40; ++slot) s.PuzzleScore[slot] = Byte(kSlotPoints[slot]);
   for (int object = 1; object <= kObjectCount; ++object) s.ObjectRoom[object] = Byte(object);
-  s.ObjectRoom[12] = 0, s.ObjectHeld[12] = kCarried;
-  s.ObjectRoom[28] = 0, s.ObjectHeld[28] = kWorn;
-  s.ObjectRoom[25] = 0, s.ObjectHeld[25] = kBuried;
-  s.ObjectRoom[13] = 51, s.ObjectRoom[39] = 52;
+  s.ObjectRoom[object::Torch] = 0, s.ObjectHeld[object::Torch] = kCarried;
+  s.ObjectRoom[object::Boots] = 0, s.ObjectHeld[object::Boots] = kWorn;
+  s.ObjectRoom[object::Body] = 0, s.ObjectHeld[object::Body] = kBuried;
+  s.ObjectRoom[object::Mirror] = 51, s.ObjectRoom[object::Pig] = 52;
   for (const ChangingExit& exit : ChangingExits) {
     Byte& entry = (s.*exit.table)[exit.room];
     entry = entry == 0 ? Byte(exit.room + 1) : 0;  // opened where it was shut, and so on
@@ -117,10 +117,14 @@ std::vector<std::string> HandWrittenFile() {
   // 41 to 170: points (objects 1 to 40), room and how it is held, object by object. The
   // torch (12) is carried, the boots (28) worn, the body (25) buried, the pig (39) deep down.
   for (int object = 1; object <= 45; ++object) {
-    if (object <= 40) lines.push_back(object == 7 ? "50" : object == 1 ? "10" : "0");
-    bool withPlayer = object == 12 || object == 28 || object == 25;
-    lines.push_back(withPlayer ? "0" : object == 39 ? "52" : std::to_string(object));
-    lines.push_back(object == 12 ? "1" : object == 28 ? "3" : object == 25 ? "4" : "0");
+    if (object <= 40)
+      lines.push_back(object == object::Spoon ? "50" : object == object::Carnation ? "10" : "0");
+    bool withPlayer = object == object::Torch || object == object::Boots || object == object::Body;
+    lines.push_back(withPlayer ? "0" : object == object::Pig ? "52" : std::to_string(object));
+    lines.push_back(object == object::Torch   ? "1"
+                    : object == object::Boots ? "3"
+                    : object == object::Body  ? "4"
+                                              : "0");
   }
   // 171 to 183: down 19, south 22, north 23, down 23, south 24 to 27, down 28, east 30,
   // up 32, north 34, north 36.
@@ -156,11 +160,11 @@ TEST_F(SaveFileTest, AFileWrittenByHandFromTheLayoutRestores) {
   EXPECT_EQ(game.DoorWord, "00");
   EXPECT_EQ(game.PuzzleScore[1], 10);
   EXPECT_EQ(game.PuzzleScore[7], 50);
-  EXPECT_EQ(game.ObjectHeld[12], kCarried);
-  EXPECT_EQ(game.ObjectHeld[28], kWorn);
-  EXPECT_EQ(game.ObjectHeld[25], kBuried);
-  EXPECT_EQ(game.ObjectRoom[39], 52);
-  EXPECT_EQ(game.ObjectRoom[45], room::LookoutRock);
+  EXPECT_EQ(game.ObjectHeld[object::Torch], kCarried);
+  EXPECT_EQ(game.ObjectHeld[object::Boots], kWorn);
+  EXPECT_EQ(game.ObjectHeld[object::Body], kBuried);
+  EXPECT_EQ(game.ObjectRoom[object::Pig], 52);
+  EXPECT_EQ(game.ObjectRoom[object::Crowbar], room::LookoutRock);
   EXPECT_EQ(game.ExitDown[room::SlideHouse], 0);
   EXPECT_EQ(game.ExitDown[room::SandyCave], room::PiratesCellar);
   EXPECT_EQ(game.ExitNorth[room::TrollsCave], room::LongTunnel);

@@ -44,7 +44,7 @@ TEST_F(SaveSessionTest, SavePlayOnRestore) {
   } catch (const con::ScriptEnded&) {
   }
   EXPECT_EQ(game.CurrentRoom, room::LookoutRock);
-  EXPECT_EQ(game.ObjectHeld[12], kCarried);
+  EXPECT_EQ(game.ObjectHeld[object::Torch], kCarried);
   const std::string status = Console().RowText(1);
   EXPECT_NE(status.find(Plain(worldtext::RoomTitle[room::LookoutRock])), std::string::npos)
       << status;

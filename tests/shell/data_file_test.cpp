@@ -68,7 +68,7 @@ TEST_F(DataFileLoading, PutsEveryRecordInItsTable) {
     EXPECT_EQ(loaded.RoomText[room::TownSquare][1], "record 77");
     EXPECT_EQ(loaded.RoomText[room::TownSquare][3], "record 79");
     EXPECT_EQ(loaded.RoomText[room::TopOfTheRock][3], "record 226");
-    EXPECT_EQ(loaded.ObjectDescription[45], "record 271");
+    EXPECT_EQ(loaded.ObjectDescription[object::Crowbar], "record 271");
     EXPECT_EQ(run.SaveFileName, "KOB.DAT");
   }
 }
@@ -78,7 +78,7 @@ TEST_F(DataFileLoading, AShortFileLeavesTheMissingRecordsEmpty) {
   ASSERT_EQ(Load(), -1);
   EXPECT_EQ(loaded.RoomText[room::TailorsShop][3], "record 100");
   EXPECT_TRUE(loaded.RoomText[room::SpondoLane][1].empty());
-  EXPECT_TRUE(loaded.ObjectDescription[45].empty());
+  EXPECT_TRUE(loaded.ObjectDescription[object::Crowbar].empty());
 }
 
 TEST_F(DataFileLoading, EndsTheProgramWhenTheFileCannotBeRead) {
@@ -119,13 +119,13 @@ TEST_F(DataFileLoading, ReadsTheFirstFileFoundAlongThePlaces) {
   sys::FixDataFilePlaces(
       std::vector<std::string>{Directory() + "/first", Directory() + "/second/third"});
   ASSERT_EQ(Load(), -1);
-  EXPECT_EQ(loaded.ObjectDescription[45], "record 271");
+  EXPECT_EQ(loaded.ObjectDescription[object::Crowbar], "record 271");
   EXPECT_EQ(run.SaveFileName, "KOB.DAT") << "the saves stay in the current directory";
 
   std::filesystem::create_directory("first");
   Put("first/KOB.000", DataFile(3));
   ASSERT_EQ(Load(), -1);
-  EXPECT_TRUE(loaded.ObjectDescription[45].empty()) << "the first place wins";
+  EXPECT_TRUE(loaded.ObjectDescription[object::Crowbar].empty()) << "the first place wins";
 }
 
 }  // namespace

@@ -147,7 +147,7 @@ TEST_F(RoomEventsTest, RoomsTwentyFiveFortyNineAndThirtyHaveTheirLines) {
   for (const Case& c : cases) {
     SetUp();
     game.CurrentRoom = c.room;
-    game.ObjectHeld[12] = kCarried;  // the torch: these rooms are dark by nature
+    game.ObjectHeld[object::Torch] = kCarried;  // the torch: these rooms are dark by nature
     Queue(c.draws);
     RunRoomRemarks();
     EXPECT_EQ(Flat(), c.line) << "room " << int{c.room};

@@ -58,8 +58,8 @@ TEST_F(DescribeTest, ListsTheExitsLitOrDarkButTheObjectsOnlyInTheLight) {
     console.ClearTranscript();
     game.AlanState = 0;  // no chatter
     game.DayClock = c.dayClock;
-    game.ObjectRoom[12] = 0;  // no torch about
-    game.ObjectRoom[5] = static_cast<Byte>(c.room);
+    game.ObjectRoom[object::Torch] = 0;  // no torch about
+    game.ObjectRoom[object::Cucumber] = static_cast<Byte>(c.room);
     Arrive(c.room, c.room);
     EXPECT_EQ(IsDark(), c.dark);
     EXPECT_EQ(HasLine(Plain(msg::DescribeTooDark)), c.dark);
@@ -107,8 +107,8 @@ TEST_F(DescribeTest, ThePlayerCannotSeeWithoutALight) {
       {"outdoors at night", 5, 96, [] {}, true},
       {"indoors at night", 6, 100, [] {}, false},
       {"underground", 42, 0, [] {}, true},
-      {"with the torch", 42, 0, [] { game.ObjectHeld[12] = kCarried; }, false},
-      {"beside the torch", 42, 0, [] { game.ObjectRoom[12] = room::Dungeon; }, false},
+      {"with the torch", 42, 0, [] { game.ObjectHeld[object::Torch] = kCarried; }, false},
+      {"beside the torch", 42, 0, [] { game.ObjectRoom[object::Torch] = room::Dungeon; }, false},
       {"with night sight", 42, 0, [] { game.CarrotEaten = 3; }, false},
       {"with the guard's lamp", 42, 0, [] { game.GuardRoom = room::Dungeon; }, false},
       {"with Grog's lantern", 28, 0,
@@ -122,7 +122,7 @@ TEST_F(DescribeTest, ThePlayerCannotSeeWithoutALight) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     game = GameState{};
-    game.ObjectRoom[12] = room::LookoutRock;
+    game.ObjectRoom[object::Torch] = room::LookoutRock;
     game.CurrentRoom = static_cast<Byte>(c.room);
     game.DayClock = c.dayClock;
     c.light();
@@ -202,10 +202,10 @@ TEST_F(DescribeTest, TheCardShowsInItsSlotOnlyWhileItIsThere) {
     SCOPED_TRACE(c.name);
     console.ClearTranscript();
     game.AlanState = 0;              // no chatter
-    game.ObjectHeld[12] = kCarried;  // the torch, down here
+    game.ObjectHeld[object::Torch] = kCarried;  // the torch, down here
     game.CardInserted = c.inserted;
-    game.ObjectRoom[8] = c.cardRoom;
-    game.ObjectHeld[8] = c.cardHeld;
+    game.ObjectRoom[object::Card] = c.cardRoom;
+    game.ObjectHeld[object::Card] = c.cardHeld;
     Arrive(31, 30);
     EXPECT_EQ(Says(msg::Room31CardInSlot), c.shows);
   }
@@ -254,8 +254,8 @@ TEST_F(DescribeTest, TheBoxerKnocksThePlayerOutOfRoom19RoundByRound) {
 TEST_F(DescribeTest, TheTailorHandsOverTheUniformOnTheFirstVisitOnly) {
   Arrive(8, 4);
   EXPECT_EQ(game.PuzzleScore[4], 25);
-  EXPECT_EQ(game.ObjectHeld[20], kCarried);
-  EXPECT_EQ(play.ItObject, 20);
+  EXPECT_EQ(game.ObjectHeld[object::Uniform], kCarried);
+  EXPECT_EQ(play.ItObject, object::Uniform);
   EXPECT_EQ(game.TailorState, 1);
   EXPECT_EQ(game.TailorStage, 255);
   EXPECT_TRUE(Says(msg::TailorsGift1));
@@ -271,10 +271,10 @@ TEST_F(DescribeTest, TheTailorHandsOverTheUniformOnTheFirstVisitOnly) {
 // A restored game may have the uniform lying in a room before the tailor has handed it over:
 // once handed over it is with the player alone.
 TEST_F(DescribeTest, TheTailorsUniformLeavesTheRoomItLayIn) {
-  game.ObjectRoom[20] = room::WordMarket;
+  game.ObjectRoom[object::Uniform] = room::WordMarket;
   Arrive(8, 4);
-  EXPECT_EQ(game.ObjectHeld[20], kCarried);
-  EXPECT_EQ(game.ObjectRoom[20], 0);
+  EXPECT_EQ(game.ObjectHeld[object::Uniform], kCarried);
+  EXPECT_EQ(game.ObjectRoom[object::Uniform], 0);
 }
 
 TEST_F(DescribeTest, StateSentencesComeInTheirOrder) {
@@ -286,8 +286,8 @@ TEST_F(DescribeTest, StateSentencesComeInTheirOrder) {
 }
 
 TEST_F(DescribeTest, CarryingTheBodyPastTheDeskSergeantEndsTheGame) {
-  game.ObjectHeld[20] = kWorn;
-  game.ObjectHeld[25] = kCarried;
+  game.ObjectHeld[object::Uniform] = kWorn;
+  game.ObjectHeld[object::Body] = kCarried;
   Arrive(13, 12);
   EXPECT_TRUE(Says(msg::Room13BodySeen));
   EXPECT_TRUE(Says(msg::CaughtBodyHere));
@@ -328,8 +328,8 @@ TEST_F(DescribeTest, CowsInThePostOfficeSetOffTheAlarm) {
     console.ClearTranscript();
     play.GameOver = false;
     game.MavisWandering = 1;
-    game.ObjectHeld[25] = c.bodyHeld;
-    game.ObjectRoom[25] = c.bodyRoom;
+    game.ObjectHeld[object::Body] = c.bodyHeld;
+    game.ObjectRoom[object::Body] = c.bodyRoom;
     Arrive(17, 16);
     EXPECT_EQ(play.GameOver, c.caught);
     EXPECT_EQ(Out().find("PEEEEP!!") != std::string::npos, c.caught);

@@ -88,7 +88,7 @@ TEST_F(StatusLineTest, ChoosesTheTitleForWhereThePlayerIs) {
   for (const Case& c : cases) {
     game = GameState{};
     game.CurrentRoom = c.room;
-    game.ObjectHeld[12] = c.torch ? kCarried : kNotHeld;
+    game.ObjectHeld[object::Torch] = c.torch ? kCarried : kNotHeld;
     game.GorillaState = c.gorillaState;
     EXPECT_EQ(StatusTitle(), c.title) << c.name;
   }

@@ -116,15 +116,15 @@ TEST_F(TickTest, GrogTidiesTheCellarWhenHeOpensTheHatch) {
     game.CurrentRoom = room::TownSquare;
     game.GorillaStep = 62;
     game.ExitDown[room::SandyCave] = 0;
-    game.ObjectRoom[39] = room::PiratesCellar;
-    game.ObjectRoom[33] = room::PiratesCellar;
-    game.ObjectHeld[25] = c.bodyHeld;
-    game.ObjectRoom[25] = c.bodyRoom;
+    game.ObjectRoom[object::Pig] = room::PiratesCellar;
+    game.ObjectRoom[object::Tape] = room::PiratesCellar;
+    game.ObjectHeld[object::Body] = c.bodyHeld;
+    game.ObjectRoom[object::Body] = c.bodyRoom;
     Tick();
-    EXPECT_EQ(game.ObjectHeld[25], c.bodyHeldAfter);
-    EXPECT_EQ(game.ObjectRoom[25], c.bodyRoomAfter);
-    EXPECT_EQ(game.ObjectRoom[39], 0);
-    EXPECT_EQ(game.ObjectRoom[33], 0);
+    EXPECT_EQ(game.ObjectHeld[object::Body], c.bodyHeldAfter);
+    EXPECT_EQ(game.ObjectRoom[object::Body], c.bodyRoomAfter);
+    EXPECT_EQ(game.ObjectRoom[object::Pig], 0);
+    EXPECT_EQ(game.ObjectRoom[object::Tape], 0);
   }
 }
 
@@ -134,15 +134,15 @@ TEST_F(TickTest, GrogGoesStraightDownAnOpenHatchAndLeavesTheCellarAlone) {
   game.GorillaRoom = room::SandyCave;
   game.GorillaState = 2;
   game.ExitDown[room::SandyCave] = room::PiratesCellar;
-  game.ObjectRoom[39] = room::PiratesCellar;
-  game.ObjectRoom[25] = room::PiratesCellar;
+  game.ObjectRoom[object::Pig] = room::PiratesCellar;
+  game.ObjectRoom[object::Body] = room::PiratesCellar;
   Tick();
   EXPECT_EQ(game.GorillaStep, 64);
   EXPECT_EQ(game.GorillaRoom, 48);
   EXPECT_EQ(game.GorillaState, 2);
-  EXPECT_EQ(game.ObjectRoom[39], room::PiratesCellar);
-  EXPECT_EQ(game.ObjectRoom[25], room::PiratesCellar);
-  EXPECT_EQ(game.ObjectHeld[25], kNotHeld);
+  EXPECT_EQ(game.ObjectRoom[object::Pig], room::PiratesCellar);
+  EXPECT_EQ(game.ObjectRoom[object::Body], room::PiratesCellar);
+  EXPECT_EQ(game.ObjectHeld[object::Body], kNotHeld);
   EXPECT_EQ(Out(), Joined({msg::GrogLeaves, msg::Downwards, msg::CharacterMoveTail}) + "\n");
   Tick(3);
   EXPECT_EQ(game.GorillaStep, 65);  // he rests at step 65
@@ -166,8 +166,8 @@ TEST_F(TickTest, TheGuardInTheCellarFindsTheBuriedBodyWhereverThePlayerIs) {
     game.CurrentRoom = c.room;
     game.GuardRoom = room::PiratesCellar;
     game.GuardStep = 57;  // he has just come down the ladder
-    game.ObjectHeld[25] = kBuried;
-    game.ObjectRoom[25] = 0;
+    game.ObjectHeld[object::Body] = kBuried;
+    game.ObjectRoom[object::Body] = 0;
     play.CommandLine = "WAIT";
     Tick();
     EXPECT_TRUE(play.GameOver);
@@ -182,7 +182,7 @@ TEST_F(TickTest, TheGuardInTheCellarFindsTheBuriedBodyWhereverThePlayerIs) {
 
 TEST_F(TickTest, TheGuardLooksAboutBeforeHeMovesOn) {
   game.CurrentRoom = room::SandyCave;
-  game.ObjectHeld[25] = kCarried;
+  game.ObjectHeld[object::Body] = kCarried;
   game.GuardRoom = room::FruitCave;
   game.GuardStep = 53;  // his last step in room 24
   Tick();
@@ -233,7 +233,7 @@ TEST_F(TickTest, ADeathInTheGuardsStepDoesNotStopTheRestOfTheTick) {
   game.CurrentRoom = room::BoxingRing;  // in the ring, where the boxer squares up every tick
   game.GuardRoom = room::PiratesCellar;
   game.GuardStep = 58;
-  game.ObjectHeld[25] = kBuried;
+  game.ObjectHeld[object::Body] = kBuried;
   Tick();
   EXPECT_TRUE(play.GameOver);
   ASSERT_NE(Where(msg::CaughtClosing), std::string::npos) << Out();
@@ -347,7 +347,7 @@ TEST_F(TickTest, Room13WithoutTheUniformPutsThePlayerBackInTheStreet) {
             std::string::npos);
 
   game.CurrentRoom = room::PoliceStation;
-  game.ObjectHeld[20] = kWorn;
+  game.ObjectHeld[object::Uniform] = kWorn;
   Tick();
   EXPECT_EQ(game.CurrentRoom, room::PoliceStation);
 }
@@ -355,12 +355,12 @@ TEST_F(TickTest, Room13WithoutTheUniformPutsThePlayerBackInTheStreet) {
 TEST_F(TickTest, WithoutTheBootsThePlayerSlidesOffTheGlacierToTheHillside) {
   game.CurrentRoom = room::OnTheGlacier;
   game.PreviousRoom = room::OnTheGlacier;
-  game.ObjectHeld[28] = kWorn;
+  game.ObjectHeld[object::Boots] = kWorn;
   Tick();
   EXPECT_EQ(game.CurrentRoom, room::OnTheGlacier);
   EXPECT_EQ(Out(), "");
 
-  game.ObjectHeld[28] = kCarried;
+  game.ObjectHeld[object::Boots] = kCarried;
   Tick();
   EXPECT_EQ(game.CurrentRoom, room::FootOfGlacier);
   EXPECT_EQ(game.PreviousRoom, room::FootOfGlacier);
@@ -427,8 +427,8 @@ TEST_F(TickTest, TheSearchForTheBodyMissesOnlyTheDarkCavesOnceTheBeachCaveIsShut
     game.PostmanDead = 1;
     game.BodyTimer = 9;
     game.ExitNorth[room::SandyCave] = c.exitNorth23;
-    game.ObjectHeld[25] = c.bodyHeld;
-    game.ObjectRoom[25] = c.bodyRoom;
+    game.ObjectHeld[object::Body] = c.bodyHeld;
+    game.ObjectRoom[object::Body] = c.bodyRoom;
     game.CurrentRoom = c.playerRoom;
     BodySearch();
     EXPECT_EQ(play.GameOver, c.caught);
@@ -442,7 +442,7 @@ TEST_F(TickTest, TheSearchForTheBodyMissesOnlyTheDarkCavesOnceTheBeachCaveIsShut
 
 TEST_F(TickTest, TheCarrotLightsUpTheDarkForFourteenTicks) {
   game.CurrentRoom = room::Dungeon;
-  game.ObjectRoom[12] = room::LookoutRock;
+  game.ObjectRoom[object::Torch] = room::LookoutRock;
   game.CarrotEaten = 1;
   Tick();
   EXPECT_TRUE(HasLine(Plain(msg::NightSightComes)));

@@ -50,8 +50,8 @@ inline bool IsRoomOrNone(int value) {
 // hiding place (the mirror inside the safe at 51, the pig under the cellar at 51 or 52).
 inline bool IsPlaceOf(int object, int room) {
   if (IsRoomOrNone(room)) return true;
-  if (object == 13) return room == 51;
-  if (object == 39) return room == 51 || room == 52;
+  if (object == object::Mirror) return room == 51;
+  if (object == object::Pig) return room == 51 || room == 52;
   return false;
 }
 

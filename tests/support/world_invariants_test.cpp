@@ -28,11 +28,15 @@ TEST_F(WorldInvariantsTest, EachBrokenRuleIsNamed) {
   };
   const Case cases[] = {
       {"carried and in a room",
-       [] { game.ObjectRoom[7] = room::Dungeon, game.ObjectHeld[7] = kCarried; },
+       [] {
+         game.ObjectRoom[object::Spoon] = room::Dungeon, game.ObjectHeld[object::Spoon] = kCarried;
+       },
        "object 7 (held 1, room 42): with the player and in a room too"},
-      {"no such way of being held", [] { game.ObjectRoom[3] = 0, game.ObjectHeld[3] = 2; },
+      {"no such way of being held",
+       [] { game.ObjectRoom[object::Bluefish] = 0, game.ObjectHeld[object::Bluefish] = 2; },
        "object 3 (held 2, room 0): no such way of being held"},
-      {"worn but not wearable", [] { game.ObjectRoom[7] = 0, game.ObjectHeld[7] = kWorn; },
+      {"worn but not wearable",
+       [] { game.ObjectRoom[object::Spoon] = 0, game.ObjectHeld[object::Spoon] = kWorn; },
        "object 7 (held 3, room 0): worn, but it cannot be worn"},
       {"a room past the map", [] { game.CurrentRoom = kRoomCount + 1; }, "CurrentRoom 51"},
       {"an exit to nowhere", [] { game.ExitUp[room::StationRoad] = 200; },

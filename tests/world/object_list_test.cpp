@@ -9,6 +9,7 @@
 #include "core/state.h"
 #include "handlers/take_drop.h"
 #include "kob/messages.h"
+#include "kob/names.h"
 #include "platform/system.h"
 #include "story/describe.h"
 #include "story/world_fixture.h"
@@ -44,7 +45,7 @@ class ObjectListTest : public WorldFixture {
     }
     for (int object : list.objects) {
       if (held) {
-        game.ObjectHeld[object] = object == 15 ? kWorn : kCarried;
+        game.ObjectHeld[object] = object == object::Gloves ? kWorn : kCarried;
       } else {
         game.ObjectRoom[object] = kRoom;
       }
@@ -55,7 +56,7 @@ class ObjectListTest : public WorldFixture {
     for (std::size_t n = list.objects.size(); n >= 1; --n) {
       int object = list.objects[n - 1];
       std::string name = Plain(play.ObjectName[object]);
-      if (wornGloves && object == 15) name += Plain(msg::InventoryWorn);
+      if (wornGloves && object == object::Gloves) name += Plain(msg::InventoryWorn);
       text.replace(text.find("{" + std::to_string(n) + "}"), 3, name);
     }
     return text;
