@@ -22,6 +22,7 @@
 #include "world/map.h"
 #include "world/name_letters.h"
 #include "world/objects.h"
+#include "world/puzzles.h"
 
 namespace kob::handlers {
 namespace {
@@ -96,7 +97,7 @@ void KillThePostman() {
     PrintLine(msg::AttackPostmanAlreadyDead);
     return;
   }
-  game.PuzzleScore[27] = 50;
+  game.PuzzleScore[puzzle::KillPostman] = 50;
   PrintText(msg::AttackPostmanFlattened);
   NameThePostman();
   game.PostmanDead = 1;

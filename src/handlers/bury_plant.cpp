@@ -9,6 +9,7 @@
 #include "text/printer.h"
 #include "world/map.h"
 #include "world/objects.h"
+#include "world/puzzles.h"
 
 namespace kob::handlers {
 namespace {
@@ -61,7 +62,7 @@ void Plant() {
     game.ObjectRoom[object::Seed] = 0;
     game.ObjectHeld[object::Seed] = kNotHeld;
     game.ObjectRoom[object::Ticket] = game.CurrentRoom;
-    game.PuzzleScore[38] = 60;
+    game.PuzzleScore[puzzle::PlantSeed] = 60;
   } else {
     text::RefuseAction(msg::PlantStem);
   }

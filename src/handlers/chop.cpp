@@ -6,6 +6,7 @@
 #include "kob/names.h"
 #include "text/printer.h"
 #include "world/objects.h"
+#include "world/puzzles.h"
 
 namespace kob::handlers {
 namespace {
@@ -17,7 +18,7 @@ void ChopWithTheAxe() {
   if (room == 36 && game.TrollGone == 0) {
     PrintLine(msg::ChopTrollStops);
   } else if (room == 36 && game.ExitNorth[room::TrollsCave] == 0) {
-    game.PuzzleScore[25] = 30;
+    game.PuzzleScore[puzzle::ChopTrollDoor] = 30;
     PrintLine(msg::ChopDoorBreaks);
     game.ExitNorth[room::TrollsCave] = room::LongTunnel;
   } else if (room == 36) {

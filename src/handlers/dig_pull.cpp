@@ -8,6 +8,7 @@
 #include "text/printer.h"
 #include "world/map.h"
 #include "world/objects.h"
+#include "world/puzzles.h"
 #include "world/where.h"
 
 namespace kob::handlers {
@@ -32,7 +33,7 @@ void DigAtTheTent() {
   if (game.ErnieState < 2) PrintLine(msg::DigUnderErniesEyes);
   if (game.BombDug == 0 && game.ErnieState > 1) {
     PrintLine(msg::DigFindsBomb);
-    game.PuzzleScore[7] = 50;
+    game.PuzzleScore[puzzle::DigUpBomb] = 50;
     game.ObjectRoom[object::Bomb] = room::DeckchairBeach;
     game.BombDug = 1;
   }
@@ -67,7 +68,7 @@ void PullTheLever() {
   game.GorillaStep = 1;
   for (int step = PostmanDetour.kFirst; step <= PostmanDetour.kLast; ++step)
     game.PostmanRoute[step] = PostmanDetour[step];
-  game.PuzzleScore[13] = 80;
+  game.PuzzleScore[puzzle::PullLever] = 80;
   if (game.TailorState == 1) game.TailorState = 0;
   game.TailorStage = 254;
 }
@@ -83,7 +84,7 @@ void Dig() {
     if (room == 21) DigAtTheTent();
     if (room == 48) DigTheCellarFloor();
     if (room == 23 && game.GorillaState == 0) {
-      game.PuzzleScore[8] = 50;
+      game.PuzzleScore[puzzle::DigUpHatch] = 50;
       PrintLine(msg::DigFindsHatch);
       game.GorillaState = 1;
     }
@@ -104,7 +105,7 @@ void Pull() {
     if (room == 42) {
       PrintText(msg::PullEscape);
       game.CurrentRoom = room::TownSquare;
-      game.PuzzleScore[1] = 10;
+      game.PuzzleScore[puzzle::LeaveStartRoom] = 10;
       story::DescribeRoomBody();
     }
     PrintLine("");

@@ -9,6 +9,7 @@
 #include "platform/system.h"
 #include "story/describe.h"
 #include "text/printer.h"
+#include "world/puzzles.h"
 
 namespace kob::handlers {
 namespace {
@@ -54,7 +55,7 @@ void ChampersParty() {
     game.ObjectRoom[i] = RandomTownRoom();
   }
   game.CurrentRoom = RandomTownRoom();
-  game.PuzzleScore[36] = 40;
+  game.PuzzleScore[puzzle::DrinkChampers] = 40;
   PrintText(msg::DrinkChampers1);
   PrintText(msg::DrinkChampers2);
   PrintText(msg::DrinkChampersWaking);  // ends with the description's opening words
@@ -80,7 +81,7 @@ void Eat() {
   if (obj == object::Seed) PrintLine(msg::EatSeed);
   if (obj == object::Carrot) {
     game.CarrotEaten = 1;  // night sight from the next tick
-    game.PuzzleScore[35] = 75;
+    game.PuzzleScore[puzzle::EatCarrot] = 75;
   }
   if (obj > 1 && !IsEdible(obj) && obj != object::Seed) {
     Print3L(msg::EatCannotLead, worldtext::ObjectNoun[obj], msg::EatCannotTail);

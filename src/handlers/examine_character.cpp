@@ -15,6 +15,7 @@
 #include "story/describe.h"
 #include "text/printer.h"
 #include "world/map.h"
+#include "world/puzzles.h"
 #include "world/where.h"
 
 namespace kob::handlers {
@@ -96,7 +97,8 @@ void Ernie() {
 
 // The safe of room 32: shut and smug at first, blown open once the bomb has been down.
 void Safe() {
-  PrintLine(game.PuzzleScore[23] == 100 ? game.SafeText.View() : msg::SafeClosedText);
+  PrintLine(game.PuzzleScore[puzzle::BombDownSlide] == 100 ? game.SafeText.View()
+                                                           : msg::SafeClosedText);
 }
 
 // The hole asks the player something, and a YES or NO answers it.

@@ -7,6 +7,7 @@
 #include "kob/world_text.h"
 #include "parser/word_tests.h"
 #include "text/printer.h"
+#include "world/puzzles.h"
 
 namespace kob::handlers {
 
@@ -21,7 +22,7 @@ void Fuse() {
       text::Print3L(msg::FuseCannotOpen, worldtext::ObjectNoun[with], "!");
     }
     if (with == 7) {
-      game.PuzzleScore[16] = 75;
+      game.PuzzleScore[puzzle::FuseForcefield] = 75;
       game.ExitSouth[room::BlueCave] = room::PaintedCave;
       text::Print3L(msg::FuseDoneOpen, worldtext::ObjectNoun[object::Spoon], ".");
     }

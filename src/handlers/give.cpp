@@ -8,6 +8,7 @@
 #include "kob/names.h"
 #include "parser/word_tests.h"
 #include "text/printer.h"
+#include "world/puzzles.h"
 
 namespace kob::handlers {
 namespace {
@@ -34,7 +35,7 @@ void GiveAtTheZoo(int obj) {
   }
   PrintText(msg::GiveZooCured);
   Print3L(msg::GiveZooRewardLead, play.ObjectName[object::Bluefish], msg::GiveZooRewardTail);
-  game.PuzzleScore[11] = 65;
+  game.PuzzleScore[puzzle::MedicineForGorilla] = 65;
   LeavesThePlayer(object::Medicine);
   game.WalrusWolfGone = 1;
   game.ObjectHeld[object::Bluefish] = kCarried;
@@ -50,7 +51,7 @@ void GiveToTheTailor(int obj) {
   // Before the lever he has nothing to sell, so a card is no use to him yet.
   if (obj == object::Card && game.TailorStage != kAqualungForSale) PrintLine(msg::GiveTailorNotYet);
   if (obj == object::Card && game.TailorStage == kAqualungForSale) {
-    game.PuzzleScore[34] = 75;
+    game.PuzzleScore[puzzle::CardForTailor] = 75;
     game.TailorStage = kCardDealDone;
     LeavesThePlayer(object::Card);
     game.ObjectHeld[object::Aqualung] = kCarried;
@@ -73,7 +74,7 @@ void GiveToThePirate(int obj) {
     PrintLine(msg::GivePirateLeaves);
     game.ObjectRoom[object::Tape] = 0;
     game.PirateState = 1;
-    game.PuzzleScore[29] = 75;
+    game.PuzzleScore[puzzle::TapeForPirate] = 75;
   }
 }
 
@@ -95,7 +96,7 @@ void PayTheThief(int obj) {
     game.ThiefState = 1;
     PrintText(msg::GiveThiefTicket);
     game.ObjectRoom[object::Ticket] = 0;
-    game.PuzzleScore[39] = 40;
+    game.PuzzleScore[puzzle::TicketForThief] = 40;
   }
   if (obj == object::Body) {
     Print3L(msg::GiveThiefBody1, msg::GiveThiefBody2, msg::GiveThiefBody3);
@@ -113,7 +114,7 @@ void GiveToErnie(int obj) {
     Print3L(msg::GiveErnieTelegramLead, msg::GiveErnieTelegramPiece, msg::GiveErnieTelegramTail);
     game.ErnieState = 1;
     LeavesThePlayer(object::Telegram);
-    game.PuzzleScore[31] = 70;
+    game.PuzzleScore[puzzle::TelegramForErnie] = 70;
   }
   if (game.ErnieState == 0 && obj != object::Telegram) {
     Print3L(msg::GiveErnieAsksLead, play.ObjectName[obj], msg::GiveErnieAsksClosing);
@@ -122,7 +123,7 @@ void GiveToErnie(int obj) {
     Print3L(msg::GiveErnieSkatesLead, msg::GiveErnieSkatesPiece, msg::GiveErnieSkatesTail);
     LeavesThePlayer(object::Skates);
     game.ErnieState = 2;
-    game.PuzzleScore[32] = 75;
+    game.PuzzleScore[puzzle::SkatesForErnie] = 75;
   }
 }
 

@@ -6,6 +6,7 @@
 #include "kob/names.h"
 #include "kob/world_text.h"
 #include "text/printer.h"
+#include "world/puzzles.h"
 
 namespace kob::handlers {
 namespace {
@@ -16,14 +17,14 @@ using text::PrintLine;
 void MilkMavis() {
   if (game.MilkState == 1 || game.MilkState == 4) PrintLine(msg::MilkWasted);
   if (game.MilkState == 0) {
-    game.PuzzleScore[2] = 25;
+    game.PuzzleScore[puzzle::FirstMilking] = 25;
     text::Print3L(msg::MilkArticle, worldtext::ObjectNoun[object::Milk], msg::MilkFromMavis);
     game.MilkState = 1;
     game.ObjectRoom[object::Milk] = game.CurrentRoom;
     play.ItObject = object::Milk;
   }
   if (game.MilkState == 3) {
-    game.PuzzleScore[3] = 25;
+    game.PuzzleScore[puzzle::SecondMilking] = 25;
     PrintLine(msg::MilkCheese);
     game.MilkState = 4;
     play.ItObject = object::Cheese;
@@ -31,7 +32,7 @@ void MilkMavis() {
   }
   // Cheese on the lake shore, however it got there, is more than the rats can bear.
   if (game.ObjectRoom[object::Cheese] == room::LakeShore && game.ExitEast[room::LakeShore] == 0) {
-    game.PuzzleScore[21] = 100;
+    game.PuzzleScore[puzzle::CheeseOnShore] = 100;
     PrintLine(msg::MilkRatsLeave);
     game.ExitEast[room::LakeShore] = room::Guardroom;
   }

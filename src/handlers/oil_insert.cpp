@@ -6,6 +6,7 @@
 #include "kob/names.h"
 #include "text/printer.h"
 #include "world/objects.h"
+#include "world/puzzles.h"
 
 namespace kob::handlers {
 namespace {
@@ -31,7 +32,7 @@ void Oil() {
 void Insert() {
   int room = game.CurrentRoom;
   if (room == 31 && play.CommandObject == object::Card) {
-    game.PuzzleScore[28] = 10;
+    game.PuzzleScore[puzzle::InsertCard] = 10;
     PrintLine(msg::InsertCard);
     game.CardInserted = 1;
     game.ObjectRoom[object::Card] = room::TubeStation;

@@ -10,6 +10,7 @@
 #include "parser/word_tests.h"
 #include "text/printer.h"
 #include "world/objects.h"
+#include "world/puzzles.h"
 
 namespace kob::handlers {
 namespace {
@@ -32,7 +33,7 @@ void NotWith(std::string_view opening) {
 void OpenIronDoor() {
   if (IronDoorOpen()) PrintLine(msg::OpenDoorAlreadyOpen);
   if (game.ExitSouth[room::Sewer] == 0 && play.CommandObject == object::Key) {
-    game.PuzzleScore[15] = 100;
+    game.PuzzleScore[puzzle::UnlockSewerDoor] = 100;
     text::Print3L(msg::OpenDoorUnlocked1, msg::OpenDoorUnlocked2, msg::OpenDoorUnlocked3);
     game.ExitSouth[room::Sewer] = room::BlueCave;
   }

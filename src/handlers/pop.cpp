@@ -6,6 +6,7 @@
 #include "kob/names.h"
 #include "kob/world_text.h"
 #include "text/printer.h"
+#include "world/puzzles.h"
 
 namespace kob::handlers {
 namespace {
@@ -19,7 +20,7 @@ void Burst() {
   if (game.CurrentRoom == room::CliffTop) {
     PrintLine(msg::PopTermiteFlees);
     game.ExitNorth[room::CliffTop] = room::Headland;
-    game.PuzzleScore[24] = 100;
+    game.PuzzleScore[puzzle::BurstBalloon] = 100;
   }
   game.BallBurst = 1;
   static_assert(msg::PopBurstBalloonText.size() <= decltype(game.BalloonText)::kCapacity,

@@ -11,6 +11,7 @@
 #include "story/describe.h"
 #include "text/printer.h"
 #include "world/objects.h"
+#include "world/puzzles.h"
 #include "world/where.h"
 
 namespace kob::handlers {
@@ -142,7 +143,7 @@ void PressTheHomeButton() {
   }
   if (game.AlanState != 0) return;
   text::Print3L(msg::PressWinHatch, msg::PressWinRises, msg::PressWinAway);
-  game.PuzzleScore[40] = 20;
+  game.PuzzleScore[puzzle::Win] = 20;
   PrintLine(msg::PressWinTownBelow);
   PrintLine("");
   PrintLine(msg::PressWinNote);

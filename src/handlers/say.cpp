@@ -16,6 +16,7 @@
 #include "text/printer.h"
 #include "text/scramble.h"
 #include "world/map.h"
+#include "world/puzzles.h"
 
 namespace kob::handlers {
 namespace {
@@ -60,7 +61,7 @@ bool SayTheDoorWord() {
   if (!CommandSays(game.DoorWord)) return false;
   game.ExitSouth[room::PaintedCave] = room::LeverCave;
   PrintLine(msg::SayDoorOpens);
-  game.PuzzleScore[17] = 75;
+  game.PuzzleScore[puzzle::SayDoorWord] = 75;
   return true;
 }
 
@@ -79,7 +80,7 @@ bool SayTheNameToTheGuard() {
   game.ExitUp[room::Guardroom] = room::PaintedStairwell;
   game.GuardStep = 19;  // the first step of his patrol
   game.GuardRoom = room::LakeShore;
-  game.PuzzleScore[22] = 100;
+  game.PuzzleScore[puzzle::SayPostmanName] = 100;
   return true;
 }
 

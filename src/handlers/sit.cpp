@@ -7,6 +7,7 @@
 #include "parser/word_tests.h"
 #include "text/printer.h"
 #include "world/objects.h"
+#include "world/puzzles.h"
 
 namespace kob::handlers {
 
@@ -15,7 +16,7 @@ void Sit() {
                     (world::LiesHere(object::Chair) && parser::CommandContains("CHAIR"));
   if (onTheChair) {
     text::PrintLine(msg::SitChairCollapses);
-    game.PuzzleScore[19] = 40;
+    game.PuzzleScore[puzzle::SitOnChair] = 40;
     game.ObjectRoom[object::Chair] = 0;
     game.ObjectHeld[object::Chair] = kNotHeld;
   } else {

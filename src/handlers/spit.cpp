@@ -5,6 +5,7 @@
 #include "kob/messages.h"
 #include "kob/names.h"
 #include "text/printer.h"
+#include "world/puzzles.h"
 
 namespace kob::handlers {
 
@@ -16,7 +17,7 @@ void Spit() {
     text::PrintLine(msg::SpitSeed);
     game.ObjectRoom[object::Seed] = game.CurrentRoom;
     game.SeedInMouth = 0;
-    game.PuzzleScore[37] = 60;
+    game.PuzzleScore[puzzle::SpitSeed] = 60;
     play.ItObject = object::Seed;
     game.ObjectHeld[object::Seed] = kNotHeld;
   }

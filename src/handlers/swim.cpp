@@ -8,6 +8,7 @@
 #include "story/score.h"
 #include "text/printer.h"
 #include "world/objects.h"
+#include "world/puzzles.h"
 
 namespace kob::handlers {
 namespace {
@@ -41,7 +42,7 @@ void SwimOut() {
 
 // Back from room 49 to room 30, where a resting gorilla is woken and sets off.
 void SwimBack() {
-  game.PuzzleScore[20] = 75;
+  game.PuzzleScore[puzzle::SwimBack] = 75;
   PrintText(msg::SwimBack);
   game.CurrentRoom = room::LakeShore;
   if (game.GorillaStep == 30) {

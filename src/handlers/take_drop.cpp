@@ -10,6 +10,7 @@
 #include "text/printer.h"
 #include "world/map.h"
 #include "world/objects.h"
+#include "world/puzzles.h"
 #include "world/where.h"
 
 namespace kob::handlers {
@@ -94,8 +95,8 @@ void Take(int take) {
   if (!world::LiesHere(take) || held != kNotHeld) return;
   game.ObjectHeld[take] = kCarried;
   game.ObjectRoom[take] = 0;
-  if (take == object::Medicine) game.PuzzleScore[10] = 55;
-  if (take == object::Boots) game.PuzzleScore[12] = 25;
+  if (take == object::Medicine) game.PuzzleScore[puzzle::TakeMedicine] = 55;
+  if (take == object::Boots) game.PuzzleScore[puzzle::TakeBoots] = 25;
 }
 
 // The refusals: nothing by that name, full arms, the pirate (once a turn), the thief.
@@ -133,7 +134,7 @@ void FallToRoom32(int object) {
   PrintLine(msg::BombBlowsSafe);
   game.ObjectRoom[object::Bomb] = 0;
   game.ObjectRoom[object::Mirror] = 51;
-  game.PuzzleScore[23] = 100;
+  game.PuzzleScore[puzzle::BombDownSlide] = 100;
   static_assert(msg::SafeBlownOpen.size() <= decltype(game.SafeText)::kCapacity,
                 "the safe's text fits");
   game.SafeText = msg::SafeBlownOpen;
@@ -156,7 +157,7 @@ void LetGo(int drop) {
 // The gristle at the foot of the glacier: the buzzards carry the player up to their nest,
 // where no description follows.
 void BuzzardsCarryThePlayerOff() {
-  game.PuzzleScore[9] = 75;
+  game.PuzzleScore[puzzle::GristleForBuzzards] = 75;
   Print3L(msg::BuzzardsOpen, worldtext::ObjectNoun[object::Gristle], msg::BuzzardsClose);
   game.ObjectRoom[object::Gristle] = room::BuzzardsNest;
   game.CurrentRoom = room::BuzzardsNest;
@@ -164,7 +165,7 @@ void BuzzardsCarryThePlayerOff() {
 
 // The cheese on the lake shore: the rats follow the smell and the way east is free.
 void RatsFollowTheCheese() {
-  game.PuzzleScore[21] = 100;
+  game.PuzzleScore[puzzle::CheeseOnShore] = 100;
   Print3L(msg::RatsLeaveOpen, worldtext::ObjectNoun[object::Cheese], msg::RatsLeaveClose);
   game.ExitEast[room::LakeShore] = room::Guardroom;
 }
@@ -174,7 +175,7 @@ void SpillTheMilk() {
   PrintLine(msg::MilkSpilt);
   game.ObjectRoom[object::Milk] = 0;
   if (game.CurrentRoom != room::BoxingRing) return;
-  game.PuzzleScore[5] = 50;
+  game.PuzzleScore[puzzle::MilkForBoxer] = 50;
   PrintLine(msg::BoxerSlipsOnMilk);
   game.ObjectRoom[object::Gloves] = room::BoxingRing;
   game.BoxerState = 1;

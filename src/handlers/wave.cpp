@@ -9,6 +9,7 @@
 #include "kob/world_text.h"
 #include "story/describe.h"
 #include "text/printer.h"
+#include "world/puzzles.h"
 
 namespace kob::handlers {
 namespace {
@@ -26,7 +27,7 @@ void WaveTheWand() {
   if (game.AlanState == 1) {
     PrintText(msg::WaveWandTrance);
     if (game.CurrentRoom == room::PaddedCell) {
-      game.PuzzleScore[6] = 75;
+      game.PuzzleScore[puzzle::WandTrapdoor] = 75;
       PrintText(msg::WaveWandTrapdoor);
       game.CurrentRoom = room::ButtonRoom;
       game.PreviousRoom = room::ButtonRoom;
@@ -57,7 +58,7 @@ void Wave() {
   }
   if (Waving(2)) PrintLine(msg::WaveFlag);
   if (Waving(13) && game.CurrentRoom == room::LongTunnel && game.Room37Boom == 0) {
-    game.PuzzleScore[26] = 60;
+    game.PuzzleScore[puzzle::MirrorBoom] = 60;
     PrintLine(msg::WaveMirrorBoom);
     game.Room37Boom = 1;
   }

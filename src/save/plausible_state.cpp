@@ -6,6 +6,7 @@
 
 #include "kob/names.h"
 #include "world/map.h"
+#include "world/puzzles.h"
 
 namespace kob::save {
 namespace {
@@ -30,6 +31,8 @@ constexpr std::array<Byte, 40> kPuzzlePoints = {
     100, 100, 100, 100, 30,  60, 50, 10, 75, 50,  // 21..30
     70,  75,  50,  75,  75,  40, 60, 60, 40, 20,  // 31..40
 };
+static_assert(kPuzzlePoints.size() == puzzle::kPuzzleCount);
+static_assert(kPuzzlePoints[puzzle::NeverAwarded - 1] == 0 && kPuzzlePoints[puzzle::Win - 1] == 20);
 
 bool IsWearable(int object) {
   return std::find(WearableObjects.begin(), WearableObjects.end(), object) != WearableObjects.end();

@@ -9,6 +9,7 @@
 #include "story/describe_steps.h"
 #include "text/printer.h"
 #include "world/objects.h"
+#include "world/puzzles.h"
 
 namespace kob::story {
 namespace {
@@ -46,7 +47,7 @@ bool TailorGivesUniform() {
          game.ObjectHeld[object::Body] == kNotHeld;
 }
 void TailorsGift() {
-  game.PuzzleScore[4] = 25;
+  game.PuzzleScore[puzzle::TailorsGift] = 25;
   text::Print2(msg::TailorsGift1, msg::TailorsGift2);
   game.TailorStage = 255;
   play.ItObject = object::Uniform;

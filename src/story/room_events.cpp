@@ -10,6 +10,7 @@
 #include "story/tick_steps.h"
 #include "text/printer.h"
 #include "world/objects.h"
+#include "world/puzzles.h"
 #include "world/where.h"
 
 namespace kob::story {
@@ -59,7 +60,7 @@ void Illness() {
   if (game.GuardStep == 0 || game.GuardStep >= 18) return;
   game.GuardStep += 1;
   if (game.CurrentRoom == room::CustomersLoo) {
-    game.PuzzleScore[33] = 50;
+    game.PuzzleScore[puzzle::IllInLoo] = 50;
     text::PrintLine(msg::IllnessCured);
     game.GuardStep = 0;
   }

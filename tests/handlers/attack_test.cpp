@@ -16,6 +16,7 @@
 #include "platform/system.h"
 #include "support/command_fixture.h"
 #include "world/map.h"
+#include "world/puzzles.h"
 
 namespace kob::testing {
 namespace {
@@ -40,7 +41,7 @@ TEST_F(AttackTest, KillingThePostmanScoresNamesHimAndSpillsHisThings) {
   MeetThePostmanIn(20);
   QueueBobDakumir();
   std::string said = Command("kill postman");
-  EXPECT_EQ(game.PuzzleScore[27], 50);
+  EXPECT_EQ(game.PuzzleScore[puzzle::KillPostman], 50);
   EXPECT_EQ(game.PostmanDead, 1);
   EXPECT_EQ(game.PostmanName, "Bob Dakumir");
   for (int object : {16, 25, 27, 29, 30})

@@ -6,6 +6,7 @@
 #include "handlers/inline_verb_fixture.h"
 #include "kob/names.h"
 #include "kob/world_text.h"
+#include "world/puzzles.h"
 
 namespace kob::testing {
 namespace {
@@ -20,7 +21,7 @@ class BuryPlantTest : public InlineVerbTest {
     EXPECT_EQ(game.ObjectRoom[object::Seed], 0);
     EXPECT_EQ(game.ObjectHeld[object::Seed], kNotHeld);
     EXPECT_EQ(game.ObjectRoom[object::Ticket], room);
-    EXPECT_EQ(game.PuzzleScore[38], 60);
+    EXPECT_EQ(game.PuzzleScore[puzzle::PlantSeed], 60);
   }
 };
 
@@ -52,7 +53,7 @@ TEST_F(BuryPlantTest, NothingGrowsIndoorsOrWithoutTheSeed) {
     if (c.seed) Give(43);
     EXPECT_EQ(TypedIn(c.room, c.typed), c.reply) << c.typed << " in " << c.room;
     EXPECT_EQ(game.ObjectRoom[object::Ticket], 0);
-    EXPECT_EQ(game.PuzzleScore[38], 0);
+    EXPECT_EQ(game.PuzzleScore[puzzle::PlantSeed], 0);
   }
 }
 

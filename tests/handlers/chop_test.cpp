@@ -5,6 +5,7 @@
 
 #include "handlers/inline_verb_fixture.h"
 #include "kob/names.h"
+#include "world/puzzles.h"
 
 namespace kob::testing {
 namespace {
@@ -18,7 +19,7 @@ TEST_F(ChopTest, TheTrollGuardsTheDoorUntilThePasswordIsSaid) {
   game.TrollGone = 1;
   EXPECT_EQ(TypedIn(36, "chop door"), Line(msg::ChopDoorBreaks));
   EXPECT_EQ(game.ExitNorth[room::TrollsCave], room::LongTunnel);
-  EXPECT_EQ(game.PuzzleScore[25], 30);
+  EXPECT_EQ(game.PuzzleScore[puzzle::ChopTrollDoor], 30);
 }
 
 TEST_F(ChopTest, ASecondBlowStillGetsAReply) {
@@ -26,7 +27,7 @@ TEST_F(ChopTest, ASecondBlowStillGetsAReply) {
   game.TrollGone = 1;
   game.ExitNorth[room::TrollsCave] = room::LongTunnel;
   EXPECT_EQ(TypedIn(36, "chop door"), Line(msg::ChopDoorAlreadyBroken));
-  EXPECT_EQ(game.PuzzleScore[25], 0);
+  EXPECT_EQ(game.PuzzleScore[puzzle::ChopTrollDoor], 0);
 }
 
 TEST_F(ChopTest, ElsewhereOrWithoutTheAxe) {

@@ -6,6 +6,7 @@
 #include "handlers/inline_verb_fixture.h"
 #include "kob/names.h"
 #include "kob/world_text.h"
+#include "world/puzzles.h"
 
 namespace kob::testing {
 namespace {
@@ -48,11 +49,11 @@ TEST_F(CutFuseTest, TheSpoonFusesTheForcefieldOnce) {
   EXPECT_EQ(TypedIn(26, "fuse forcefield with spoon"),
             Plain(msg::FuseDoneOpen) + Plain(worldtext::ObjectNoun[object::Spoon]) + ".\n");
   EXPECT_EQ(game.ExitSouth[room::BlueCave], room::PaintedCave);
-  EXPECT_EQ(game.PuzzleScore[16], 75);
+  EXPECT_EQ(game.PuzzleScore[puzzle::FuseForcefield], 75);
 
-  game.PuzzleScore[16] = 0;
+  game.PuzzleScore[puzzle::FuseForcefield] = 0;
   EXPECT_EQ(TypedIn(26, "short forcefield with spoon"), Refusal("fus"));
-  EXPECT_EQ(game.PuzzleScore[16], 0);
+  EXPECT_EQ(game.PuzzleScore[puzzle::FuseForcefield], 0);
 }
 
 TEST_F(CutFuseTest, TheForcefieldRefusesAnythingButTheSpoon) {

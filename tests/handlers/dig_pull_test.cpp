@@ -7,6 +7,7 @@
 #include "kob/names.h"
 #include "support/command_fixture.h"
 #include "world/map.h"
+#include "world/puzzles.h"
 
 namespace kob {
 namespace {
@@ -28,7 +29,7 @@ TEST_F(DigPullTest, WithoutTheSpadeNothingElseHappens) {
   DigIn(23);
   EXPECT_TRUE(Said(msg::DigNoSpade));
   EXPECT_EQ(game.GorillaState, 0);
-  EXPECT_EQ(game.PuzzleScore[8], 0);
+  EXPECT_EQ(game.PuzzleScore[puzzle::DigUpHatch], 0);
 }
 
 TEST_F(DigPullTest, TheBombWaitsUntilErnieHasGone) {
@@ -38,7 +39,7 @@ TEST_F(DigPullTest, TheBombWaitsUntilErnieHasGone) {
   game.ErnieState = 2;
   DigIn(21);
   EXPECT_EQ(game.ObjectRoom[object::Bomb], room::DeckchairBeach);
-  EXPECT_EQ(game.PuzzleScore[7], 50);
+  EXPECT_EQ(game.PuzzleScore[puzzle::DigUpBomb], 50);
   console.ClearTranscript();
   DigIn(21);
   EXPECT_TRUE(Said(msg::DigNothingMore));
@@ -48,7 +49,7 @@ TEST_F(DigPullTest, TheBombWaitsUntilErnieHasGone) {
 TEST_F(DigPullTest, TheHatchIsFoundOnce) {
   DigIn(23);
   EXPECT_EQ(game.GorillaState, 1);
-  EXPECT_EQ(game.PuzzleScore[8], 50);
+  EXPECT_EQ(game.PuzzleScore[puzzle::DigUpHatch], 50);
   console.ClearTranscript();
   DigIn(23);
   EXPECT_TRUE(Said(msg::DigNothingMore));
@@ -102,7 +103,7 @@ TEST_F(DigPullTest, TheOiledLeverRearrangesTheWorldOnce) {
   EXPECT_EQ(game.ExitNorth[room::SandyCave], 0);
   EXPECT_EQ(game.ExitDown[room::LeverCave], room::LakeShore);
   EXPECT_EQ(game.GorillaStep, 1);
-  EXPECT_EQ(game.PuzzleScore[13], 80);
+  EXPECT_EQ(game.PuzzleScore[puzzle::PullLever], 80);
   EXPECT_EQ(game.TailorState, 0);
   EXPECT_EQ(game.TailorStage, 254);
   const Byte detour[] = {20, 16, 14, 15, 18, 15};
@@ -126,7 +127,7 @@ TEST_F(DigPullTest, PullingTheChainsLeadsOutOfTheDungeon) {
   game.CurrentRoom = room::Dungeon;
   handlers::Pull();
   EXPECT_EQ(game.CurrentRoom, room::TownSquare);
-  EXPECT_EQ(game.PuzzleScore[1], 10);
+  EXPECT_EQ(game.PuzzleScore[puzzle::LeaveStartRoom], 10);
   EXPECT_TRUE(Said(msg::PullEscape));
 }
 

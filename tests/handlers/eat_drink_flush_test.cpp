@@ -11,6 +11,7 @@
 #include "kob/world_text.h"
 #include "platform/system.h"
 #include "support/command_fixture.h"
+#include "world/puzzles.h"
 
 namespace kob::testing {
 namespace {
@@ -42,11 +43,11 @@ TEST_F(EatTest, OnlyTheCarrotGivesNightSight) {
   Give(5);
   Command("eat cucumber");
   EXPECT_EQ(game.CarrotEaten, 0);
-  EXPECT_EQ(game.PuzzleScore[35], 0);
+  EXPECT_EQ(game.PuzzleScore[puzzle::EatCarrot], 0);
   Give(35);
   Command("eat carrot");
   EXPECT_EQ(game.CarrotEaten, 1);
-  EXPECT_EQ(game.PuzzleScore[35], 75);
+  EXPECT_EQ(game.PuzzleScore[puzzle::EatCarrot], 75);
 }
 
 TEST_F(EatTest, TheSeedIsRefusedAndStays) {
@@ -161,7 +162,7 @@ TEST_F(DrinkTest, TheChampersScattersEverythingWornToo) {
   EXPECT_EQ(game.ObjectHeld[object::Champers], kNotHeld);
   EXPECT_EQ(game.CurrentRoom, room::TownSquare);
   EXPECT_EQ(game.SeedInMouth, 1);
-  EXPECT_EQ(game.PuzzleScore[36], 40);
+  EXPECT_EQ(game.PuzzleScore[puzzle::DrinkChampers], 40);
   EXPECT_TRUE(Said(msg::DrinkChampers1));
   EXPECT_TRUE(Said(msg::DrinkChampersWaking));
   EXPECT_FALSE(play.GameOver);

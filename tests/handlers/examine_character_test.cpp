@@ -11,6 +11,7 @@
 #include "kob/messages.h"
 #include "kob/names.h"
 #include "support/command_fixture.h"
+#include "world/puzzles.h"
 
 namespace kob {
 namespace {
@@ -151,7 +152,7 @@ TEST_F(ExamineCharacterTest, TheSafeIsShutUntilTheBomb) {
   In(32);
   Command("EXAMINE SAFE");
   EXPECT_TRUE(Said(msg::SafeClosedText));
-  game.PuzzleScore[23] = 100;
+  game.PuzzleScore[puzzle::BombDownSlide] = 100;
   game.SafeText = msg::SafeBlownOpen;
   Command("EXAMINE SAFE");
   EXPECT_TRUE(Said(msg::SafeBlownOpen));

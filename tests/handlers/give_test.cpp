@@ -8,6 +8,7 @@
 #include "kob/messages.h"
 #include "kob/names.h"
 #include "support/command_fixture.h"
+#include "world/puzzles.h"
 
 namespace kob::testing {
 namespace {
@@ -59,7 +60,7 @@ TEST_F(GiveTest, TheMedicineCuresTheWalrusAndTheWolfOnce) {
   EXPECT_EQ(game.ObjectHeld[object::Medicine], kNotHeld);
   EXPECT_EQ(game.ObjectRoom[object::Medicine], 0);
   EXPECT_EQ(game.WalrusWolfGone, 1);
-  EXPECT_EQ(game.PuzzleScore[11], 65);
+  EXPECT_EQ(game.PuzzleScore[puzzle::MedicineForGorilla], 65);
   EXPECT_EQ(GiveIn(7, "give bluefish"), Plain(msg::GiveZooGone) + "\n");
   EXPECT_EQ(game.ObjectHeld[object::Bluefish], kCarried);
 }
@@ -77,7 +78,7 @@ TEST_F(GiveTest, FeedingIsGivingOnlyAtTheZoo) {
   EXPECT_EQ(GiveIn(7, "feed gristle to the wolf"), Plain(msg::GiveZooWrongGift) + "\n");
   GiveIn(7, "feed the medicine to the wolf");
   EXPECT_EQ(game.WalrusWolfGone, 1);
-  EXPECT_EQ(game.PuzzleScore[11], 65);
+  EXPECT_EQ(game.PuzzleScore[puzzle::MedicineForGorilla], 65);
   std::string refusal =
       Plain(msg::RefuseActionOpening) + Plain(msg::FeedStem) + Plain(msg::RefuseActionClosing);
   EXPECT_TRUE(Shows(GiveIn(7, "feed gristle"), refusal)) << "they have gone";
@@ -97,7 +98,7 @@ TEST_F(GiveTest, TheTailorSwapsTheAqualungForTheCardAfterTheLever) {
   EXPECT_EQ(game.ObjectHeld[object::Aqualung], kCarried);
   EXPECT_EQ(game.ObjectHeld[object::Card], kNotHeld);
   EXPECT_EQ(game.ObjectRoom[object::Card], 0);
-  EXPECT_EQ(game.PuzzleScore[34], 75);
+  EXPECT_EQ(game.PuzzleScore[puzzle::CardForTailor], 75);
   EXPECT_EQ(game.TailorStage, 253);
   EXPECT_EQ(game.TailorState, 255);
   EXPECT_EQ(GiveIn(8, "give torch"), Plain(msg::GiveTailorAway) + "\n");
@@ -109,7 +110,7 @@ TEST_F(GiveTest, BeforeTheLeverTheTailorTurnsTheCardDown) {
   EXPECT_EQ(GiveIn(8, "give card"), Plain(msg::GiveTailorNotYet) + "\n");
   EXPECT_EQ(game.ObjectHeld[object::Card], kCarried);
   EXPECT_EQ(game.TailorState, 0);
-  EXPECT_EQ(game.PuzzleScore[34], 0);
+  EXPECT_EQ(game.PuzzleScore[puzzle::CardForTailor], 0);
   game.TailorState = 1;  // on holiday
   game.TailorStage = 254;
   EXPECT_EQ(GiveIn(8, "give card"), Plain(msg::GiveTailorAway) + "\n");
@@ -130,7 +131,7 @@ TEST_F(GiveTest, ThePirateHandsTheBodyBackAndRunsOffWithTheTape) {
   EXPECT_EQ(game.ObjectHeld[object::Tape], kNotHeld);
   EXPECT_EQ(game.ObjectRoom[object::Tape], 0);
   EXPECT_EQ(game.PirateState, 1);
-  EXPECT_EQ(game.PuzzleScore[29], 75);
+  EXPECT_EQ(game.PuzzleScore[puzzle::TapeForPirate], 75);
 }
 
 class ThiefTest : public GiveTest {
@@ -160,7 +161,7 @@ TEST_F(ThiefTest, TheTicketSendsHimSouthForGood) {
   EXPECT_EQ(game.ThiefState, 1);
   EXPECT_EQ(game.ObjectRoom[object::Ticket], 0);
   EXPECT_EQ(game.ObjectHeld[object::Ticket], kNotHeld);
-  EXPECT_EQ(game.PuzzleScore[39], 40);
+  EXPECT_EQ(game.PuzzleScore[puzzle::TicketForThief], 40);
   EXPECT_TRUE(Said(msg::GiveThiefTicket));
   EXPECT_TRUE(Said(msg::GiveThiefLeaves));
 }
@@ -205,7 +206,7 @@ TEST_F(GiveTest, ErnieBeforeAndAfterTheTelegram) {
   EXPECT_EQ(game.ErnieState, 1);
   EXPECT_EQ(game.ObjectHeld[object::Telegram], kNotHeld);
   EXPECT_EQ(game.ObjectRoom[object::Telegram], 0);
-  EXPECT_EQ(game.PuzzleScore[31], 70);
+  EXPECT_EQ(game.PuzzleScore[puzzle::TelegramForErnie], 70);
 
   EXPECT_EQ(GiveIn(21, "give torch"), Plain(msg::GiveErnieWaiting) + "\n");
   EXPECT_EQ(game.ObjectHeld[object::Torch], kCarried);
@@ -216,7 +217,7 @@ TEST_F(GiveTest, ErnieBeforeAndAfterTheTelegram) {
   EXPECT_EQ(game.ErnieState, 2);
   EXPECT_EQ(game.ObjectHeld[object::Skates], kNotHeld);
   EXPECT_EQ(game.ObjectRoom[object::Skates], 0);
-  EXPECT_EQ(game.PuzzleScore[32], 75);
+  EXPECT_EQ(game.PuzzleScore[puzzle::SkatesForErnie], 75);
 }
 
 TEST_F(GiveTest, SkatesBeforeTheTelegramAreJustAQuestion) {
@@ -225,7 +226,7 @@ TEST_F(GiveTest, SkatesBeforeTheTelegramAreJustAQuestion) {
   EXPECT_TRUE(Said(msg::GiveErnieAsksLead));
   EXPECT_EQ(game.ErnieState, 0);
   EXPECT_EQ(game.ObjectHeld[object::Skates], kCarried);
-  EXPECT_EQ(game.PuzzleScore[32], 0);
+  EXPECT_EQ(game.PuzzleScore[puzzle::SkatesForErnie], 0);
 }
 
 TEST_F(GiveTest, YitshakKeepsAnythingButTheBody) {

@@ -6,6 +6,7 @@
 #include "handlers/inline_verb_fixture.h"
 #include "kob/names.h"
 #include "kob/world_text.h"
+#include "world/puzzles.h"
 
 namespace kob::testing {
 namespace {
@@ -17,7 +18,7 @@ TEST_F(MilkTest, WithoutTheCowThereIsOnlyTheNoCowReply) {
   EXPECT_EQ(TypedIn(4, "milk the cow"), Line(msg::MilkNoCow));
   EXPECT_EQ(game.MilkState, 0);
   EXPECT_EQ(game.ObjectRoom[object::Milk], 0);
-  EXPECT_EQ(game.PuzzleScore[2], 0);
+  EXPECT_EQ(game.PuzzleScore[puzzle::FirstMilking], 0);
 }
 
 TEST_F(MilkTest, TheFirstMilkingGivesMilkAndTheSecondWastesIt) {
@@ -28,13 +29,13 @@ TEST_F(MilkTest, TheFirstMilkingGivesMilkAndTheSecondWastesIt) {
   EXPECT_EQ(game.ObjectRoom[object::Milk], room::CowMeadow)
       << "the milk is put down where the cow stands";
   EXPECT_EQ(play.ItObject, object::Milk);
-  EXPECT_EQ(game.PuzzleScore[2], 25);
+  EXPECT_EQ(game.PuzzleScore[puzzle::FirstMilking], 25);
 
-  game.PuzzleScore[2] = 0;
+  game.PuzzleScore[puzzle::FirstMilking] = 0;
   game.ObjectRoom[object::Milk] = 0;
   game.ObjectHeld[object::Milk] = kCarried;
   EXPECT_EQ(TypedIn(11, "milk mavis"), Line(msg::MilkWasted));
-  EXPECT_EQ(game.PuzzleScore[2], 0) << "a wasted milking awards nothing";
+  EXPECT_EQ(game.PuzzleScore[puzzle::FirstMilking], 0) << "a wasted milking awards nothing";
   EXPECT_EQ(game.ObjectHeld[object::Milk], kCarried)
       << "the milk already had stays with the player";
   EXPECT_EQ(game.ObjectRoom[object::Milk], 0);
@@ -47,7 +48,7 @@ TEST_F(MilkTest, AfterTheTubeSheGivesCheeseOnceWithoutAComplaint) {
   EXPECT_EQ(game.MilkState, 4);
   EXPECT_EQ(game.ObjectRoom[object::Cheese], room::TownSquare);
   EXPECT_EQ(play.ItObject, object::Cheese);
-  EXPECT_EQ(game.PuzzleScore[3], 25);
+  EXPECT_EQ(game.PuzzleScore[puzzle::SecondMilking], 25);
   EXPECT_EQ(game.ObjectRoom[object::Milk], 0) << "no milk as well";
   EXPECT_EQ(TypedIn(1, "milk"), Line(msg::MilkWasted));
 }
@@ -58,7 +59,7 @@ TEST_F(MilkTest, CheeseOnTheLakeShoreSendsTheRatsOff) {
   std::string printed = TypedIn(30, "milk cow");
   EXPECT_EQ(printed, Line(msg::MilkCheese) + Line(msg::MilkRatsLeave));
   EXPECT_EQ(game.ExitEast[room::LakeShore], room::Guardroom);
-  EXPECT_EQ(game.PuzzleScore[21], 100);
+  EXPECT_EQ(game.PuzzleScore[puzzle::CheeseOnShore], 100);
 }
 
 TEST_F(MilkTest, TheRatsGoOnlyOnce) {
@@ -68,7 +69,7 @@ TEST_F(MilkTest, TheRatsGoOnlyOnce) {
   Place(32, 30);
   game.ExitEast[room::LakeShore] = room::Guardroom;
   EXPECT_EQ(TypedIn(30, "milk cow"), Line(msg::MilkWasted));
-  EXPECT_EQ(game.PuzzleScore[21], 0);
+  EXPECT_EQ(game.PuzzleScore[puzzle::CheeseOnShore], 0);
 }
 
 TEST_F(MilkTest, PlainMilkDoesNotMoveTheRats) {

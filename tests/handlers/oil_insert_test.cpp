@@ -5,6 +5,7 @@
 
 #include "handlers/inline_verb_fixture.h"
 #include "kob/names.h"
+#include "world/puzzles.h"
 
 namespace kob::testing {
 namespace {
@@ -36,7 +37,7 @@ TEST_F(OilInsertTest, TheCardStaysInTheSlotOfTheTube) {
   EXPECT_EQ(game.CardInserted, 1);
   EXPECT_EQ(game.ObjectRoom[object::Card], room::TubeStation);
   EXPECT_EQ(game.ObjectHeld[object::Card], kNotHeld);
-  EXPECT_EQ(game.PuzzleScore[28], 10);
+  EXPECT_EQ(game.PuzzleScore[puzzle::InsertCard], 10);
   EXPECT_EQ(TypedIn(31, "insert card"), Line(msg::NotCarryingThat));
 }
 
@@ -56,7 +57,7 @@ TEST_F(OilInsertTest, InsertingAnythingElseOrAnywhereElse) {
     if (c.carried != 0) Give(c.carried);
     EXPECT_EQ(TypedIn(c.room, c.typed), c.reply) << c.typed;
     EXPECT_EQ(game.CardInserted, 0);
-    EXPECT_EQ(game.PuzzleScore[28], 0);
+    EXPECT_EQ(game.PuzzleScore[puzzle::InsertCard], 0);
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include "handlers/inline_verb_fixture.h"
 #include "kob/names.h"
+#include "world/puzzles.h"
 
 namespace kob::testing {
 namespace {
@@ -43,7 +44,7 @@ TEST_F(OpenCloseTest, TheKeyUnlocksTheIronDoorOnce) {
       TypedIn(25, "unlock door with key"),
       Plain(msg::OpenDoorUnlocked1) + Plain(msg::OpenDoorUnlocked2) + Line(msg::OpenDoorUnlocked3));
   EXPECT_EQ(game.ExitSouth[room::Sewer], room::BlueCave);
-  EXPECT_EQ(game.PuzzleScore[15], 100);
+  EXPECT_EQ(game.PuzzleScore[puzzle::UnlockSewerDoor], 100);
   EXPECT_EQ(TypedIn(25, "open door"), Line(msg::OpenDoorAlreadyOpen));
 }
 

@@ -5,6 +5,7 @@
 
 #include "handlers/inline_verb_fixture.h"
 #include "kob/names.h"
+#include "world/puzzles.h"
 
 namespace kob::testing {
 namespace {
@@ -21,7 +22,7 @@ TEST_F(PopTest, TheNeedleBurstsTheBalloonOnce) {
   EXPECT_EQ(game.BallBurst, 1);
   EXPECT_EQ(ObjectText(4), msg::PopBurstBalloonText);
   EXPECT_EQ(game.ExitNorth[room::CliffTop], 0) << "no termite on the Promenade";
-  EXPECT_EQ(game.PuzzleScore[24], 0);
+  EXPECT_EQ(game.PuzzleScore[puzzle::BurstBalloon], 0);
   EXPECT_EQ(TypedIn(20, "burst balloon"), Line(msg::PopAlreadyBurst));
 }
 
@@ -31,7 +32,7 @@ TEST_F(PopTest, TheBangOnTheCliffTopSendsTheTermiteOff) {
   Give(44, kWorn);
   EXPECT_EQ(TypedIn(34, "burst the balloon with the needle"), Bang() + Line(msg::PopTermiteFlees));
   EXPECT_EQ(game.ExitNorth[room::CliffTop], room::Headland);
-  EXPECT_EQ(game.PuzzleScore[24], 100);
+  EXPECT_EQ(game.PuzzleScore[puzzle::BurstBalloon], 100);
 }
 
 TEST_F(PopTest, WithoutTheNeedleOrTheBalloon) {

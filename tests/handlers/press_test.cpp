@@ -10,6 +10,7 @@
 #include "shell/game_end.h"
 #include "shell/turn_loop.h"
 #include "support/command_fixture.h"
+#include "world/puzzles.h"
 
 namespace kob::testing {
 namespace {
@@ -207,7 +208,7 @@ TEST_F(PressTest, AlanSitsOnTheCraftsButton) {
   game.TrollGone = 1;
   PressIn(39);
   EXPECT_TRUE(Said(msg::PressAlanSitsOnButton));
-  EXPECT_EQ(game.PuzzleScore[40], 0);
+  EXPECT_EQ(game.PuzzleScore[puzzle::Win], 0);
   EXPECT_NE(play.CommandLine, "QUIT");
 }
 
@@ -217,7 +218,7 @@ TEST_F(PressTest, TheCraftLeavesWithAlanAsleepAndTheGameEndsWithoutAQuestion) {
   PressIn(39);
   EXPECT_TRUE(Said(msg::PressWinHatch));
   EXPECT_TRUE(Said(msg::PressWinNote));
-  EXPECT_EQ(game.PuzzleScore[40], 20);
+  EXPECT_EQ(game.PuzzleScore[puzzle::Win], 20);
   EXPECT_EQ(game.AlanState, 1);
   EXPECT_EQ(play.CommandLine, "QUIT");
   EXPECT_FALSE(Said(msg::QuitQuestion));
@@ -237,7 +238,7 @@ TEST_F(PressTest, TheWinningTurnEndsTheGameAndTheReportFollows) {
   console.TypeLine("press the button");
   shell::PlayTurns();
   EXPECT_EQ(console.KeysLeft(), 0u);
-  EXPECT_EQ(game.PuzzleScore[40], 20);
+  EXPECT_EQ(game.PuzzleScore[puzzle::Win], 20);
   EXPECT_FALSE(Said(msg::QuitQuestion));
   console.ClearTranscript();
   shell::EndOfGameReport();
@@ -250,7 +251,7 @@ TEST_F(PressTest, WithAlanLeftBehindTheCraftsButtonDoesNothing) {
   game.AlanState = 3;
   PressIn(39);
   EXPECT_EQ(console.Transcript(), "");
-  EXPECT_EQ(game.PuzzleScore[40], 0);
+  EXPECT_EQ(game.PuzzleScore[puzzle::Win], 0);
   EXPECT_EQ(play.Handled, 1);
 }
 

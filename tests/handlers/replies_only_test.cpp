@@ -6,6 +6,7 @@
 #include <string>
 
 #include "handlers/inline_verb_fixture.h"
+#include "world/puzzles.h"
 
 namespace kob::testing {
 namespace {
@@ -82,9 +83,9 @@ TEST_F(RepliesOnlyTest, LookIsDescribedOrExaminedBeforeTheLookReplyIsConsidered)
 
 TEST_F(RepliesOnlyTest, PrayingEarnsItsPointsOnce) {
   TypedIn(42, "pray");
-  EXPECT_EQ(game.PuzzleScore[18], 40);
+  EXPECT_EQ(game.PuzzleScore[puzzle::Pray], 40);
   TypedIn(42, "pray");
-  EXPECT_EQ(game.PuzzleScore[18], 40) << "an award is set, not added to";
+  EXPECT_EQ(game.PuzzleScore[puzzle::Pray], 40) << "an award is set, not added to";
 }
 
 TEST_F(RepliesOnlyTest, SleepingAsksAQuestionThatTheNextCommandAnswers) {

@@ -5,6 +5,7 @@
 
 #include "handlers/inline_verb_fixture.h"
 #include "kob/names.h"
+#include "world/puzzles.h"
 
 namespace kob::testing {
 namespace {
@@ -16,7 +17,7 @@ TEST_F(RingTest, RingingTwiceInMavissRoomStartsAndStopsHerFollowing) {
   game.MavisRoom = room::CowMeadow;
   EXPECT_EQ(TypedIn(11, "ring bell"), Line(msg::RingBell) + "\"Moo!\"\n");
   EXPECT_EQ(game.MavisWandering, 1);
-  EXPECT_EQ(game.PuzzleScore[30], 50);
+  EXPECT_EQ(game.PuzzleScore[puzzle::RingBell], 50);
   EXPECT_EQ(TypedIn(11, "ring bell"), Line(msg::RingBell) + "\"Moo!\"\n");
   EXPECT_EQ(game.MavisWandering, 0);
 }
@@ -25,7 +26,7 @@ TEST_F(RingTest, ElsewhereOnlyTheBellIsHeard) {
   Give(31);
   EXPECT_EQ(TypedIn(1, "ring"), Line(msg::RingBell));
   EXPECT_EQ(game.MavisWandering, 0);
-  EXPECT_EQ(game.PuzzleScore[30], 50);
+  EXPECT_EQ(game.PuzzleScore[puzzle::RingBell], 50);
 }
 
 TEST_F(RingTest, WithoutTheBellNothingRings) {
@@ -33,7 +34,7 @@ TEST_F(RingTest, WithoutTheBellNothingRings) {
   game.MavisRoom = room::CowMeadow;
   EXPECT_EQ(TypedIn(11, "ring bell"), Refusal(msg::RingStem));
   EXPECT_EQ(game.MavisWandering, 0);
-  EXPECT_EQ(game.PuzzleScore[30], 0);
+  EXPECT_EQ(game.PuzzleScore[puzzle::RingBell], 0);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "shell/hidden_strings.h"
 #include "support/command_fixture.h"
 #include "text/scramble.h"
+#include "world/puzzles.h"
 
 namespace kob::testing {
 namespace {
@@ -83,7 +84,7 @@ TEST_F(SayTest, NoWordOpensThePaintedDoorBeforeYitshakHasPaidOne) {
   sys::QueueRandomDraws({1});
   EXPECT_EQ(Unwrapped(Command("say 00")), Plain(msg::SayNothingHappens2) + "\n");
   EXPECT_EQ(game.ExitSouth[room::PaintedCave], 0);
-  EXPECT_EQ(game.PuzzleScore[17], 0);
+  EXPECT_EQ(game.PuzzleScore[puzzle::SayDoorWord], 0);
 }
 
 TEST_F(SayTest, TheDoorWordOpensThePaintedDoorOnce) {
@@ -92,7 +93,7 @@ TEST_F(SayTest, TheDoorWordOpensThePaintedDoorOnce) {
   Command("say Bavoke");
   EXPECT_TRUE(Said(msg::SayDoorOpens));
   EXPECT_EQ(game.ExitSouth[room::PaintedCave], room::LeverCave);
-  EXPECT_EQ(game.PuzzleScore[17], 75);
+  EXPECT_EQ(game.PuzzleScore[puzzle::SayDoorWord], 75);
   sys::QueueRandomDraws({0});  // open already: the word is just a word now
   Command("say bavoke");
   EXPECT_FALSE(Said(msg::SayDoorOpens));
@@ -110,7 +111,7 @@ TEST_F(SayTest, ThePostmansNameInAnyCaseSendsTheGuardOnHisRound) {
     EXPECT_EQ(game.ExitUp[room::Guardroom], room::PaintedStairwell) << typed;
     EXPECT_EQ(game.GuardStep, 19) << typed;
     EXPECT_EQ(game.GuardRoom, 30) << typed;
-    EXPECT_EQ(game.PuzzleScore[22], 100) << typed;
+    EXPECT_EQ(game.PuzzleScore[puzzle::SayPostmanName], 100) << typed;
     EXPECT_EQ(game.CurrentRoom, room::Guardroom) << typed;
   }
 }
@@ -137,7 +138,7 @@ TEST_F(SayTest, AnythingElseSaidToTheGuardPutsThePlayerOnTheLakeShore) {
     EXPECT_EQ(game.CurrentRoom, room::LakeShore) << c.typed;
     EXPECT_TRUE(Said(msg::DescriptionOpening)) << c.typed << ": the shore is described";
     EXPECT_EQ(game.ExitUp[room::Guardroom], 0) << c.typed;
-    EXPECT_EQ(game.PuzzleScore[22], 0) << c.typed;
+    EXPECT_EQ(game.PuzzleScore[puzzle::SayPostmanName], 0) << c.typed;
   }
 }
 

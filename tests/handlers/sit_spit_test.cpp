@@ -5,6 +5,7 @@
 #include "handlers/sit.h"
 #include "handlers/spit.h"
 #include "kob/names.h"
+#include "world/puzzles.h"
 
 namespace kob::testing {
 namespace {
@@ -31,7 +32,7 @@ TEST_F(SitSpitTest, TheChairCollapsesWhenSatOn) {
     }
     std::string printed = TypedIn(19, c.typed);
     EXPECT_EQ(printed, Line(c.collapses ? msg::SitChairCollapses : msg::SitSilly)) << c.typed;
-    EXPECT_EQ(game.PuzzleScore[19], c.collapses ? 40 : 0) << c.typed;
+    EXPECT_EQ(game.PuzzleScore[puzzle::SitOnChair], c.collapses ? 40 : 0) << c.typed;
     if (c.collapses) {
       EXPECT_EQ(game.ObjectRoom[object::Chair], 0) << c.typed;
       EXPECT_EQ(game.ObjectHeld[object::Chair], kNotHeld) << c.typed;
@@ -47,7 +48,7 @@ TEST_F(SitSpitTest, SpittingOutTheSeed) {
   EXPECT_EQ(game.ObjectHeld[object::Seed], kNotHeld);
   EXPECT_EQ(game.SeedInMouth, 0);
   EXPECT_EQ(play.ItObject, object::Seed);
-  EXPECT_EQ(game.PuzzleScore[37], 60);
+  EXPECT_EQ(game.PuzzleScore[puzzle::SpitSeed], 60);
   EXPECT_EQ(TypedIn(1, "spit"), Line(msg::SpitDisgusting)) << "nothing left to spit";
 }
 

@@ -6,6 +6,7 @@
 #include "kob/messages.h"
 #include "kob/names.h"
 #include "support/command_fixture.h"
+#include "world/puzzles.h"
 
 namespace kob {
 namespace {
@@ -39,11 +40,12 @@ TEST_F(SwimTest, AcrossLeavesTheTorchAndBackScores) {
   EXPECT_EQ(game.CurrentRoom, room::LakeIsland);
   EXPECT_EQ(game.ObjectRoom[object::Torch], room::LakeShore);
   EXPECT_EQ(game.ObjectHeld[object::Torch], kNotHeld);
-  EXPECT_EQ(game.PuzzleScore[20], 0);  // one SWIM never brings the player straight back
+  EXPECT_EQ(game.PuzzleScore[puzzle::SwimBack],
+            0);  // one SWIM never brings the player straight back
   game.GorillaStep = 30;
   handlers::Swim();
   EXPECT_EQ(game.CurrentRoom, room::LakeShore);
-  EXPECT_EQ(game.PuzzleScore[20], 75);
+  EXPECT_EQ(game.PuzzleScore[puzzle::SwimBack], 75);
   EXPECT_EQ(game.GorillaStep, 49);
 }
 

@@ -11,6 +11,7 @@
 #include "support/command_fixture.h"
 #include "world/new_game.h"
 #include "world/objects.h"
+#include "world/puzzles.h"
 
 namespace kob {
 namespace {
@@ -109,7 +110,7 @@ TEST_F(TakeDropTest, TheObjectsThatAnswerGetInTheirOwnWay) {
     EXPECT_TRUE(Said(c.reply)) << c.typed << " in room " << c.room;
     EXPECT_EQ(game.ObjectHeld[c.object] == kCarried, c.taken) << c.typed << " in room " << c.room;
   }
-  EXPECT_EQ(game.PuzzleScore[12], 25) << "the boots score when they are taken";
+  EXPECT_EQ(game.PuzzleScore[puzzle::TakeBoots], 25) << "the boots score when they are taken";
 }
 
 TEST_F(TakeDropTest, TheWaveOnTheRockFollowsTheCarrotsTakenReply) {
@@ -164,7 +165,7 @@ TEST_F(TakeDropTest, TheBottles) {
   Place(22, 0);
   Get("GET BOTTLE");
   EXPECT_EQ(game.ObjectHeld[object::Medicine], kCarried);
-  EXPECT_EQ(game.PuzzleScore[10], 55);
+  EXPECT_EQ(game.PuzzleScore[puzzle::TakeMedicine], 55);
 }
 
 TEST_F(TakeDropTest, DroppingInTheStairwellSendsThingsDown) {
@@ -177,7 +178,7 @@ TEST_F(TakeDropTest, DroppingInTheStairwellSendsThingsDown) {
   EXPECT_FALSE(play.GameOver);
   EXPECT_EQ(game.ObjectRoom[object::Bomb], 0);
   EXPECT_EQ(game.ObjectRoom[object::Mirror], 51);
-  EXPECT_EQ(game.PuzzleScore[23], 100);
+  EXPECT_EQ(game.PuzzleScore[puzzle::BombDownSlide], 100);
   EXPECT_EQ(game.SafeText.View(), msg::SafeBlownOpen);
 }
 
@@ -228,7 +229,7 @@ TEST_F(TakeDropTest, TheMilkFloorsTheBoxer) {
   EXPECT_EQ(game.BoxerState, 1);
   EXPECT_EQ(game.ObjectRoom[object::Gloves], room::BoxingRing);
   EXPECT_EQ(game.ObjectRoom[object::Milk], 0);
-  EXPECT_EQ(game.PuzzleScore[5], 50);
+  EXPECT_EQ(game.PuzzleScore[puzzle::MilkForBoxer], 50);
 }
 
 TEST_F(TakeDropTest, TakeOffTakesOffAndGetDoesNotFollow) {

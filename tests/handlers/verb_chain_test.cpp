@@ -11,6 +11,7 @@
 #include "kob/world_text.h"
 #include "support/command_fixture.h"
 #include "text/session_clock.h"
+#include "world/puzzles.h"
 
 namespace kob::testing {
 namespace {
@@ -138,7 +139,7 @@ TEST_F(VerbChainTest, QuitAsksFirst) {
 }
 
 TEST_F(VerbChainTest, QuitAfterTheWinningMoveAsksNothing) {
-  game.PuzzleScore[40] = 20;
+  game.PuzzleScore[puzzle::Win] = 20;
   EXPECT_EQ(Command("quit"), "");
   EXPECT_EQ(play.CommandLine.Str(), "QUIT");
   EXPECT_EQ(console.KeysLeft(), 0u);

@@ -7,6 +7,7 @@
 #include "handlers/inline_verb_fixture.h"
 #include "kob/names.h"
 #include "kob/world_text.h"
+#include "world/puzzles.h"
 
 namespace kob::testing {
 namespace {
@@ -24,7 +25,7 @@ TEST_F(WaveTest, TheWandOutsideTheCellOnlyEntrancesAlan) {
   Give(17);
   EXPECT_EQ(TypedIn(5, "wave wand"), Unwrapped(Waved(17) + Plain(msg::WaveWandTrance) + "\n"));
   EXPECT_EQ(game.CurrentRoom, room::WordMarket);
-  EXPECT_EQ(game.PuzzleScore[6], 0);
+  EXPECT_EQ(game.PuzzleScore[puzzle::WandTrapdoor], 0);
 }
 
 TEST_F(WaveTest, TheWandInTheCellDropsThePlayerIntoTheButtonRoom) {
@@ -35,7 +36,7 @@ TEST_F(WaveTest, TheWandInTheCellDropsThePlayerIntoTheButtonRoom) {
       << printed;
   EXPECT_EQ(game.CurrentRoom, room::ButtonRoom);
   EXPECT_EQ(game.PreviousRoom, room::ButtonRoom);
-  EXPECT_EQ(game.PuzzleScore[6], 75);
+  EXPECT_EQ(game.PuzzleScore[puzzle::WandTrapdoor], 75);
   EXPECT_EQ(console.Transcript().back(), '\n') << "the room's lines end the paragraph";
 }
 
@@ -44,7 +45,7 @@ TEST_F(WaveTest, WithoutAlanTheWandDoesNothing) {
   game.AlanState = 0;
   EXPECT_EQ(TypedIn(40, "wave wand"), Unwrapped(Waved(17) + Plain(msg::WaveWandNothing) + "\n"));
   EXPECT_EQ(game.CurrentRoom, room::PaddedCell);
-  EXPECT_EQ(game.PuzzleScore[6], 0);
+  EXPECT_EQ(game.PuzzleScore[puzzle::WandTrapdoor], 0);
 }
 
 TEST_F(WaveTest, TheMirrorTurnsTheLaserBackOnce) {
@@ -52,10 +53,10 @@ TEST_F(WaveTest, TheMirrorTurnsTheLaserBackOnce) {
   Give(13);
   EXPECT_EQ(TypedIn(37, "wave mirror"), Waved(13) + Line(msg::WaveMirrorBoom));
   EXPECT_EQ(game.Room37Boom, 1);
-  EXPECT_EQ(game.PuzzleScore[26], 60);
-  game.PuzzleScore[26] = 0;
+  EXPECT_EQ(game.PuzzleScore[puzzle::MirrorBoom], 60);
+  game.PuzzleScore[puzzle::MirrorBoom] = 0;
   EXPECT_EQ(TypedIn(37, "wave mirror"), Waved(13));
-  EXPECT_EQ(game.PuzzleScore[26], 0);
+  EXPECT_EQ(game.PuzzleScore[puzzle::MirrorBoom], 0);
 }
 
 TEST_F(WaveTest, TheMirrorElsewhereIsJustAMirror) {

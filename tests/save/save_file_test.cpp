@@ -13,6 +13,7 @@
 #include "support/world_invariants.h"
 #include "world/map.h"
 #include "world/new_game.h"
+#include "world/puzzles.h"
 
 namespace kob::testing {
 namespace {
@@ -78,7 +79,7 @@ TEST_F(SaveFileTest, AGameWellUnderWayComesBackWhole) {
 
 TEST_F(SaveFileTest, TheFileHoldsNegativeNumbersAndTheTrollByteWhereTheyBelong) {
   game = MidGame();
-  game.PuzzleScore[40] = 240;  // no award is that high, but SAVE writes whatever it finds
+  game.PuzzleScore[puzzle::Win] = 240;  // no award is that high, but SAVE writes whatever it finds
   Save("");
   const std::string bytes = Contents("KOB.DAT");
   const std::vector<std::string> lines = LinesOf(bytes);
@@ -91,7 +92,7 @@ TEST_F(SaveFileTest, TheFileHoldsNegativeNumbersAndTheTrollByteWhereTheyBelong) 
   EXPECT_EQ(lines[26], "-1") << "line 27, PreviousRoom 255";
   EXPECT_EQ(lines[38], "SAVE\x01") << "line 39 with the troll gone";
   EXPECT_EQ(lines[39], "KSPXOJ") << "line 40, GLUMPH reversed and raised by three";
-  EXPECT_EQ(lines[40 + 3 * 39], "240") << "line 158, PuzzleScore[40] unsigned";
+  EXPECT_EQ(lines[40 + 3 * 39], "240") << "line 158, PuzzleScore[puzzle::Win] unsigned";
   for (int line = 191; line <= 198; ++line) EXPECT_EQ(lines[line - 1], "") << line;
 }
 
@@ -158,8 +159,8 @@ TEST_F(SaveFileTest, AFileWrittenByHandFromTheLayoutRestores) {
   EXPECT_EQ(game.TripwireSprung, 1);
   EXPECT_EQ(game.TrollGone, 0) << "line 39 without the mark clears it";
   EXPECT_EQ(game.DoorWord, "00");
-  EXPECT_EQ(game.PuzzleScore[1], 10);
-  EXPECT_EQ(game.PuzzleScore[7], 50);
+  EXPECT_EQ(game.PuzzleScore[puzzle::LeaveStartRoom], 10);
+  EXPECT_EQ(game.PuzzleScore[puzzle::DigUpBomb], 50);
   EXPECT_EQ(game.ObjectHeld[object::Torch], kCarried);
   EXPECT_EQ(game.ObjectHeld[object::Boots], kWorn);
   EXPECT_EQ(game.ObjectHeld[object::Body], kBuried);

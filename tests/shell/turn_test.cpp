@@ -11,6 +11,7 @@
 #include "platform/system.h"
 #include "shell/turn_fixture.h"
 #include "shell/turn_loop.h"
+#include "world/puzzles.h"
 
 namespace kob::shell {
 namespace {
@@ -322,7 +323,7 @@ TEST_F(TurnTest, AConfirmedQuitEndsTheGame) {
       console.TypeLine("QUIT");
     }
     if (c.won) {
-      game.PuzzleScore[40] = 20;
+      game.PuzzleScore[puzzle::Win] = 20;
     } else {
       console.TypeLine("  yes");
     }

@@ -14,6 +14,7 @@
 #include "platform/system.h"
 #include "story/world_fixture.h"
 #include "world/map.h"
+#include "world/puzzles.h"
 #include "world/where.h"
 
 namespace kob::world {
@@ -253,7 +254,7 @@ TEST_F(DescribeTest, TheBoxerKnocksThePlayerOutOfRoom19RoundByRound) {
 
 TEST_F(DescribeTest, TheTailorHandsOverTheUniformOnTheFirstVisitOnly) {
   Arrive(8, 4);
-  EXPECT_EQ(game.PuzzleScore[4], 25);
+  EXPECT_EQ(game.PuzzleScore[puzzle::TailorsGift], 25);
   EXPECT_EQ(game.ObjectHeld[object::Uniform], kCarried);
   EXPECT_EQ(play.ItObject, object::Uniform);
   EXPECT_EQ(game.TailorState, 1);

@@ -13,6 +13,7 @@
 #include "story/status_line.h"
 #include "story/world_fixture.h"
 #include "text/printer.h"
+#include "world/puzzles.h"
 
 namespace kob::story {
 namespace {
@@ -27,7 +28,7 @@ TEST_F(StatusLineTest, PutsTheScoreAtColumn68UnlessTheTitleRunsOn) {
     int titleLength;
     int scoreColumn;
   } cases[] = {{0, 68}, {12, 68}, {66, 68}, {67, 68}, {69, 70}};
-  game.PuzzleScore[2] = 25;
+  game.PuzzleScore[puzzle::FirstMilking] = 25;
   for (const Case& c : cases) {
     std::string title(c.titleLength, 'T');
     DrawStatusLine(title);

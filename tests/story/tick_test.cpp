@@ -10,6 +10,7 @@
 #include "kob/world_text.h"
 #include "story/characters.h"
 #include "story/world_fixture.h"
+#include "world/puzzles.h"
 
 namespace kob::story {
 namespace {
@@ -386,14 +387,14 @@ TEST_F(TickTest, TheFruitSicknessRunsItsCourseUnlessTheLooIsReached) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     console.ClearTranscript();
-    game.PuzzleScore[33] = 0;
+    game.PuzzleScore[puzzle::IllInLoo] = 0;
     game.PostmanStep = 14;
     game.GuardStep = c.counterBefore;
     game.CurrentRoom = c.room;
     Tick();
     EXPECT_EQ(game.GuardStep, c.counterAfter);
     EXPECT_EQ(Out(), c.message.empty() ? "" : Plain(c.message) + "\n");
-    EXPECT_EQ(game.PuzzleScore[33], c.message == msg::IllnessCured ? 50 : 0);
+    EXPECT_EQ(game.PuzzleScore[puzzle::IllInLoo], c.message == msg::IllnessCured ? 50 : 0);
   }
   IllnessDeath();
   EXPECT_FALSE(play.GameOver);  // the counter is back at 0

@@ -10,6 +10,7 @@
 
 #include "kob/names.h"
 #include "support/command_fixture.h"
+#include "world/puzzles.h"
 
 namespace kob::testing {
 namespace {
@@ -43,7 +44,8 @@ TEST_F(WorldInvariantsTest, EachBrokenRuleIsNamed) {
        "an exit of room 12 leads to 200"},
       {"a postman off his route", [] { game.PostmanStep = 0; }, "PostmanStep 0"},
       {"a gorilla between steps", [] { game.GorillaStep = 31; }, "GorillaStep 31"},
-      {"a slot with other points", [] { game.PuzzleScore[2] = 24; }, "slot 2 holds 24"},
+      {"a slot with other points", [] { game.PuzzleScore[puzzle::FirstMilking] = 24; },
+       "slot 2 holds 24"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
