@@ -29,12 +29,12 @@ bool Moved() {
 void ClimbBetweenPairs() {
   if (world::PlayerIn(room::Headland)) {
     play.Handled = 1;
-    story::MoveToRoom(36);
+    story::MoveToRoom(room::TrollsCave);
   }
-  if (world::PlayerIn(room::TrollsCave) && !Moved()) story::MoveToRoom(35);
+  if (world::PlayerIn(room::TrollsCave) && !Moved()) story::MoveToRoom(room::Headland);
   if (world::PlayerIn(room::BuzzardsNest)) {
     play.Handled = 1;
-    story::MoveToRoom(47);
+    story::MoveToRoom(room::OnTheGlacier);
   }
 }
 
@@ -49,12 +49,12 @@ void Climb() {
     if (game.ObjectHeld[object::Boots] != kWorn) {
       PrintLine(msg::ClimbTooSlippery);
     } else {
-      story::MoveToRoom(50);
+      story::MoveToRoom(room::TopOfTheRock);
     }
   }
   ClimbBetweenPairs();
   if (world::PlayerIn(room::LakeIsland)) PrintLine(msg::ClimbTooFar);
-  if (world::PlayerIn(room::OnTheGlacier) && !Moved()) story::MoveToRoom(46);
+  if (world::PlayerIn(room::OnTheGlacier) && !Moved()) story::MoveToRoom(room::BuzzardsNest);
   if (world::PlayerIn(room::FootOfGlacier)) PrintLine(msg::ClimbGlacierTooSteep);
   // The room after any climb: arriving on the great rock is no reason for a refusal, but
   // standing on it already, with nothing above, is.

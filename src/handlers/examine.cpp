@@ -51,12 +51,12 @@ void LookAtTheHole() {
 
 // Other words for the tape and the uniform; the dead postman is his body.
 int OtherNames(int object) {
-  if (CommandContains("CASSET")) object = 33;
+  if (CommandContains("CASSET")) object = object::Tape;
   if (CommandContains("POST") && game.PostmanDead == 1) {
     object = object::Body;
     play.CommandLine = "X BODY";
   }
-  if (CommandContains("COSTU")) object = 20;
+  if (CommandContains("COSTU")) object = object::Uniform;
   return object;
 }
 

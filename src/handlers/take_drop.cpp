@@ -36,8 +36,8 @@ int NamedForGet() {
   int named = 0;
   for (int object = 1; object <= kObjectCount; ++object)
     if (CommandContains(NounTable[object])) named = object;
-  if (CommandContains("COSTUM")) named = 20;
-  if (CommandContains("POST") && game.PostmanDead == 1) named = 25;
+  if (CommandContains("COSTUM")) named = object::Uniform;
+  if (CommandContains("POST") && game.PostmanDead == 1) named = object::Body;
   return named;
 }
 

@@ -38,7 +38,7 @@ void Room13Doorman() {
   text::PrintLine(msg::Room13ThrownOut);
   game.PreviousRoom = room::StationRoad;
   if (game.MavisWandering == 1) game.MavisRoom = room::StationRoad;
-  PutPlayerIn(12);
+  PutPlayerIn(room::StationRoad);
 }
 
 // The boxer counts the player's ticks in room 29, across visits, and at the third throws
@@ -50,7 +50,7 @@ void Boxer() {
   }
   if (game.CurrentRoom == room::BoxingRing && game.BoxerState == 0 && game.BoxerCount == 3) {
     text::PrintLine(msg::BoxerThrowsYouOut);
-    PutPlayerIn(6);
+    PutPlayerIn(room::ClubLobby);
     game.BoxerCount = 0;
   }
 }

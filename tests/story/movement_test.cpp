@@ -140,7 +140,7 @@ TEST_F(MovementTest, AnExitThatIsNoRoomIsNoWay) {
 
 TEST_F(MovementTest, MoveToRoomDescribesTheNewRoom) {
   game.PreviousRoom = room::Dungeon;
-  story::MoveToRoom(43);
+  story::MoveToRoom(room::SlopingTunnel);
   EXPECT_EQ(game.CurrentRoom, room::SlopingTunnel);
   EXPECT_EQ(game.PreviousRoom, room::SlopingTunnel) << "the description ends by recording the room";
   EXPECT_EQ(play.Handled, 1);
