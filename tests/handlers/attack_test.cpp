@@ -38,7 +38,7 @@ class AttackTest : public CommandTest {
 };
 
 TEST_F(AttackTest, KillingThePostmanScoresNamesHimAndSpillsHisThings) {
-  MeetThePostmanIn(20);
+  MeetThePostmanIn(room::Promenade);
   QueueBobDakumir();
   std::string said = Command("kill postman");
   EXPECT_EQ(game.PuzzleScore[puzzle::KillPostman], 50);
@@ -53,7 +53,7 @@ TEST_F(AttackTest, KillingThePostmanScoresNamesHimAndSpillsHisThings) {
 }
 
 TEST_F(AttackTest, ASecondBlowFindsThePostmanAlreadyDead) {
-  MeetThePostmanIn(20);
+  MeetThePostmanIn(room::Promenade);
   QueueBobDakumir();
   Command("kill postman");
   game.ObjectRoom[object::Body] =
@@ -77,7 +77,7 @@ TEST_F(AttackTest, ANameWithAFilteredWordIsDrawnAgainFromTheStart) {
   };
   for (const Case& c : cases) {
     game.PostmanDead = 0;
-    MeetThePostmanIn(20);
+    MeetThePostmanIn(room::Promenade);
     sys::QueueRandomDraws(c.draws);
     QueueBobDakumir();
     Command("kill postman");
@@ -87,7 +87,7 @@ TEST_F(AttackTest, ANameWithAFilteredWordIsDrawnAgainFromTheStart) {
 }
 
 TEST_F(AttackTest, TheNameIsTwoCapitalisedPartsOfThreeAndSevenLetters) {
-  MeetThePostmanIn(20);
+  MeetThePostmanIn(room::Promenade);
   sys::SeedRandom(1993);
   Command("kill postman");
   const std::string name = game.PostmanName.Str();
@@ -99,7 +99,7 @@ TEST_F(AttackTest, TheNameIsTwoCapitalisedPartsOfThreeAndSevenLetters) {
 }
 
 TEST_F(AttackTest, TheTailorWatchesAKillingInHisShop) {
-  MeetThePostmanIn(8);
+  MeetThePostmanIn(room::TailorsShop);
   QueueBobDakumir();
   Command("kill postman");
   EXPECT_TRUE(Said(msg::TailorSeesBody));
@@ -109,7 +109,7 @@ TEST_F(AttackTest, TheTailorWatchesAKillingInHisShop) {
 }
 
 TEST_F(AttackTest, TheSortingOfficeCatchesAKillingInThePostOffice) {
-  MeetThePostmanIn(17);
+  MeetThePostmanIn(room::PostOffice);
   QueueBobDakumir();
   Command("kill postman");
   EXPECT_TRUE(Said(msg::SortingOfficeAlarm));

@@ -27,14 +27,14 @@ class BuryPlantTest : public InlineVerbTest {
 
 TEST_F(BuryPlantTest, BuryingTheSeedPlantsIt) {
   Give(43);
-  EXPECT_EQ(TypedIn(1, "bury seed"), Planted());
-  ExpectPlanted(1);
+  EXPECT_EQ(TypedIn(room::TownSquare, "bury seed"), Planted());
+  ExpectPlanted(room::TownSquare);
 }
 
 TEST_F(BuryPlantTest, PlantingTheSeed) {
   Give(43);
-  EXPECT_EQ(TypedIn(42, "plant the seed"), Planted());  // underground will do
-  ExpectPlanted(42);
+  EXPECT_EQ(TypedIn(room::Dungeon, "plant the seed"), Planted());  // underground will do
+  ExpectPlanted(room::Dungeon);
 }
 
 TEST_F(BuryPlantTest, NothingGrowsIndoorsOrWithoutTheSeed) {
@@ -59,9 +59,10 @@ TEST_F(BuryPlantTest, NothingGrowsIndoorsOrWithoutTheSeed) {
 
 TEST_F(BuryPlantTest, BuryingAnythingElse) {
   Place(12, 1);
-  EXPECT_EQ(TypedIn(1, "bury torch"), Line(msg::NotCarryingThat)) << "the torch is not carried";
+  EXPECT_EQ(TypedIn(room::TownSquare, "bury torch"), Line(msg::NotCarryingThat))
+      << "the torch is not carried";
   Give(12);
-  EXPECT_EQ(TypedIn(1, "bury torch"), Line(msg::BuryWhy));
+  EXPECT_EQ(TypedIn(room::TownSquare, "bury torch"), Line(msg::BuryWhy));
   EXPECT_EQ(game.ObjectHeld[object::Torch], kCarried);
 }
 

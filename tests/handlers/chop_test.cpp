@@ -14,10 +14,10 @@ using ChopTest = InlineVerbTest;
 
 TEST_F(ChopTest, TheTrollGuardsTheDoorUntilThePasswordIsSaid) {
   Give(9);
-  EXPECT_EQ(TypedIn(36, "chop door"), Line(msg::ChopTrollStops));
+  EXPECT_EQ(TypedIn(room::TrollsCave, "chop door"), Line(msg::ChopTrollStops));
   EXPECT_EQ(game.ExitNorth[room::TrollsCave], 0);
   game.TrollGone = 1;
-  EXPECT_EQ(TypedIn(36, "chop door"), Line(msg::ChopDoorBreaks));
+  EXPECT_EQ(TypedIn(room::TrollsCave, "chop door"), Line(msg::ChopDoorBreaks));
   EXPECT_EQ(game.ExitNorth[room::TrollsCave], room::LongTunnel);
   EXPECT_EQ(game.PuzzleScore[puzzle::ChopTrollDoor], 30);
 }
@@ -26,7 +26,7 @@ TEST_F(ChopTest, ASecondBlowStillGetsAReply) {
   Give(9);
   game.TrollGone = 1;
   game.ExitNorth[room::TrollsCave] = room::LongTunnel;
-  EXPECT_EQ(TypedIn(36, "chop door"), Line(msg::ChopDoorAlreadyBroken));
+  EXPECT_EQ(TypedIn(room::TrollsCave, "chop door"), Line(msg::ChopDoorAlreadyBroken));
   EXPECT_EQ(game.PuzzleScore[puzzle::ChopTrollDoor], 0);
 }
 

@@ -27,7 +27,7 @@ TEST_F(ClimbTest, EachClimbGoesOneWayOnly) {
 }
 
 TEST_F(ClimbTest, UpAndDownAgainTakesTwoCommands) {
-  TypedIn(36, "climb");
+  TypedIn(room::TrollsCave, "climb");
   EXPECT_EQ(game.CurrentRoom, room::Headland);
   Command("climb down");
   EXPECT_EQ(game.CurrentRoom, room::TrollsCave);
@@ -35,10 +35,10 @@ TEST_F(ClimbTest, UpAndDownAgainTakesTwoCommands) {
 
 TEST_F(ClimbTest, TheGreatRockNeedsTheBootsWorn) {
   Give(28);  // carried, not worn
-  EXPECT_EQ(TypedIn(22, "climb rock"), Line(msg::ClimbTooSlippery));
+  EXPECT_EQ(TypedIn(room::Rocks, "climb rock"), Line(msg::ClimbTooSlippery));
   EXPECT_EQ(game.CurrentRoom, room::Rocks);
   Give(28, kWorn);
-  std::string printed = TypedIn(22, "climb rock");
+  std::string printed = TypedIn(room::Rocks, "climb rock");
   EXPECT_EQ(game.CurrentRoom, room::TopOfTheRock);
   EXPECT_EQ(printed.find(Plain(msg::RefuseActionOpening)), std::string::npos)
       << "the top of the rock is a climbing room: no refusal after the climb";

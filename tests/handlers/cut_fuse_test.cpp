@@ -14,13 +14,14 @@ namespace {
 using CutFuseTest = InlineVerbTest;
 
 TEST_F(CutFuseTest, CutWithNothingCarriedOnlyAsksWhichObject) {
-  EXPECT_EQ(TypedIn(42, "cut the chains"), Line(msg::WhichObjectQuestion));
+  EXPECT_EQ(TypedIn(room::Dungeon, "cut the chains"), Line(msg::WhichObjectQuestion));
   EXPECT_EQ(play.Handled, 1);
 }
 
 TEST_F(CutFuseTest, CutNamesWhatIsNotCarried) {
   Place(4, 42);
-  EXPECT_EQ(TypedIn(42, "cut balloon"), Plain(msg::NotCarryingLeadIn) + "a yellow balloon\n");
+  EXPECT_EQ(TypedIn(room::Dungeon, "cut balloon"),
+            Plain(msg::NotCarryingLeadIn) + "a yellow balloon\n");
   EXPECT_EQ(play.ItObject, object::Balloon);
 }
 
@@ -39,20 +40,20 @@ TEST_F(CutFuseTest, CutAnswersForEachTool) {
   for (const Case& c : cases) {
     NewGame();
     Give(c.object);
-    EXPECT_EQ(TypedIn(42, c.typed), c.reply) << c.typed;
+    EXPECT_EQ(TypedIn(room::Dungeon, c.typed), c.reply) << c.typed;
     EXPECT_EQ(play.ItObject, c.itAfter) << c.typed;
   }
 }
 
 TEST_F(CutFuseTest, TheSpoonFusesTheForcefieldOnce) {
   Give(7);
-  EXPECT_EQ(TypedIn(26, "fuse forcefield with spoon"),
+  EXPECT_EQ(TypedIn(room::BlueCave, "fuse forcefield with spoon"),
             Plain(msg::FuseDoneOpen) + Plain(worldtext::ObjectNoun[object::Spoon]) + ".\n");
   EXPECT_EQ(game.ExitSouth[room::BlueCave], room::PaintedCave);
   EXPECT_EQ(game.PuzzleScore[puzzle::FuseForcefield], 75);
 
   game.PuzzleScore[puzzle::FuseForcefield] = 0;
-  EXPECT_EQ(TypedIn(26, "short forcefield with spoon"), Refusal("fus"));
+  EXPECT_EQ(TypedIn(room::BlueCave, "short forcefield with spoon"), Refusal("fus"));
   EXPECT_EQ(game.PuzzleScore[puzzle::FuseForcefield], 0);
 }
 

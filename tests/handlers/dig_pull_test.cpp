@@ -26,48 +26,48 @@ class DigPullTest : public testing::CommandTest {
 
 TEST_F(DigPullTest, WithoutTheSpadeNothingElseHappens) {
   Place(23, 6);
-  DigIn(23);
+  DigIn(room::SandyCave);
   EXPECT_TRUE(Said(msg::DigNoSpade));
   EXPECT_EQ(game.GorillaState, 0);
   EXPECT_EQ(game.PuzzleScore[puzzle::DigUpHatch], 0);
 }
 
 TEST_F(DigPullTest, TheBombWaitsUntilErnieHasGone) {
-  DigIn(21);
+  DigIn(room::DeckchairBeach);
   EXPECT_TRUE(Said(msg::DigUnderErniesEyes));
   EXPECT_EQ(game.BombDug, 0);
   game.ErnieState = 2;
-  DigIn(21);
+  DigIn(room::DeckchairBeach);
   EXPECT_EQ(game.ObjectRoom[object::Bomb], room::DeckchairBeach);
   EXPECT_EQ(game.PuzzleScore[puzzle::DigUpBomb], 50);
   console.ClearTranscript();
-  DigIn(21);
+  DigIn(room::DeckchairBeach);
   EXPECT_TRUE(Said(msg::DigNothingMore));
   EXPECT_FALSE(Said(msg::DigFindsBomb));
 }
 
 TEST_F(DigPullTest, TheHatchIsFoundOnce) {
-  DigIn(23);
+  DigIn(room::SandyCave);
   EXPECT_EQ(game.GorillaState, 1);
   EXPECT_EQ(game.PuzzleScore[puzzle::DigUpHatch], 50);
   console.ClearTranscript();
-  DigIn(23);
+  DigIn(room::SandyCave);
   EXPECT_TRUE(Said(msg::DigNothingMore));
   EXPECT_FALSE(Said(msg::DigFindsHatch));
 }
 
 TEST_F(DigPullTest, TheCellarGivesUpOneLayerPerDig) {
   EXPECT_EQ(game.ObjectRoom[object::Pig], 52);
-  DigIn(48);
+  DigIn(room::PiratesCellar);
   EXPECT_EQ(game.ObjectRoom[object::Pig], 51);  // not straight on to 48: the test for 51 came first
-  DigIn(48);
+  DigIn(room::PiratesCellar);
   EXPECT_EQ(game.ObjectRoom[object::Pig], room::PiratesCellar);
   game.ObjectHeld[object::Body] = kBuried;
-  DigIn(48);
+  DigIn(room::PiratesCellar);
   EXPECT_EQ(game.ObjectHeld[object::Body], kNotHeld);
   EXPECT_EQ(game.ObjectRoom[object::Body], room::PiratesCellar);
   console.ClearTranscript();
-  DigIn(48);
+  DigIn(room::PiratesCellar);
   EXPECT_TRUE(Said(msg::DigNothingMore));
 }
 

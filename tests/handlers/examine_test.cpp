@@ -85,15 +85,15 @@ TEST_F(ExamineTest, ObjectsHereCarriedOrWornAreDescribedAndOthersAreNot) {
 }
 
 TEST_F(ExamineTest, TheShopsCucumbersAreOnShowButNotYours) {
-  In(15);
+  In(room::Greengrocers);
   Command("X CUCUMBER");
   EXPECT_TRUE(Said(msg::ExamineShopCucumbers));
   EXPECT_FALSE(Shown(CantSee(5)));
   EXPECT_EQ(play.ItObject, object::Cucumber);
-  In(14);
+  In(room::HighStreet);
   Command("X CUCUMBER");
   EXPECT_TRUE(Shown(CantSee(5)));
-  In(15);
+  In(room::Greengrocers);
   Give(5);
   Command("X CUCUMBER");
   EXPECT_TRUE(Shown(Described(5)));
@@ -233,39 +233,39 @@ TEST_F(ExamineTest, TheSceneryWordsAnswerRoomByRoom) {
 }
 
 TEST_F(ExamineTest, DoorsThatPuzzlesOpen) {
-  In(25);
+  In(room::Sewer);
   game.ExitSouth[room::Sewer] = room::BlueCave;
   Command("X DOOR");
   EXPECT_TRUE(Said(msg::ExamineSewerDoorOpen));
   EXPECT_FALSE(Said(msg::ExamineSewerDoorLocked));
-  In(27);
+  In(room::PaintedCave);
   game.ExitSouth[room::PaintedCave] = room::LeverCave;
   Command("X DOOR");
   EXPECT_TRUE(Said(msg::ExamineOrdinaryDoor));
-  In(29);
+  In(room::BoxingRing);
   game.BoxerState = 1;  // gone from the ring
   Command("X BOXER");
   EXPECT_TRUE(Said(msg::ExamineNoBoxer));
 }
 
 TEST_F(ExamineTest, OnceAWordHasAnsweredTheNextGivesOnlyARoomReply) {
-  In(48);
+  In(room::PiratesCellar);
   Command("X COMPUTER AND DOOR");
   EXPECT_TRUE(Said(msg::ExamineComputer1));
   EXPECT_FALSE(Said(msg::ExamineNoDoor));
-  In(2);
+  In(room::ClubStreet);
   Command("X COMPUTER AND DOOR");
   EXPECT_TRUE(Said(msg::ExamineNoComputer));
   EXPECT_TRUE(Said(msg::ExamineOrdinaryDoor));
 }
 
 TEST_F(ExamineTest, TheBusLeavesAQuestionForTheNextCommand) {
-  In(44);
+  In(room::FootOfGlacier);
   Command("EXAMINE BUS");
   EXPECT_TRUE(Said(msg::ExamineBus));
   Command("YES");
   EXPECT_TRUE(Said(msg::YesReply));
-  In(1);
+  In(room::TownSquare);
   Command("EXAMINE BUS");
   EXPECT_TRUE(Said(msg::ExamineNoBus));
   Command("NO");
@@ -273,7 +273,7 @@ TEST_F(ExamineTest, TheBusLeavesAQuestionForTheNextCommand) {
 }
 
 TEST_F(ExamineTest, RoomTwentySixsBookIsBoltedToTheWall) {
-  In(26);
+  In(room::BlueCave);
   Command("READ BOOK");  // Grog's book lies in the High Street
   EXPECT_TRUE(Said(msg::ExamineRoom26Book));
   EXPECT_FALSE(Shown(CantSee(42)));
@@ -284,7 +284,7 @@ TEST_F(ExamineTest, RoomTwentySixsBookIsBoltedToTheWall) {
 }
 
 TEST_F(ExamineTest, AWordThatNamesNothing) {
-  In(1);
+  In(room::TownSquare);
   Command("EXAMINE THE FLIBBERTIGIBBET");
   EXPECT_TRUE(Said(msg::ExamineNothingRecognised));
   EXPECT_EQ(play.Handled, 1);
@@ -326,7 +326,7 @@ TEST_F(ExamineTest, LookingInsideThings) {
 }
 
 TEST_F(ExamineTest, TheBlownSafeGivesUpTheMirrorOnce) {
-  In(32);
+  In(room::Guardroom);
   Command("LOOK IN SAFE");  // still shut: the mirror is nowhere yet
   EXPECT_TRUE(Said(msg::LookInNothing));
   EXPECT_EQ(game.ObjectRoom[object::Mirror], 0);
@@ -343,7 +343,7 @@ TEST_F(ExamineTest, TheBlownSafeGivesUpTheMirrorOnce) {
 }
 
 TEST_F(ExamineTest, LookingIntoTheHoleOrTheGlacierIsAnOrdinaryLook) {
-  In(44);
+  In(room::FootOfGlacier);
   for (const char* command : {"LOOK IN HOLE", "LOOK IN TUNNEL", "LOOK IN DARKNESS", "X OUTLET"}) {
     Command(command);
     EXPECT_TRUE(Said(msg::ExamineHoleQuestion)) << command;

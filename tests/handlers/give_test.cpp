@@ -53,7 +53,7 @@ TEST_F(GiveTest, NobodyToGiveTo) {
 
 TEST_F(GiveTest, TheMedicineCuresTheWalrusAndTheWolfOnce) {
   Give(26);
-  std::string shown = GiveIn(7, "give the medicine to the walrus");
+  std::string shown = GiveIn(room::MolveraneZoo, "give the medicine to the walrus");
   EXPECT_TRUE(Said(msg::GiveZooCured));
   EXPECT_TRUE(Shows(shown, Plain(play.ObjectName[object::Bluefish])));
   EXPECT_EQ(game.ObjectHeld[object::Bluefish], kCarried);
@@ -61,13 +61,13 @@ TEST_F(GiveTest, TheMedicineCuresTheWalrusAndTheWolfOnce) {
   EXPECT_EQ(game.ObjectRoom[object::Medicine], 0);
   EXPECT_EQ(game.WalrusWolfGone, 1);
   EXPECT_EQ(game.PuzzleScore[puzzle::MedicineForGorilla], 65);
-  EXPECT_EQ(GiveIn(7, "give bluefish"), Plain(msg::GiveZooGone) + "\n");
+  EXPECT_EQ(GiveIn(room::MolveraneZoo, "give bluefish"), Plain(msg::GiveZooGone) + "\n");
   EXPECT_EQ(game.ObjectHeld[object::Bluefish], kCarried);
 }
 
 TEST_F(GiveTest, TheZooWantsOnlyTheMedicine) {
   Give(24);
-  EXPECT_EQ(GiveIn(7, "offer gristle"), Plain(msg::GiveZooWrongGift) + "\n");
+  EXPECT_EQ(GiveIn(room::MolveraneZoo, "offer gristle"), Plain(msg::GiveZooWrongGift) + "\n");
   EXPECT_EQ(game.ObjectHeld[object::Gristle], kCarried);
   EXPECT_EQ(game.WalrusWolfGone, 0);
 }
@@ -75,15 +75,16 @@ TEST_F(GiveTest, TheZooWantsOnlyTheMedicine) {
 TEST_F(GiveTest, FeedingIsGivingOnlyAtTheZoo) {
   Give(26);
   Give(24);
-  EXPECT_EQ(GiveIn(7, "feed gristle to the wolf"), Plain(msg::GiveZooWrongGift) + "\n");
-  GiveIn(7, "feed the medicine to the wolf");
+  EXPECT_EQ(GiveIn(room::MolveraneZoo, "feed gristle to the wolf"),
+            Plain(msg::GiveZooWrongGift) + "\n");
+  GiveIn(room::MolveraneZoo, "feed the medicine to the wolf");
   EXPECT_EQ(game.WalrusWolfGone, 1);
   EXPECT_EQ(game.PuzzleScore[puzzle::MedicineForGorilla], 65);
   std::string refusal =
       Plain(msg::RefuseActionOpening) + Plain(msg::FeedStem) + Plain(msg::RefuseActionClosing);
-  EXPECT_TRUE(Shows(GiveIn(7, "feed gristle"), refusal)) << "they have gone";
+  EXPECT_TRUE(Shows(GiveIn(room::MolveraneZoo, "feed gristle"), refusal)) << "they have gone";
   EXPECT_FALSE(Said(msg::GiveZooGone));
-  EXPECT_TRUE(Shows(GiveIn(11, "feed mavis"), refusal));
+  EXPECT_TRUE(Shows(GiveIn(room::CowMeadow, "feed mavis"), refusal));
   EXPECT_EQ(game.ObjectHeld[object::Gristle], kCarried);
 }
 
@@ -91,8 +92,9 @@ TEST_F(GiveTest, TheTailorSwapsTheAqualungForTheCardAfterTheLever) {
   Give(8);
   Give(12);
   game.TailorStage = 254;
-  EXPECT_EQ(GiveIn(8, "give torch to tailor"), Plain(msg::GiveTailorWrongGift) + "\n");
-  std::string shown = GiveIn(8, "show the card to the tailor");
+  EXPECT_EQ(GiveIn(room::TailorsShop, "give torch to tailor"),
+            Plain(msg::GiveTailorWrongGift) + "\n");
+  std::string shown = GiveIn(room::TailorsShop, "show the card to the tailor");
   EXPECT_TRUE(
       Shows(shown, Plain(msg::GiveTailorDealLead) + Plain(play.ObjectName[object::Aqualung])));
   EXPECT_EQ(game.ObjectHeld[object::Aqualung], kCarried);
@@ -101,19 +103,19 @@ TEST_F(GiveTest, TheTailorSwapsTheAqualungForTheCardAfterTheLever) {
   EXPECT_EQ(game.PuzzleScore[puzzle::CardForTailor], 75);
   EXPECT_EQ(game.TailorStage, 253);
   EXPECT_EQ(game.TailorState, 255);
-  EXPECT_EQ(GiveIn(8, "give torch"), Plain(msg::GiveTailorAway) + "\n");
+  EXPECT_EQ(GiveIn(room::TailorsShop, "give torch"), Plain(msg::GiveTailorAway) + "\n");
 }
 
 TEST_F(GiveTest, BeforeTheLeverTheTailorTurnsTheCardDown) {
   Give(8);
   game.TailorStage = 0;  // he never handed over the uniform
-  EXPECT_EQ(GiveIn(8, "give card"), Plain(msg::GiveTailorNotYet) + "\n");
+  EXPECT_EQ(GiveIn(room::TailorsShop, "give card"), Plain(msg::GiveTailorNotYet) + "\n");
   EXPECT_EQ(game.ObjectHeld[object::Card], kCarried);
   EXPECT_EQ(game.TailorState, 0);
   EXPECT_EQ(game.PuzzleScore[puzzle::CardForTailor], 0);
   game.TailorState = 1;  // on holiday
   game.TailorStage = 254;
-  EXPECT_EQ(GiveIn(8, "give card"), Plain(msg::GiveTailorAway) + "\n");
+  EXPECT_EQ(GiveIn(room::TailorsShop, "give card"), Plain(msg::GiveTailorAway) + "\n");
   EXPECT_EQ(game.ObjectHeld[object::Aqualung], kNotHeld);
 }
 
@@ -121,12 +123,13 @@ TEST_F(GiveTest, ThePirateHandsTheBodyBackAndRunsOffWithTheTape) {
   Give(25);
   Give(33);
   Give(12);
-  EXPECT_EQ(GiveIn(48, "give body to pirate"), Plain(msg::PirateReturnsBody) + "\n");
+  EXPECT_EQ(GiveIn(room::PiratesCellar, "give body to pirate"),
+            Plain(msg::PirateReturnsBody) + "\n");
   EXPECT_EQ(game.ObjectHeld[object::Body], kCarried);
-  EXPECT_EQ(GiveIn(48, "give torch"), Plain(msg::GivePirateDrops) + "\n");
+  EXPECT_EQ(GiveIn(room::PiratesCellar, "give torch"), Plain(msg::GivePirateDrops) + "\n");
   EXPECT_EQ(game.ObjectRoom[object::Torch], room::PiratesCellar);
   EXPECT_EQ(game.PirateState, 0);
-  EXPECT_EQ(GiveIn(48, "give the tape to the pirate"),
+  EXPECT_EQ(GiveIn(room::PiratesCellar, "give the tape to the pirate"),
             Plain(msg::GivePirateDrops) + "\n" + Plain(msg::GivePirateLeaves) + "\n");
   EXPECT_EQ(game.ObjectHeld[object::Tape], kNotHeld);
   EXPECT_EQ(game.ObjectRoom[object::Tape], 0);
@@ -144,7 +147,7 @@ class ThiefTest : public GiveTest {
 
 TEST_F(ThiefTest, ThePigGivesUpTheCarrot) {
   Give(39);
-  std::string shown = WithoutLineEnds(GiveIn(20, "give pig to the thief"));
+  std::string shown = WithoutLineEnds(GiveIn(room::Promenade, "give pig to the thief"));
   EXPECT_EQ(game.ObjectHeld[object::Pig], kNotHeld);
   EXPECT_EQ(game.ObjectRoom[object::Pig], 0);
   EXPECT_EQ(game.ObjectRoom[object::Carrot], room::TopOfTheRock);
@@ -157,7 +160,7 @@ TEST_F(ThiefTest, ThePigGivesUpTheCarrot) {
 
 TEST_F(ThiefTest, TheTicketSendsHimSouthForGood) {
   Give(38);
-  GiveIn(22, "give ticket");
+  GiveIn(room::Rocks, "give ticket");
   EXPECT_EQ(game.ThiefState, 1);
   EXPECT_EQ(game.ObjectRoom[object::Ticket], 0);
   EXPECT_EQ(game.ObjectHeld[object::Ticket], kNotHeld);
@@ -168,7 +171,7 @@ TEST_F(ThiefTest, TheTicketSendsHimSouthForGood) {
 
 TEST_F(ThiefTest, HeGivesTheBodyBackButTheHoldUpIsOver) {
   Give(25);
-  GiveIn(20, "give body");
+  GiveIn(room::Promenade, "give body");
   EXPECT_EQ(game.ObjectHeld[object::Body], kCarried);
   EXPECT_EQ(game.ObjectRoom[object::Body], 0);
   EXPECT_EQ(game.ThiefState, 0);
@@ -178,14 +181,14 @@ TEST_F(ThiefTest, HeGivesTheBodyBackButTheHoldUpIsOver) {
 
 TEST_F(ThiefTest, AnythingElseGoesToHisRock) {
   Give(12);
-  GiveIn(22, "offer the torch");
+  GiveIn(room::Rocks, "offer the torch");
   EXPECT_EQ(game.ObjectRoom[object::Torch], room::TopOfTheRock);
   EXPECT_EQ(game.ObjectHeld[object::Torch], kNotHeld);
   EXPECT_EQ(game.ThiefState, 0);
   EXPECT_TRUE(Said(msg::GiveThiefLeaves));
   game.CurrentRoom = room::TopOfTheRock;  // at home on his rock he takes nothing
   Give(5);
-  EXPECT_EQ(GiveIn(50, "give cucumber"), Plain(msg::GiveThiefOnHisRock) + "\n");
+  EXPECT_EQ(GiveIn(room::TopOfTheRock, "give cucumber"), Plain(msg::GiveThiefOnHisRock) + "\n");
   EXPECT_EQ(game.ObjectHeld[object::Cucumber], kCarried);
 }
 
@@ -193,13 +196,13 @@ TEST_F(GiveTest, ErnieBeforeAndAfterTheTelegram) {
   Give(12);
   Give(16);
   Give(27);
-  EXPECT_EQ(GiveIn(21, "give torch to ernie"), Plain(msg::GiveErnieAsksLead) +
-                                                   Plain(play.ObjectName[object::Torch]) +
-                                                   Plain(msg::GiveErnieAsksClosing) + "\n");
+  EXPECT_EQ(GiveIn(room::DeckchairBeach, "give torch to ernie"),
+            Plain(msg::GiveErnieAsksLead) + Plain(play.ObjectName[object::Torch]) +
+                Plain(msg::GiveErnieAsksClosing) + "\n");
   EXPECT_EQ(game.ObjectHeld[object::Torch], kCarried);
   EXPECT_EQ(game.ErnieState, 0);
 
-  GiveIn(21, "give telegram to ernie");
+  GiveIn(room::DeckchairBeach, "give telegram to ernie");
   EXPECT_TRUE(Said(msg::GiveErnieTelegramLead));
   EXPECT_FALSE(Said(msg::GiveErnieWaiting)) << "one gift, one answer";
   EXPECT_FALSE(Said(msg::GiveErnieAsksLead));
@@ -208,10 +211,10 @@ TEST_F(GiveTest, ErnieBeforeAndAfterTheTelegram) {
   EXPECT_EQ(game.ObjectRoom[object::Telegram], 0);
   EXPECT_EQ(game.PuzzleScore[puzzle::TelegramForErnie], 70);
 
-  EXPECT_EQ(GiveIn(21, "give torch"), Plain(msg::GiveErnieWaiting) + "\n");
+  EXPECT_EQ(GiveIn(room::DeckchairBeach, "give torch"), Plain(msg::GiveErnieWaiting) + "\n");
   EXPECT_EQ(game.ObjectHeld[object::Torch], kCarried);
 
-  GiveIn(21, "give the skates to ernie");
+  GiveIn(room::DeckchairBeach, "give the skates to ernie");
   EXPECT_TRUE(Said(msg::GiveErnieSkatesTail));
   EXPECT_FALSE(Said(msg::GiveErnieWaiting));
   EXPECT_EQ(game.ErnieState, 2);
@@ -222,7 +225,7 @@ TEST_F(GiveTest, ErnieBeforeAndAfterTheTelegram) {
 
 TEST_F(GiveTest, SkatesBeforeTheTelegramAreJustAQuestion) {
   Give(27);
-  GiveIn(21, "give skates");
+  GiveIn(room::DeckchairBeach, "give skates");
   EXPECT_TRUE(Said(msg::GiveErnieAsksLead));
   EXPECT_EQ(game.ErnieState, 0);
   EXPECT_EQ(game.ObjectHeld[object::Skates], kCarried);
@@ -236,14 +239,15 @@ TEST_F(GiveTest, YitshakKeepsAnythingButTheBody) {
   } cases[] = {{10, "give key to yitshak"}, {8, "give card"}, {12, "show torch"}};
   for (const Case& c : cases) {
     Give(c.object);
-    EXPECT_EQ(GiveIn(5, c.typed), Plain(msg::GiveYitshakLead) + Plain(play.ObjectName[c.object]) +
-                                      Plain(msg::GiveYitshakClosing) + "\n")
+    EXPECT_EQ(GiveIn(room::WordMarket, c.typed), Plain(msg::GiveYitshakLead) +
+                                                     Plain(play.ObjectName[c.object]) +
+                                                     Plain(msg::GiveYitshakClosing) + "\n")
         << c.typed;
     EXPECT_EQ(game.ObjectHeld[c.object], kNotHeld) << c.typed;
     EXPECT_EQ(game.ObjectRoom[c.object], 0) << c.typed;
   }
   Give(25);
-  EXPECT_EQ(GiveIn(5, "give body"), Plain(msg::GiveYitshakBody) + "\n");
+  EXPECT_EQ(GiveIn(room::WordMarket, "give body"), Plain(msg::GiveYitshakBody) + "\n");
   EXPECT_EQ(game.ObjectHeld[object::Body], kCarried);
 }
 

@@ -15,14 +15,14 @@ using MilkTest = InlineVerbTest;
 
 TEST_F(MilkTest, WithoutTheCowThereIsOnlyTheNoCowReply) {
   game.MavisRoom = room::CowMeadow;
-  EXPECT_EQ(TypedIn(4, "milk the cow"), Line(msg::MilkNoCow));
+  EXPECT_EQ(TypedIn(room::TemperanceCorner, "milk the cow"), Line(msg::MilkNoCow));
   EXPECT_EQ(game.MilkState, 0);
   EXPECT_EQ(game.ObjectRoom[object::Milk], 0);
   EXPECT_EQ(game.PuzzleScore[puzzle::FirstMilking], 0);
 }
 
 TEST_F(MilkTest, TheFirstMilkingGivesMilkAndTheSecondWastesIt) {
-  std::string first = TypedIn(11, "milk mavis");
+  std::string first = TypedIn(room::CowMeadow, "milk mavis");
   EXPECT_EQ(first, Plain(msg::MilkArticle) + Plain(worldtext::ObjectNoun[object::Milk]) +
                        Plain(msg::MilkFromMavis) + "\n");
   EXPECT_EQ(game.MilkState, 1);
@@ -34,7 +34,7 @@ TEST_F(MilkTest, TheFirstMilkingGivesMilkAndTheSecondWastesIt) {
   game.PuzzleScore[puzzle::FirstMilking] = 0;
   game.ObjectRoom[object::Milk] = 0;
   game.ObjectHeld[object::Milk] = kCarried;
-  EXPECT_EQ(TypedIn(11, "milk mavis"), Line(msg::MilkWasted));
+  EXPECT_EQ(TypedIn(room::CowMeadow, "milk mavis"), Line(msg::MilkWasted));
   EXPECT_EQ(game.PuzzleScore[puzzle::FirstMilking], 0) << "a wasted milking awards nothing";
   EXPECT_EQ(game.ObjectHeld[object::Milk], kCarried)
       << "the milk already had stays with the player";
@@ -44,19 +44,19 @@ TEST_F(MilkTest, TheFirstMilkingGivesMilkAndTheSecondWastesIt) {
 TEST_F(MilkTest, AfterTheTubeSheGivesCheeseOnceWithoutAComplaint) {
   game.MavisRoom = room::TownSquare;
   game.MilkState = 3;
-  EXPECT_EQ(TypedIn(1, "milk"), Line(msg::MilkCheese));
+  EXPECT_EQ(TypedIn(room::TownSquare, "milk"), Line(msg::MilkCheese));
   EXPECT_EQ(game.MilkState, 4);
   EXPECT_EQ(game.ObjectRoom[object::Cheese], room::TownSquare);
   EXPECT_EQ(play.ItObject, object::Cheese);
   EXPECT_EQ(game.PuzzleScore[puzzle::SecondMilking], 25);
   EXPECT_EQ(game.ObjectRoom[object::Milk], 0) << "no milk as well";
-  EXPECT_EQ(TypedIn(1, "milk"), Line(msg::MilkWasted));
+  EXPECT_EQ(TypedIn(room::TownSquare, "milk"), Line(msg::MilkWasted));
 }
 
 TEST_F(MilkTest, CheeseOnTheLakeShoreSendsTheRatsOff) {
   game.MavisRoom = room::LakeShore;
   game.MilkState = 3;
-  std::string printed = TypedIn(30, "milk cow");
+  std::string printed = TypedIn(room::LakeShore, "milk cow");
   EXPECT_EQ(printed, Line(msg::MilkCheese) + Line(msg::MilkRatsLeave));
   EXPECT_EQ(game.ExitEast[room::LakeShore], room::Guardroom);
   EXPECT_EQ(game.PuzzleScore[puzzle::CheeseOnShore], 100);
@@ -68,13 +68,13 @@ TEST_F(MilkTest, TheRatsGoOnlyOnce) {
   game.MilkState = 4;
   Place(32, 30);
   game.ExitEast[room::LakeShore] = room::Guardroom;
-  EXPECT_EQ(TypedIn(30, "milk cow"), Line(msg::MilkWasted));
+  EXPECT_EQ(TypedIn(room::LakeShore, "milk cow"), Line(msg::MilkWasted));
   EXPECT_EQ(game.PuzzleScore[puzzle::CheeseOnShore], 0);
 }
 
 TEST_F(MilkTest, PlainMilkDoesNotMoveTheRats) {
   game.MavisRoom = room::LakeShore;
-  TypedIn(30, "milk cow");
+  TypedIn(room::LakeShore, "milk cow");
   EXPECT_EQ(game.ObjectRoom[object::Milk], room::LakeShore);
   EXPECT_EQ(game.ExitEast[room::LakeShore], 0);
 }

@@ -33,12 +33,12 @@ TEST_F(OilInsertTest, OnlyTheLeverIsOiledAndOnlyWithTheCan) {
 
 TEST_F(OilInsertTest, TheCardStaysInTheSlotOfTheTube) {
   Give(8);
-  EXPECT_EQ(TypedIn(31, "insert card"), Line(msg::InsertCard));
+  EXPECT_EQ(TypedIn(room::TubeStation, "insert card"), Line(msg::InsertCard));
   EXPECT_EQ(game.CardInserted, 1);
   EXPECT_EQ(game.ObjectRoom[object::Card], room::TubeStation);
   EXPECT_EQ(game.ObjectHeld[object::Card], kNotHeld);
   EXPECT_EQ(game.PuzzleScore[puzzle::InsertCard], 10);
-  EXPECT_EQ(TypedIn(31, "insert card"), Line(msg::NotCarryingThat));
+  EXPECT_EQ(TypedIn(room::TubeStation, "insert card"), Line(msg::NotCarryingThat));
 }
 
 TEST_F(OilInsertTest, InsertingAnythingElseOrAnywhereElse) {

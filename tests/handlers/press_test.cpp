@@ -40,11 +40,11 @@ TEST_F(PressTest, AColouredButtonSwapsItsPairInTheRoomOfItsColour) {
     Give(object::Gloves, kWorn);
     Place(c.taken, c.room);
     Place(c.given, 0);
-    PressIn(41, c.typed);
+    PressIn(room::ButtonRoom, c.typed);
     EXPECT_EQ(game.ObjectRoom[c.given], c.room) << c.typed;
     EXPECT_EQ(game.ObjectRoom[c.taken], 0) << c.typed;
     EXPECT_TRUE(Said("Beep")) << c.typed;
-    PressIn(41, c.typed);  // and back again
+    PressIn(room::ButtonRoom, c.typed);  // and back again
     EXPECT_EQ(game.ObjectRoom[c.taken], c.room) << c.typed;
     EXPECT_EQ(game.ObjectRoom[c.given], 0) << c.typed;
     EXPECT_FALSE(play.GameOver) << c.typed;
@@ -56,7 +56,7 @@ TEST_F(PressTest, RedBluePressesOnlyTheBlueButton) {
   Place(2, 6);  // the flag lies in the red lobby, ready for the red button
   Place(7, 0);
   Place(3, 26);
-  PressIn(41, "press red blue");
+  PressIn(room::ButtonRoom, "press red blue");
   EXPECT_EQ(game.ObjectRoom[object::Card], room::BlueCave);
   EXPECT_EQ(game.ObjectRoom[object::Flag], room::ClubLobby);
   EXPECT_EQ(game.ObjectRoom[object::Spoon], 0);
@@ -78,7 +78,7 @@ TEST_F(PressTest, ACarriedOrWornObjectIsNotNowhere) {
     Give(object::Gloves, kWorn);
     Give(c.held, static_cast<Byte>(c.heldHow));
     Place(c.lying, c.room);
-    PressIn(41, c.typed);
+    PressIn(room::ButtonRoom, c.typed);
     EXPECT_TRUE(Said("Buzz")) << c.typed << " with " << c.held;
     EXPECT_EQ(game.ObjectRoom[c.held], 0) << c.typed << " with " << c.held;
     EXPECT_EQ(game.ObjectHeld[c.held], c.heldHow) << c.typed << " with " << c.held;
@@ -89,7 +89,7 @@ TEST_F(PressTest, ACarriedOrWornObjectIsNotNowhere) {
 TEST_F(PressTest, NothingInPlaceOnlyBuzzes) {
   Give(object::Gloves, kWorn);
   Place(3, 1);  // the bluefish is in the wrong room
-  PressIn(41, "press blue");
+  PressIn(room::ButtonRoom, "press blue");
   EXPECT_TRUE(Said("Buzz"));
   EXPECT_EQ(game.ObjectRoom[object::Bluefish], room::TownSquare);
   EXPECT_EQ(game.ObjectRoom[object::Card], 0);
@@ -97,7 +97,7 @@ TEST_F(PressTest, NothingInPlaceOnlyBuzzes) {
 
 TEST_F(PressTest, BareHandsOnAColourDieAfterTheSwap) {
   Place(3, 26);
-  PressIn(41, "press blue");
+  PressIn(room::ButtonRoom, "press blue");
   EXPECT_EQ(game.ObjectRoom[object::Card], room::BlueCave);
   EXPECT_TRUE(Said(msg::PressBareHands));
   EXPECT_FALSE(Said("Beep"));
@@ -105,7 +105,7 @@ TEST_F(PressTest, BareHandsOnAColourDieAfterTheSwap) {
 }
 
 TEST_F(PressTest, WithoutAColourOnlyTheQuestionEvenBareHanded) {
-  PressIn(41, "press button");
+  PressIn(room::ButtonRoom, "press button");
   EXPECT_EQ(Unwrapped(console.Transcript()), Plain(msg::PressWhichButton) + "\n");
   EXPECT_FALSE(play.GameOver);
 }
@@ -113,7 +113,7 @@ TEST_F(PressTest, WithoutAColourOnlyTheQuestionEvenBareHanded) {
 TEST_F(PressTest, TheRoundsBellBareHandedIsOnlyDeath) {
   game.BoxerState = 1;
   Place(40, 19);
-  PressIn(17);
+  PressIn(room::PostOffice);
   EXPECT_EQ(Unwrapped(console.Transcript()), Plain(msg::PressBareHands) + "\n");
   EXPECT_TRUE(play.GameOver);
   EXPECT_EQ(game.BoxerState, 1);
@@ -141,7 +141,7 @@ TEST_F(PressTest, TheRoundsBellStartsAndEndsTheBout) {
       Give(40);
     else
       Place(40, c.chairRoom);
-    PressIn(17);
+    PressIn(room::PostOffice);
     EXPECT_EQ(game.BoxerState, c.boxerAfter) << c.what;
     EXPECT_EQ(Said(msg::PressRoundsBell), c.rings) << c.what;
     EXPECT_EQ(Said(msg::PressNothingHappens), !c.rings) << c.what;
@@ -151,7 +151,7 @@ TEST_F(PressTest, TheRoundsBellStartsAndEndsTheBout) {
 }
 
 TEST_F(PressTest, NothingToPressInMostRooms) {
-  PressIn(42);
+  PressIn(room::Dungeon);
   EXPECT_EQ(Unwrapped(console.Transcript()), Plain(msg::PressNothingToPress) + "\n");
   EXPECT_EQ(play.Handled, 1);
 }
@@ -166,14 +166,14 @@ class TubeTest : public PressTest {
 };
 
 TEST_F(TubeTest, TheTubeWaitsForTheCard) {
-  PressIn(1);
+  PressIn(room::TownSquare);
   EXPECT_TRUE(Said(msg::PressNothingHappens));
   EXPECT_EQ(game.CurrentRoom, room::TownSquare);
 }
 
 TEST_F(TubeTest, WithTheCardInTheTubeRunsBothWays) {
   game.CardInserted = 1;
-  PressIn(1);
+  PressIn(room::TownSquare);
   EXPECT_EQ(game.CurrentRoom, room::TubeStation);
   EXPECT_EQ(game.PreviousRoom, room::TubeStation);
   EXPECT_TRUE(
@@ -190,7 +190,7 @@ TEST_F(TubeTest, AFollowingMavisRidesTooAndHerMilkIsChurned) {
   game.MavisWandering = 1;
   game.MavisRoom = room::TownSquare;
   game.MilkState = 1;
-  PressIn(1);
+  PressIn(room::TownSquare);
   EXPECT_TRUE(Said(msg::PressTubeCowsToo));
   EXPECT_EQ(game.MavisRoom, room::TubeStation);
   EXPECT_EQ(game.MilkState, 3);
@@ -199,14 +199,14 @@ TEST_F(TubeTest, AFollowingMavisRidesTooAndHerMilkIsChurned) {
 TEST_F(TubeTest, GrogInTheCubicleStopsTheTube) {
   game.CardInserted = 1;
   game.GorillaStep = 1;
-  PressIn(1);
+  PressIn(room::TownSquare);
   EXPECT_TRUE(Said(msg::PressTubeGorilla));
   EXPECT_EQ(game.CurrentRoom, room::TownSquare);
 }
 
 TEST_F(PressTest, AlanSitsOnTheCraftsButton) {
   game.TrollGone = 1;
-  PressIn(39);
+  PressIn(room::InsideTheCraft);
   EXPECT_TRUE(Said(msg::PressAlanSitsOnButton));
   EXPECT_EQ(game.PuzzleScore[puzzle::Win], 0);
   EXPECT_NE(play.CommandLine, "QUIT");
@@ -215,7 +215,7 @@ TEST_F(PressTest, AlanSitsOnTheCraftsButton) {
 TEST_F(PressTest, TheCraftLeavesWithAlanAsleepAndTheGameEndsWithoutAQuestion) {
   game.TrollGone = 1;
   game.AlanState = 0;
-  PressIn(39);
+  PressIn(room::InsideTheCraft);
   EXPECT_TRUE(Said(msg::PressWinHatch));
   EXPECT_TRUE(Said(msg::PressWinNote));
   EXPECT_EQ(game.PuzzleScore[puzzle::Win], 20);
@@ -249,7 +249,7 @@ TEST_F(PressTest, TheWinningTurnEndsTheGameAndTheReportFollows) {
 TEST_F(PressTest, WithAlanLeftBehindTheCraftsButtonDoesNothing) {
   game.TrollGone = 1;
   game.AlanState = 3;
-  PressIn(39);
+  PressIn(room::InsideTheCraft);
   EXPECT_EQ(console.Transcript(), "");
   EXPECT_EQ(game.PuzzleScore[puzzle::Win], 0);
   EXPECT_EQ(play.Handled, 1);

@@ -15,16 +15,16 @@ using RingTest = InlineVerbTest;
 TEST_F(RingTest, RingingTwiceInMavissRoomStartsAndStopsHerFollowing) {
   Give(31);
   game.MavisRoom = room::CowMeadow;
-  EXPECT_EQ(TypedIn(11, "ring bell"), Line(msg::RingBell) + "\"Moo!\"\n");
+  EXPECT_EQ(TypedIn(room::CowMeadow, "ring bell"), Line(msg::RingBell) + "\"Moo!\"\n");
   EXPECT_EQ(game.MavisWandering, 1);
   EXPECT_EQ(game.PuzzleScore[puzzle::RingBell], 50);
-  EXPECT_EQ(TypedIn(11, "ring bell"), Line(msg::RingBell) + "\"Moo!\"\n");
+  EXPECT_EQ(TypedIn(room::CowMeadow, "ring bell"), Line(msg::RingBell) + "\"Moo!\"\n");
   EXPECT_EQ(game.MavisWandering, 0);
 }
 
 TEST_F(RingTest, ElsewhereOnlyTheBellIsHeard) {
   Give(31);
-  EXPECT_EQ(TypedIn(1, "ring"), Line(msg::RingBell));
+  EXPECT_EQ(TypedIn(room::TownSquare, "ring"), Line(msg::RingBell));
   EXPECT_EQ(game.MavisWandering, 0);
   EXPECT_EQ(game.PuzzleScore[puzzle::RingBell], 50);
 }
@@ -32,7 +32,7 @@ TEST_F(RingTest, ElsewhereOnlyTheBellIsHeard) {
 TEST_F(RingTest, WithoutTheBellNothingRings) {
   Place(31, 11);
   game.MavisRoom = room::CowMeadow;
-  EXPECT_EQ(TypedIn(11, "ring bell"), Refusal(msg::RingStem));
+  EXPECT_EQ(TypedIn(room::CowMeadow, "ring bell"), Refusal(msg::RingStem));
   EXPECT_EQ(game.MavisWandering, 0);
   EXPECT_EQ(game.PuzzleScore[puzzle::RingBell], 0);
 }

@@ -30,7 +30,7 @@ TEST_F(SitSpitTest, TheChairCollapsesWhenSatOn) {
     } else {
       Place(40, c.chairRoom);
     }
-    std::string printed = TypedIn(19, c.typed);
+    std::string printed = TypedIn(room::SlideHouse, c.typed);
     EXPECT_EQ(printed, Line(c.collapses ? msg::SitChairCollapses : msg::SitSilly)) << c.typed;
     EXPECT_EQ(game.PuzzleScore[puzzle::SitOnChair], c.collapses ? 40 : 0) << c.typed;
     if (c.collapses) {
@@ -42,19 +42,19 @@ TEST_F(SitSpitTest, TheChairCollapsesWhenSatOn) {
 
 TEST_F(SitSpitTest, SpittingOutTheSeed) {
   game.SeedInMouth = 1;
-  EXPECT_EQ(TypedIn(48, "spit"),
+  EXPECT_EQ(TypedIn(room::PiratesCellar, "spit"),
             Line(msg::SpitPirateApproves) + Line(msg::SpitDisgusting) + Line(msg::SpitSeed));
   EXPECT_EQ(game.ObjectRoom[object::Seed], room::PiratesCellar);
   EXPECT_EQ(game.ObjectHeld[object::Seed], kNotHeld);
   EXPECT_EQ(game.SeedInMouth, 0);
   EXPECT_EQ(play.ItObject, object::Seed);
   EXPECT_EQ(game.PuzzleScore[puzzle::SpitSeed], 60);
-  EXPECT_EQ(TypedIn(1, "spit"), Line(msg::SpitDisgusting)) << "nothing left to spit";
+  EXPECT_EQ(TypedIn(room::TownSquare, "spit"), Line(msg::SpitDisgusting)) << "nothing left to spit";
 }
 
 TEST_F(SitSpitTest, ThePirateApprovesOnlyWhileHeIsThere) {
   game.PirateState = 1;
-  EXPECT_EQ(TypedIn(48, "spit"), Line(msg::SpitDisgusting));
+  EXPECT_EQ(TypedIn(room::PiratesCellar, "spit"), Line(msg::SpitDisgusting));
 }
 
 }  // namespace

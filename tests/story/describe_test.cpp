@@ -90,7 +90,7 @@ TEST_F(DescribeTest, ListsObjectsWithTheCommaOnlyInListsOfThreeOrMore) {
     for (int object = 1; object <= kObjectCount; ++object)
       if (game.ObjectRoom[object] == room::WordMarket) game.ObjectRoom[object] = 0;
     for (int object : test.objects) game.ObjectRoom[object] = room::WordMarket;
-    Arrive(5, 1);
+    Arrive(room::WordMarket, room::TownSquare);
     EXPECT_TRUE(HasLine(Plain(msg::ObjectListLeadIn) + test.list)) << Out();
   }
 }
@@ -149,7 +149,7 @@ TEST_F(DescribeTest, AlanSpeaksUpOnlyAfterTheFirstDescription) {
     console.ClearTranscript();
     sys::ResetForTests();
     sys::QueueRandomDraws({c.draw, 3});  // Alan's chance, then which remark
-    Arrive(45, c.previous);
+    Arrive(room::LookoutRock, c.previous);
     EXPECT_EQ(HasLine(Plain(msg::AlanWithYou)), c.alanLine);
     EXPECT_EQ(HasLine(Plain(msg::AlanSays) + "hums a little tune."), c.remark);
     EXPECT_EQ(sys::QueuedRandomDraws(), c.alanLine ? 1 : c.remark ? 0 : 2);
@@ -177,7 +177,7 @@ TEST_F(DescribeTest, TheSlideBreaksOnTheThirdRideOrAtOnceWhenLuckHasTurned) {
     game.SlideCount = c.ridesBefore;
     game.PostmanDead = c.postmanDead;
     game.MavisWandering = c.mavisFollows;
-    Arrive(23, 19);
+    Arrive(room::SandyCave, room::SlideHouse);
     EXPECT_EQ(HasLine(Plain(msg::SlideGivesWay)), c.breaks);
     EXPECT_EQ(HasLine(Plain(msg::SlideRide)), !c.breaks);
     EXPECT_EQ(game.CurrentRoom, c.breaks ? 19 : 23);
@@ -207,14 +207,14 @@ TEST_F(DescribeTest, TheCardShowsInItsSlotOnlyWhileItIsThere) {
     game.CardInserted = c.inserted;
     game.ObjectRoom[object::Card] = c.cardRoom;
     game.ObjectHeld[object::Card] = c.cardHeld;
-    Arrive(31, 30);
+    Arrive(room::TubeStation, room::LakeShore);
     EXPECT_EQ(Says(msg::Room31CardInSlot), c.shows);
   }
 }
 
 TEST_F(DescribeTest, WalkingIntoTheForcefieldEndsTheGameWithoutADescription) {
   game.ExitSouth[room::BlueCave] = 50;
-  Arrive(50, 26);
+  Arrive(room::TopOfTheRock, room::BlueCave);
   EXPECT_TRUE(play.GameOver);
   EXPECT_EQ(Lines().back(), Joined({msg::Room50Fatal1, msg::Room50Fatal2, msg::Room50Fatal3}));
   EXPECT_FALSE(Described());
@@ -234,7 +234,7 @@ TEST_F(DescribeTest, TheBoxerKnocksThePlayerOutOfRoom19RoundByRound) {
     console.ClearTranscript();
     play.GameOver = false;
     game.BoxerState = c.boxerState;
-    Arrive(19, 7);
+    Arrive(room::SlideHouse, room::MolveraneZoo);
     EXPECT_EQ(game.CurrentRoom, c.roomAfter);
     EXPECT_EQ(game.BoxerState, c.boxerStateAfter);
     EXPECT_EQ(play.GameOver, c.knockedOutForGood);
@@ -245,7 +245,7 @@ TEST_F(DescribeTest, TheBoxerKnocksThePlayerOutOfRoom19RoundByRound) {
   play.GameOver = false;
   game.BoxerState = 2;
   console.ClearTranscript();
-  Arrive(19, 7);
+  Arrive(room::SlideHouse, room::MolveraneZoo);
   EXPECT_TRUE(Says(msg::Room19Word2));
   EXPECT_TRUE(
       Lines().back().ends_with(Joined({msg::Room19NextWordOpening, msg::Room19Word3}) + "."))
@@ -253,7 +253,7 @@ TEST_F(DescribeTest, TheBoxerKnocksThePlayerOutOfRoom19RoundByRound) {
 }
 
 TEST_F(DescribeTest, TheTailorHandsOverTheUniformOnTheFirstVisitOnly) {
-  Arrive(8, 4);
+  Arrive(room::TailorsShop, room::TemperanceCorner);
   EXPECT_EQ(game.PuzzleScore[puzzle::TailorsGift], 25);
   EXPECT_EQ(game.ObjectHeld[object::Uniform], kCarried);
   EXPECT_EQ(play.ItObject, object::Uniform);
@@ -264,7 +264,7 @@ TEST_F(DescribeTest, TheTailorHandsOverTheUniformOnTheFirstVisitOnly) {
 
   console.ClearTranscript();
   game.TailorState = 0;  // back from his holiday
-  Arrive(8, 4);
+  Arrive(room::TailorsShop, room::TemperanceCorner);
   EXPECT_FALSE(Says(msg::TailorsGift1));
   EXPECT_TRUE(Says(msg::Room8Tailor));
 }
@@ -273,14 +273,14 @@ TEST_F(DescribeTest, TheTailorHandsOverTheUniformOnTheFirstVisitOnly) {
 // once handed over it is with the player alone.
 TEST_F(DescribeTest, TheTailorsUniformLeavesTheRoomItLayIn) {
   game.ObjectRoom[object::Uniform] = room::WordMarket;
-  Arrive(8, 4);
+  Arrive(room::TailorsShop, room::TemperanceCorner);
   EXPECT_EQ(game.ObjectHeld[object::Uniform], kCarried);
   EXPECT_EQ(game.ObjectRoom[object::Uniform], 0);
 }
 
 TEST_F(DescribeTest, StateSentencesComeInTheirOrder) {
   game.BoxerState = 4;
-  Arrive(7, 3);
+  Arrive(room::MolveraneZoo, room::ZooGate);
   ASSERT_NE(Where(msg::Room7WordOpening), std::string::npos);
   EXPECT_LT(Where(msg::Room7WordOpening), Where(msg::Room7Walrus));
   EXPECT_LT(Where(msg::Room7Walrus), Where(msg::Room7Wolf));
@@ -289,7 +289,7 @@ TEST_F(DescribeTest, StateSentencesComeInTheirOrder) {
 TEST_F(DescribeTest, CarryingTheBodyPastTheDeskSergeantEndsTheGame) {
   game.ObjectHeld[object::Uniform] = kWorn;
   game.ObjectHeld[object::Body] = kCarried;
-  Arrive(13, 12);
+  Arrive(room::PoliceStation, room::StationRoad);
   EXPECT_TRUE(Says(msg::Room13BodySeen));
   EXPECT_TRUE(Says(msg::CaughtBodyHere));
   EXPECT_TRUE(play.GameOver);
@@ -331,7 +331,7 @@ TEST_F(DescribeTest, CowsInThePostOfficeSetOffTheAlarm) {
     game.MavisWandering = 1;
     game.ObjectHeld[object::Body] = c.bodyHeld;
     game.ObjectRoom[object::Body] = c.bodyRoom;
-    Arrive(17, 16);
+    Arrive(room::PostOffice, room::PostOfficeRow);
     EXPECT_EQ(play.GameOver, c.caught);
     EXPECT_EQ(Out().find("PEEEEP!!") != std::string::npos, c.caught);
     EXPECT_EQ(Says(msg::SortingOfficeThrowsYouOut), !c.caught);
@@ -344,12 +344,12 @@ TEST_F(DescribeTest, CowsInThePostOfficeSetOffTheAlarm) {
 
 TEST_F(DescribeTest, TheThiefAtThePlayersHeelsLetsHimLookButNotLeave) {
   game.ThiefState = 3;
-  Arrive(20, 20);
+  Arrive(room::Promenade, room::Promenade);
   EXPECT_TRUE(HasLine(Plain(msg::ThiefDemandsAgain)));
   EXPECT_FALSE(play.GameOver);
 
   console.ClearTranscript();
-  Arrive(16, 20);
+  Arrive(room::PostOfficeRow, room::Promenade);
   EXPECT_TRUE(HasLine(Plain(msg::ThiefCallsAfterYou)));
   EXPECT_TRUE(HasLine(Joined({msg::ThiefFatal1, msg::ThiefFatal2, msg::ThiefFatal3})));
   EXPECT_TRUE(play.GameOver);
@@ -383,7 +383,7 @@ TEST_F(DescribeTest, TheRainIsMentionedOnTheWayInAndOut) {
 TEST_F(DescribeTest, EveryDescriptionIsHandledAndQuietensTheNextTurn) {
   play.Handled = 0;
   play.EventsArmed = true;
-  Arrive(44, 43);
+  Arrive(room::FootOfGlacier, room::SlopingTunnel);
   EXPECT_EQ(play.Handled, 1);
   EXPECT_FALSE(play.EventsArmed);
   EXPECT_EQ(game.PreviousRoom, room::FootOfGlacier);
