@@ -5,7 +5,7 @@
 
 #include "fuzz_support.h"
 #include "handlers/verb_chain.h"
-#include "kob/messages.h"
+#include "kob/msg/save.h"
 #include "kob/names.h"
 #include "save/save_file.h"
 #include "support/transcript.h"

@@ -8,7 +8,7 @@
 #include "handlers/ask_replies.h"
 #include "handlers/cant_see.h"
 #include "handlers/character_words.h"
-#include "kob/messages.h"
+#include "kob/msg/ask_others.h"
 #include "parser/word_tests.h"
 #include "platform/system.h"
 #include "text/printer.h"
@@ -49,9 +49,12 @@ using parser::CommandContains;
 
 // Whom the player asks. A name must come within the first eleven characters (ASK GRIBBLEY
 // fits, and so does ASK HIM); otherwise the question goes to the last person named.
+// `triedSomebody` is true when the player put a word there that names nobody the game knows
+// (ASK BOXER ABOUT GLOVES), rather than leaving the addressee out (ASK ABOUT GOLD).
 struct Addressee {
   int number = 0;
   bool named = false;
+  bool triedSomebody = false;
   std::string name;  // article and name, for the replies that name the addressee
 };
 
@@ -59,6 +62,7 @@ Addressee FindAddressee(std::string_view typed, std::string_view lastPerson) {
   Addressee to;
   std::string name(typed.substr(0, 11));
   to.named = FindCharacterIn(name) > 0;
+  to.triedSomebody = !to.named && typed.size() > 4 && !typed.substr(4).starts_with("ABOUT");
   if (!to.named) name = lastPerson;
   to.number = FindCharacterIn(name);
   to.name = play.CharacterName.View();
@@ -73,11 +77,14 @@ std::string QuestionOf(std::string_view typed) {
 }
 
 // PAINT, CRUISE, CRAFT and ACCOUNT win over the topic words found inside or beside them.
+// The Mayor is talked of by his title far more than by his name, so MAYOR, when nothing else
+// is asked about, means Tomkir Wexall.
 int TopicWordOf(std::string_view question) {
   int topic = FindTopic(question);
   if (CommandContains(question, "PAINT")) topic = 20;
   if (CommandContains(question, "CRUIS") || CommandContains(question, "CRAFT")) topic = 23;
   if (CommandContains(question, "ACCOUN")) topic = 41;
+  if (topic == 0 && CommandContains(question, "MAYOR")) topic = 7;
   return topic;
 }
 
@@ -108,6 +115,12 @@ void LetEverybodyAnswer(const ask::Question& q, ask::Replies& out) {
   ask::TrollAnswers(q, out);
 }
 
+// The question went to the last person named because the player named nobody who can
+// answer: say to whom, so that an answer from Alan to ASK BOXER is not taken for the boxer's.
+void UnnamedHint(const Addressee& to) {
+  text::Print3L(msg::AskUnnamedHintLeadIn, to.name, msg::AskUnnamedHintEnding);
+}
+
 // Nobody answered: the termite and the named scenery keep their counsel, somebody who is not
 // here cannot be asked, and a question to nobody in particular goes nowhere.
 void NobodyAnswered(const Addressee& to) {
@@ -116,7 +129,7 @@ void NobodyAnswered(const Addressee& to) {
     play.QuestionPending = true;
   } else if (to.number > 0) {
     PrintCantSee(to.name);
-    if (!to.named) text::PrintLine(msg::AskUnnamedHint);
+    if (!to.named) UnnamedHint(to);
   } else {
     text::PrintLine(msg::AskWhomUnknown);
   }
@@ -153,6 +166,7 @@ void Ask() {
   LetEverybodyAnswer(q, out);
   if (out.Any()) {
     text::PrintLine("");
+    if (to.triedSomebody) UnnamedHint(to);
   } else {
     NobodyAnswered(to);
   }

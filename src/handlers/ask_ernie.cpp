@@ -1,8 +1,9 @@
 // Ernie's answers: the deckchair attendant of Deckchair Beach, a long way from his mum.
+#include "kob/msg/ask_ernie.h"
+
 #include "handlers/ask_replies.h"
 #include "handlers/character_words.h"
 #include "handlers/presence.h"
-#include "kob/messages.h"
 
 namespace kob::handlers::ask {
 namespace {

@@ -1,8 +1,9 @@
 // The tailor's answers: outfitter to the constabulary, back from his holiday and gone modern.
+#include "kob/msg/ask_tailor.h"
+
 #include "handlers/ask_replies.h"
 #include "handlers/character_words.h"
 #include "handlers/presence.h"
-#include "kob/messages.h"
 
 namespace kob::handlers::ask {
 namespace {

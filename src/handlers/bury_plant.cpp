@@ -3,7 +3,8 @@
 
 #include "core/state.h"
 #include "handlers/take_drop.h"
-#include "kob/messages.h"
+#include "kob/msg/objects.h"
+#include "kob/msg/puzzle_verbs.h"
 #include "kob/names.h"
 #include "kob/world_text.h"
 #include "text/printer.h"

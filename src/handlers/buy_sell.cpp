@@ -5,7 +5,8 @@
 
 #include "core/state.h"
 #include "handlers/presence.h"
-#include "kob/messages.h"
+#include "kob/msg/give.h"
+#include "kob/msg/trade.h"
 #include "kob/names.h"
 #include "platform/system.h"
 #include "text/printer.h"

@@ -2,7 +2,7 @@
 #include "handlers/milk.h"
 
 #include "core/state.h"
-#include "kob/messages.h"
+#include "kob/msg/puzzle_verbs.h"
 #include "kob/names.h"
 #include "kob/world_text.h"
 #include "text/printer.h"

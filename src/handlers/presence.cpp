@@ -74,9 +74,11 @@ bool TermiteHere() {
   return world::PlayerIn(room::CliffTop) && game.ExitNorth[room::CliffTop] == 0;
 }
 
+// From the headland (35) the troll is seen and heard down in his cave, until the password
+// sends him off for good.
 bool TrollHere() {
-  return world::PlayerIn(room::Headland) ||
-         (world::PlayerIn(room::TrollsCave) && game.TrollGone == 0);
+  return (world::PlayerIn(room::Headland) || world::PlayerIn(room::TrollsCave)) &&
+         game.TrollGone == 0;
 }
 
 }  // namespace kob::handlers

@@ -35,8 +35,7 @@
 #include "handlers/version_report.h"
 #include "handlers/wave.h"
 #include "help/help_menu.h"
-#include "kob/messages.h"
-#include "kob/names.h"
+#include "kob/msg/parser.h"
 #include "kob/world_text.h"
 #include "parser/parser.h"
 #include "parser/word_tests.h"
@@ -59,9 +58,7 @@ using parser::VerbKeyIs;
 
 // 54: beyond the troll's door while the troll still minds it.
 void BeyondTheTroll() {
-  if (game.CurrentRoom < 37 || game.CurrentRoom > 39 ||
-      game.TrollGone != 0)
-    return;
+  if (game.CurrentRoom < 37 || game.CurrentRoom > 39 || game.TrollGone != 0) return;
   text::PrintLine(msg::BeyondTheTrollEnd);
   play.GameOver = true;
 }

@@ -3,7 +3,7 @@
 // the printer would read as a packing mark.
 #include "help/order_countries.h"
 
-#include "kob/messages.h"
+#include "kob/msg/help.h"
 
 namespace kob::help {
 

@@ -2,7 +2,7 @@
 #include "save/ask_file_name.h"
 
 #include "core/state.h"
-#include "kob/messages.h"
+#include "kob/msg/save.h"
 #include "platform/console.h"
 #include "text/printer.h"
 

@@ -2,7 +2,7 @@
 // boxer, the fruit's illness, Alan's return to room 40, the ice of room 47, Mavis at the
 // player's heels, the tailor and the body, and room 34.
 #include "core/state.h"
-#include "kob/messages.h"
+#include "kob/msg/characters.h"
 #include "kob/names.h"
 #include "story/characters.h"
 #include "story/describe.h"
@@ -26,8 +26,7 @@ void PutPlayerIn(Byte room) {
 
 // At 2:45 in the afternoon, in the village's open air (rooms 1 to 14).
 void QuarterToThree() {
-  if (game.CurrentRoom < 15 && world::IsOutdoors() && play.ClockMinute == 45 &&
-      play.ClockHour == 2)
+  if (game.CurrentRoom < 15 && world::IsOutdoors() && play.ClockMinute == 45 && play.ClockHour == 2)
     text::Print3L(msg::QuarterToThree1, msg::QuarterToThree2, msg::QuarterToThree3);
 }
 

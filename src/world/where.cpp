@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "kob/messages.h"
+#include "kob/msg/describe.h"
 #include "kob/names.h"
 #include "text/printer.h"
 #include "world/map.h"

@@ -10,7 +10,10 @@
 #include <string>
 
 #include "handlers/character_words.h"
-#include "kob/messages.h"
+#include "kob/msg/attack.h"
+#include "kob/msg/characters.h"
+#include "kob/msg/describe.h"
+#include "kob/msg/people.h"
 #include "kob/names.h"
 #include "kob/world_text.h"
 #include "platform/system.h"
@@ -259,8 +262,7 @@ TEST_F(AttackTest, EachVictimAnswersWhereItIs) {
       {"hit elf", [] { game.CurrentRoom = room::ClubLobby; }, msg::AttackScenery, false},
       {"hit rock", [] { game.CurrentRoom = room::LookoutRock; }, msg::AttackRock, false},
       {"punch button", [] { game.CurrentRoom = room::ButtonRoom; }, msg::AttackButton, false},
-      {"kill troll", [] { game.CurrentRoom = room::Headland, game.TrollGone = 1; },
-       msg::AttackTroll, false},
+      {"kill troll", [] { game.CurrentRoom = room::Headland; }, msg::AttackTroll, false},
       {"kill troll", [] { game.CurrentRoom = room::TrollsCave; }, msg::AttackTroll, false},
   };
   for (const Case& c : cases) {
@@ -282,6 +284,7 @@ TEST_F(AttackTest, AVictimElsewhereCannotBeSeen) {
   } cases[] = {
       {"kill postman", [] { game.CurrentRoom = room::WordMarket; }, "a postman"},
       {"kill troll", [] { game.CurrentRoom = room::TrollsCave, game.TrollGone = 1; }, "a troll"},
+      {"kill troll", [] { game.CurrentRoom = room::Headland, game.TrollGone = 1; }, "a troll"},
       {"hit the sign", [] { game.CurrentRoom = room::Promenade; }, "a sign"},
       {"hit walls", [] { game.CurrentRoom = room::Promenade; }, "the walls"},
       {"hit tailor", [] { game.CurrentRoom = room::TailorsShop, game.TailorState = 1; },

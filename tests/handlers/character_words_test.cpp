@@ -187,12 +187,14 @@ TEST_F(CharacterWordsTest, PresenceRules) {
          game.TrollGone = 1;
        },
        handlers::TrollHere, false},
-      {"troll still at the bridge",
+      {"troll seen from the headland", [] { game.CurrentRoom = room::Headland; },
+       handlers::TrollHere, true},
+      {"troll gone from below the headland",
        [] {
          game.CurrentRoom = room::Headland;
          game.TrollGone = 1;
        },
-       handlers::TrollHere, true},
+       handlers::TrollHere, false},
       {"postman on his round", [] { game.CurrentRoom = room::PostOffice; }, handlers::PostmanHere,
        true},
       {"dead postman",

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "handlers/inline_verb_fixture.h"
+#include "kob/msg/parser.h"
+#include "kob/msg/verbs.h"
 #include "kob/names.h"
 #include "world/puzzles.h"
 

@@ -1,12 +1,15 @@
 // The turn loop: the order of a turn, the ticks, the weather, the room events, the hold-up,
 // the end of a turn and the QUIT question.
+#include "kob/msg/turn.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "core/state.h"
-#include "kob/messages.h"
+#include "kob/msg/objects.h"
+#include "kob/msg/parser.h"
 #include "kob/names.h"
 #include "platform/system.h"
 #include "shell/turn_fixture.h"
