@@ -1,9 +1,8 @@
 // Alan's answers: a know-all with an opinion on everything, right about one time in three.
-#include "kob/msg/ask_alan.h"
-
 #include "handlers/ask_replies.h"
 #include "handlers/character_words.h"
 #include "handlers/presence.h"
+#include "kob/msg/ask_alan.h"
 #include "parser/word_tests.h"
 
 namespace kob::handlers::ask {

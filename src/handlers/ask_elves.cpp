@@ -1,10 +1,9 @@
 // The elves' answers: word merchants who talk shop only at their stall in the Word Market.
-#include "kob/msg/ask_elves.h"
-
 #include "core/state.h"
 #include "handlers/ask_replies.h"
 #include "handlers/character_words.h"
 #include "handlers/presence.h"
+#include "kob/msg/ask_elves.h"
 
 namespace kob::handlers::ask {
 namespace {

@@ -1,9 +1,8 @@
 // Ernie's answers: the deckchair attendant of Deckchair Beach, a long way from his mum.
-#include "kob/msg/ask_ernie.h"
-
 #include "handlers/ask_replies.h"
 #include "handlers/character_words.h"
 #include "handlers/presence.h"
+#include "kob/msg/ask_ernie.h"
 
 namespace kob::handlers::ask {
 namespace {

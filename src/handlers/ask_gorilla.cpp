@@ -1,10 +1,9 @@
 // Grog's answers: a polite, well-read and alarmingly tidy gorilla, caretaker of the caves.
-#include "kob/msg/ask_gorilla.h"
-
 #include "core/state.h"
 #include "handlers/ask_replies.h"
 #include "handlers/character_words.h"
 #include "handlers/presence.h"
+#include "kob/msg/ask_gorilla.h"
 
 namespace kob::handlers::ask {
 namespace {

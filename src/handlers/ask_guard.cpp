@@ -1,10 +1,9 @@
 // The security guard's answers: at the foot of the Mayor's stairs he has orders; out on his
 // round he has a lamp and a postman to find.
-#include "kob/msg/ask_guard.h"
-
 #include "handlers/ask_replies.h"
 #include "handlers/character_words.h"
 #include "handlers/presence.h"
+#include "kob/msg/ask_guard.h"
 #include "platform/system.h"
 
 namespace kob::handlers::ask {

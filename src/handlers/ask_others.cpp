@@ -1,12 +1,11 @@
 // The answers of those who have only one thing to say: Mavis and her cows, the postman in
 // his hurry, and the rats on the lake shore.
-#include "kob/msg/ask_others.h"
-
 #include <string>
 
 #include "handlers/ask_replies.h"
 #include "handlers/character_words.h"
 #include "handlers/presence.h"
+#include "kob/msg/ask_others.h"
 #include "platform/system.h"
 
 namespace kob::handlers::ask {

@@ -1,9 +1,8 @@
 // Cap'n Floppy's answers: a software pirate in sea pirate's clothing.
-#include "kob/msg/ask_pirate.h"
-
 #include "handlers/ask_replies.h"
 #include "handlers/character_words.h"
 #include "handlers/presence.h"
+#include "kob/msg/ask_pirate.h"
 #include "platform/system.h"
 
 namespace kob::handlers::ask {

@@ -1,9 +1,8 @@
 // The tailor's answers: outfitter to the constabulary, back from his holiday and gone modern.
-#include "kob/msg/ask_tailor.h"
-
 #include "handlers/ask_replies.h"
 #include "handlers/character_words.h"
 #include "handlers/presence.h"
+#include "kob/msg/ask_tailor.h"
 
 namespace kob::handlers::ask {
 namespace {

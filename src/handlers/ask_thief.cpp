@@ -1,11 +1,10 @@
 // The thief's answers: on his rock or in the middle of a hold-up, a man with a mallet and a
 // dream of the sunny south.
-#include "kob/msg/ask_thief.h"
-
 #include "core/state.h"
 #include "handlers/ask_replies.h"
 #include "handlers/character_words.h"
 #include "handlers/presence.h"
+#include "kob/msg/ask_thief.h"
 #include "platform/system.h"
 
 namespace kob::handlers::ask {

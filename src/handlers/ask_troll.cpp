@@ -1,9 +1,8 @@
 // The troll's answers: the Mayor's doorkeeper, bored, and fond of brochures.
-#include "kob/msg/ask_troll.h"
-
 #include "handlers/ask_replies.h"
 #include "handlers/character_words.h"
 #include "handlers/presence.h"
+#include "kob/msg/ask_troll.h"
 
 namespace kob::handlers::ask {
 namespace {

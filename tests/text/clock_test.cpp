@@ -1,12 +1,11 @@
 // The session clock: month names and the time lines of the time report.
-#include "kob/msg/clock.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "core/state.h"
 #include "handlers/verb_chain.h"
+#include "kob/msg/clock.h"
 #include "platform/system.h"
 #include "shell/turn_fixture.h"
 #include "text/session_clock.h"
