@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/state.h"
+#include "kob/names.h"
 #include "platform/console.h"
 #include "platform/system.h"
 #include "shell/data_file.h"
@@ -62,7 +63,7 @@ inline void FreshGameInPlay() {
   play = PlayState{};
   world::NewGameWorld();
   world::ResetGameVariables();
-  game.PreviousRoom = 42;
+  game.PreviousRoom = room::Dungeon;
   run.WrapColumn = 70;
   run.LineCount = 0;
   con::Window(1, 2, con::kScreenWidth, con::kScreenHeight);

@@ -8,6 +8,7 @@
 #include "fuzz_support.h"
 #include "handlers/verb_chain.h"
 #include "kob/msg/save.h"
+#include "kob/names.h"
 #include "save/save_file.h"
 #include "support/transcript.h"
 
@@ -46,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::remove("Q");  // the random commands restore only what this execution saved
   std::remove("Y");
   fuzz::Put("FUZZ.DAT", data, size);
-  const Byte itBefore = play.ItObject = 7;
+  const Byte itBefore = play.ItObject = object::Spoon;
 
   fuzz::Console().AnswerOnly();
   fuzz::Console().TypeLine("y").TypeLine("fuzz.dat");

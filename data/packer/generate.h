@@ -26,6 +26,10 @@ std::string MessageHeaderName(const std::string& textFile);
 std::string WorldTextHeader();
 std::string WorldTextSource(const PackedMap& world);
 
+// kob/names.h: kob::room::TownSquare and kob::object::Cucumber, one constant per room title
+// and object noun, whose value is the room's or object's number.
+std::string NamesHeader(const PackedMap& world);
+
 // kob/dictionary.cpp: FragmentTable and WordTable, declared in text/dictionary.h.
 std::string DictionarySource(const Dictionary& dictionary);
 

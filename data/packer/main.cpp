@@ -75,8 +75,8 @@ void PrintReport(const PackedMap& messages, const PackedMap& world,
 }
 
 void WriteOutputs(const Options& options, const Dictionary& dictionary, const PackedMap& messages,
-                  const EntryMap& messageEntries, const PackedMap& world, const std::vector<Slot>& slots,
-                  Diagnostics& diagnostics) {
+                  const EntryMap& messageEntries, const PackedMap& world,
+                  const std::vector<Slot>& slots, Diagnostics& diagnostics) {
   std::string dataFile = DataFileBytes(DataFileRecords(slots, world), diagnostics);
   if (diagnostics.ErrorCount() > 0) return;  // a failed build leaves no half-made tables
   bool written = true;
@@ -87,6 +87,7 @@ void WriteOutputs(const Options& options, const Dictionary& dictionary, const Pa
       written &= WriteIfChanged(options.out / "msg" / name, header);
     written &= WriteIfChanged(options.out / "world_text.h", WorldTextHeader());
     written &= WriteIfChanged(options.out / "world_text.cpp", WorldTextSource(world));
+    written &= WriteIfChanged(options.out / "names.h", NamesHeader(world));
     written &= WriteIfChanged(options.out / "dictionary.cpp", DictionarySource(dictionary));
   }
   if (!options.datafile.empty()) {

@@ -60,34 +60,38 @@ struct Addressee {
 
 Addressee FindAddressee(std::string_view typed, std::string_view lastPerson) {
   Addressee to;
-  play.CommandLine = typed.substr(0, 11);
-  to.named = FindCharacter() > 0;
+  std::string name(typed.substr(0, 11));
+  to.named = FindCharacterIn(name) > 0;
   to.triedSomebody = !to.named && typed.size() > 4 && !typed.substr(4).starts_with("ABOUT");
-  if (!to.named) play.CommandLine = lastPerson;
-  to.number = FindCharacter();
+  if (!to.named) name = lastPerson;
+  to.number = FindCharacterIn(name);
   to.name = play.CharacterName.View();
   return to;
 }
 
 // The question proper starts at the sixth character, past "ASK " and the first letter of a
-// name. PAINT, CRUISE, CRAFT and ACCOUNT win over the topic words found inside or beside them.
+// name.
+std::string QuestionOf(std::string_view typed) {
+  int length = std::min<int>(play.CommandLength, static_cast<int>(typed.size()));
+  return length > 5 ? std::string(typed.substr(5, length - 5)) : std::string();
+}
+
+// PAINT, CRUISE, CRAFT and ACCOUNT win over the topic words found inside or beside them.
 // The Mayor is talked of by his title far more than by his name, so MAYOR, when nothing else
 // is asked about, means Tomkir Wexall.
-int TopicWordOf(std::string_view typed) {
-  int length = std::min<int>(play.CommandLength, static_cast<int>(typed.size()));
-  play.CommandLine = length > 5 ? typed.substr(5, length - 5) : std::string_view{};
-  int topic = FindTopic();
-  if (CommandContains("PAINT")) topic = 20;
-  if (CommandContains("CRUIS") || CommandContains("CRAFT")) topic = 23;
-  if (CommandContains("ACCOUN")) topic = 41;
-  if (topic == 0 && CommandContains("MAYOR")) topic = 7;
+int TopicWordOf(std::string_view question) {
+  int topic = FindTopic(question);
+  if (CommandContains(question, "PAINT")) topic = 20;
+  if (CommandContains(question, "CRUIS") || CommandContains(question, "CRAFT")) topic = 23;
+  if (CommandContains(question, "ACCOUN")) topic = 41;
+  if (topic == 0 && CommandContains(question, "MAYOR")) topic = 7;
   return topic;
 }
 
 // The first object the question names; it becomes what IT means.
-int ObjectTopic() {
+int ObjectTopic(std::string_view question) {
   for (int object = 1; object <= kObjectCount; ++object) {
-    if (!CommandContains(NounTable[object])) continue;
+    if (!CommandContains(question, NounTable[object])) continue;
     play.ItObject = static_cast<Byte>(object);
     return ask::ObjectTopic(object);
   }
@@ -133,9 +137,9 @@ void NobodyAnswered(const Addressee& to) {
 
 }  // namespace
 
-int FindTopic() {
+int FindTopic(std::string_view question) {
   for (int topic = ask::TopicWords.kFirst; topic <= ask::TopicWords.kLast; ++topic)
-    if (CommandContains(ask::TopicWords[topic])) return topic;
+    if (CommandContains(question, ask::TopicWords[topic])) return topic;
   return 0;
 }
 
@@ -145,16 +149,18 @@ void Ask() {
   const Addressee to = FindAddressee(typed, lastPerson);
   const std::string addresseeWord(play.LastCharacterWord.View());
 
-  int topic = TopicWordOf(typed);
+  // HIM in the question, or a name, may stand for somebody: the object search reads the
+  // question as the character search left it.
+  std::string question = QuestionOf(typed);
+  int topic = TopicWordOf(question);
   if (topic == 0) {
-    int other = FindCharacter();
+    int other = FindCharacterIn(question);
     if (other > 0 && other != to.number) topic = ask::CharacterTopic(other);
   }
   play.LastCharacterWord = addresseeWord;  // asking about somebody does not make him HIM
-  if (topic == 0) topic = ObjectTopic();
+  if (topic == 0) topic = ObjectTopic(question);
 
   const ask::Question q{to.number, topic, sys::Random(5)};
-  play.CommandLine = typed;
 
   ask::Replies out;
   LetEverybodyAnswer(q, out);

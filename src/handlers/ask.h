@@ -1,6 +1,8 @@
 // ASK: the game's only conversation, "ASK someone ABOUT something".
 #pragma once
 
+#include <string_view>
+
 namespace kob::handlers {
 
 // Works out whom the player asks (a person named within the first eleven characters, else
@@ -14,7 +16,7 @@ namespace kob::handlers {
 // draws.
 void Ask();
 
-// The lowest-numbered topic word (1..49) that CommandLine contains; 0 if none does.
-int FindTopic();
+// The lowest-numbered topic word (1..49) that the question contains; 0 if none does.
+int FindTopic(std::string_view question);
 
 }  // namespace kob::handlers

@@ -12,6 +12,7 @@
 #include "handlers/character_words.h"
 #include "handlers/presence.h"
 #include "kob/msg/attack.h"
+#include "kob/names.h"
 #include "kob/world_text.h"
 #include "parser/word_tests.h"
 #include "platform/system.h"
@@ -21,14 +22,13 @@
 #include "world/map.h"
 #include "world/name_letters.h"
 #include "world/objects.h"
+#include "world/puzzles.h"
 
 namespace kob::handlers {
 namespace {
 
 using text::PrintLine;
 using text::PrintText;
-
-constexpr int kBomb = 21, kPig = 39;
 
 // What spills out of the postman when he falls: the telegram, the body, the skates, the ID
 // paper and the sack.
@@ -97,13 +97,13 @@ void KillThePostman() {
     PrintLine(msg::AttackPostmanAlreadyDead);
     return;
   }
-  game.PuzzleScore[27] = 50;
+  game.PuzzleScore[puzzle::KillPostman] = 50;
   PrintText(msg::AttackPostmanFlattened);
   NameThePostman();
   game.PostmanDead = 1;
   for (int object : kPostmanBelongings) game.ObjectRoom[object] = game.CurrentRoom;
   if (TailorHere()) story::TailorSeesBody();
-  if (game.CurrentRoom == 17) {
+  if (game.CurrentRoom == room::PostOffice) {
     story::Room17Alarm();
   } else {
     PrintLine("");
@@ -133,12 +133,12 @@ void HitTheThief() {
 // Kicked, Mavis stops following and sulks where the player would least expect a cow.
 void KickTheCow() {
   game.MavisWandering = 0;
-  if (game.CurrentRoom != 10) {
+  if (game.CurrentRoom != room::PinkParlour) {
     PrintLine(msg::AttackCowSulks);
-    game.MavisRoom = 10;
+    game.MavisRoom = room::PinkParlour;
   } else {
     PrintLine(msg::AttackCowBolts);
-    game.MavisRoom = 1;
+    game.MavisRoom = room::TownSquare;
   }
 }
 
@@ -161,7 +161,7 @@ void HitTheElves() {
 // The guard at the foot of the stairs marches the player out to the lake shore.
 void HitTheGuardAtTheStairs() {
   PrintLine(msg::AttackGuardThrowsOut);
-  game.CurrentRoom = 30;
+  game.CurrentRoom = room::LakeShore;
   story::DescribeRoom();
 }
 
@@ -321,17 +321,17 @@ void Attack() {
   const int weapon = parser::FindCarriedNoun();
   bool finished = false;
   int target = 0;
-  if (game.BoxerState == 0 && game.CurrentRoom == 29) {
+  if (game.BoxerState == 0 && game.CurrentRoom == room::BoxingRing) {
     PrintLine(msg::AttackBoxer);
     finished = true;
   }
-  if (weapon == kBomb) {
+  if (weapon == object::Bomb) {
     PrintLine(msg::AttackBombSwing);
     PrintLine(msg::AttackBombBoom);
     finished = true;
     play.GameOver = true;
   }
-  if (weapon == kPig) {
+  if (weapon == object::Pig) {
     PrintLine(msg::AttackPig);
     finished = true;
   }

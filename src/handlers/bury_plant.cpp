@@ -5,10 +5,12 @@
 #include "handlers/take_drop.h"
 #include "kob/msg/objects.h"
 #include "kob/msg/puzzle_verbs.h"
+#include "kob/names.h"
 #include "kob/world_text.h"
 #include "text/printer.h"
 #include "world/map.h"
 #include "world/objects.h"
+#include "world/puzzles.h"
 
 namespace kob::handlers {
 namespace {
@@ -22,17 +24,17 @@ bool Indoors() {
 // The cellar floor is soft only once the pig has been dug up out of it (object 39 above
 // room 50 is still buried); the pirate will not have a body in his cellar at all.
 void BuryTheBody() {
-  bool inCellar = game.CurrentRoom == 48;
+  bool inCellar = game.CurrentRoom == room::PiratesCellar;
   if (inCellar && game.PirateState == 0) {
     handlers::PirateReturnsBody();
-  } else if (!inCellar || game.ObjectRoom[39] > kRoomCount) {
+  } else if (!inCellar || game.ObjectRoom[object::Pig] > kRoomCount) {
     PrintLine(msg::BuryHalfHidden);
-    game.ObjectRoom[25] = game.CurrentRoom;
-    game.ObjectHeld[25] = kNotHeld;
+    game.ObjectRoom[object::Body] = game.CurrentRoom;
+    game.ObjectHeld[object::Body] = kNotHeld;
   } else {
     PrintLine(msg::BuryFootPokesOut);
-    game.ObjectHeld[25] = kBuried;
-    game.ObjectRoom[25] = 0;
+    game.ObjectHeld[object::Body] = kBuried;
+    game.ObjectRoom[object::Body] = 0;
   }
 }
 
@@ -46,23 +48,23 @@ void Bury() {
   }
   int what = play.CommandObject;
   if (what == 0) PrintLine(msg::NotCarryingThat);
-  if (what > 0 && what != 25 && what != 43) PrintLine(msg::BuryWhy);
-  if (what == 43) play.CommandLine = "PLANT";  // the chain's next test plants it
-  if (what == 25) BuryTheBody();
+  if (what > 0 && what != object::Body && what != object::Seed) PrintLine(msg::BuryWhy);
+  if (what == object::Seed) play.CommandLine = "PLANT";  // the chain's next test plants it
+  if (what == object::Body) BuryTheBody();
   play.Handled = 1;
 }
 
 void Plant() {
   if (Indoors()) {
     PrintLine(msg::PlantIndoors);
-  } else if (world::Carried(43)) {
+  } else if (world::Carried(object::Seed)) {
     text::PrintText(msg::PlantVine);
-    text::Print3L(msg::PlantBirdOpen, worldtext::ObjectNoun[38], msg::PlantBirdClose);
-    game.ObjectRoom[43] = 0;
-    game.ObjectHeld[43] = kNotHeld;
-    game.ObjectRoom[38] = game.CurrentRoom;
-    game.ObjectHeld[38] = kNotHeld;  // in the room only, wherever a restored game had it
-    game.PuzzleScore[38] = 60;
+    text::Print3L(msg::PlantBirdOpen, worldtext::ObjectNoun[object::Ticket], msg::PlantBirdClose);
+    game.ObjectRoom[object::Seed] = 0;
+    game.ObjectHeld[object::Seed] = kNotHeld;
+    game.ObjectRoom[object::Ticket] = game.CurrentRoom;
+    game.ObjectHeld[object::Ticket] = kNotHeld;  // in the room only, wherever a restored game had it
+    game.PuzzleScore[puzzle::PlantSeed] = 60;
   } else {
     text::RefuseAction(msg::PlantStem);
   }

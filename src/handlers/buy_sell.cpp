@@ -7,6 +7,7 @@
 #include "handlers/presence.h"
 #include "kob/msg/give.h"
 #include "kob/msg/trade.h"
+#include "kob/names.h"
 #include "platform/system.h"
 #include "text/printer.h"
 #include "world/name_letters.h"
@@ -18,7 +19,6 @@ namespace {
 using text::Print3L;
 using text::PrintLine;
 
-constexpr int kCucumber = 5, kCard = 8, kMoney = 11;
 constexpr Byte kAqualungForSale = 254;
 
 // GorillaRoom stays 0 or 1 until Grog sets off on his walk; meanwhile it remembers whether
@@ -31,22 +31,22 @@ constexpr Byte kNotBought = 0, kBought = 1;
 void BuyTheCucumber() {
   if (game.GorillaRoom == kBought) PrintLine(msg::BuyCucumberAgain);
   if (game.GorillaRoom != kNotBought) return;
-  Print3L(msg::BuyCucumberLead, play.ObjectName[kCucumber], msg::BuyCucumberTail);
-  game.ObjectHeld[kCucumber] = kCarried;
-  game.ObjectRoom[kCucumber] = 0;  // with the player now, wherever a restored game had it lying
+  Print3L(msg::BuyCucumberLead, play.ObjectName[object::Cucumber], msg::BuyCucumberTail);
+  game.ObjectHeld[object::Cucumber] = kCarried;
+  game.ObjectRoom[object::Cucumber] = 0;  // with the player now, wherever a restored game had it lying
   game.GorillaRoom = kBought;
-  game.ObjectHeld[kMoney] = kNotHeld;
-  game.ObjectRoom[kMoney] = 0;
-  play.ItObject = kCucumber;
+  game.ObjectHeld[object::Money] = kNotHeld;
+  game.ObjectRoom[object::Money] = 0;
+  play.ItObject = object::Cucumber;
 }
 
 // Room 8: since the lever the tailor sells his aqualung, but only for a card.
 void AskTheTailor() {
   if (game.TailorStage != kAqualungForSale) return;
-  if (world::Carried(kCard)) {
+  if (world::Carried(object::Card)) {
     PrintLine(msg::BuyTailorSeesCard);
   } else {
-    Print3L(msg::BuyTailorWantsLead, play.ObjectName[kCard], msg::BuyTailorWantsClosing);
+    Print3L(msg::BuyTailorWantsLead, play.ObjectName[object::Card], msg::BuyTailorWantsClosing);
   }
 }
 
@@ -73,7 +73,7 @@ void SellAStory() {
 }  // namespace
 
 void Buy() {
-  bool money = world::Carried(kMoney), card = world::Carried(kCard);
+  bool money = world::Carried(object::Money), card = world::Carried(object::Card);
   int room = game.CurrentRoom;
   if (!money && !card) {
     PrintLine(msg::BuyNothingToPayWith);

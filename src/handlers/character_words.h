@@ -30,6 +30,10 @@ inline constexpr int kPostman = 1, kAlan = 2, kGribbley = 3, kThief = 4, kMavis 
 // its match word when it is a person or creature (not when it is scenery).
 int FindCharacter();
 
+// The same search in other text (a part of the command, or a name): the rewrites of HIM, HER
+// and the names happen to `text`, and CommandLine stays as it is.
+int FindCharacterIn(std::string& text);
+
 // Article and display name of a character, packed, as the replies print it ("a gorilla",
 // "the cows", "an elf", "Alan").
 std::string CharacterNameOf(int character);

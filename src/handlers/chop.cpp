@@ -3,8 +3,10 @@
 
 #include "core/state.h"
 #include "kob/msg/puzzle_verbs.h"
+#include "kob/names.h"
 #include "text/printer.h"
 #include "world/objects.h"
+#include "world/puzzles.h"
 
 namespace kob::handlers {
 namespace {
@@ -15,10 +17,10 @@ void ChopWithTheAxe() {
   int room = game.CurrentRoom;
   if (room == 36 && game.TrollGone == 0) {
     PrintLine(msg::ChopTrollStops);
-  } else if (room == 36 && game.ExitNorth[36] == 0) {
-    game.PuzzleScore[25] = 30;
+  } else if (room == 36 && game.ExitNorth[room::TrollsCave] == 0) {
+    game.PuzzleScore[puzzle::ChopTrollDoor] = 30;
     PrintLine(msg::ChopDoorBreaks);
-    game.ExitNorth[36] = 37;
+    game.ExitNorth[room::TrollsCave] = room::LongTunnel;
   } else if (room == 36) {
     PrintLine(msg::ChopDoorAlreadyBroken);  // a second blow has nothing left to break
   }
@@ -29,7 +31,7 @@ void ChopWithTheAxe() {
 }  // namespace
 
 void Chop() {
-  if (world::Carried(9)) {
+  if (world::Carried(object::Axe)) {
     ChopWithTheAxe();
   } else {
     PrintLine(msg::ChopNothingWith);

@@ -6,6 +6,7 @@
 
 #include "core/state.h"
 #include "kob/msg/puzzle_verbs.h"
+#include "kob/names.h"
 #include "story/describe.h"
 #include "story/movement.h"
 #include "text/printer.h"
@@ -26,14 +27,14 @@ bool Moved() {
 // The troll's cave (36) and the headland (35), the nest (46) and the glacier (47): each
 // pair is one climb apart.
 void ClimbBetweenPairs() {
-  if (world::PlayerIn(35)) {
+  if (world::PlayerIn(room::Headland)) {
     play.Handled = 1;
-    story::MoveToRoom(36);
+    story::MoveToRoom(room::TrollsCave);
   }
-  if (world::PlayerIn(36) && !Moved()) story::MoveToRoom(35);
-  if (world::PlayerIn(46)) {
+  if (world::PlayerIn(room::TrollsCave) && !Moved()) story::MoveToRoom(room::Headland);
+  if (world::PlayerIn(room::BuzzardsNest)) {
     play.Handled = 1;
-    story::MoveToRoom(47);
+    story::MoveToRoom(room::OnTheGlacier);
   }
 }
 
@@ -41,19 +42,20 @@ void ClimbBetweenPairs() {
 
 void Climb() {
   play.Handled = 0;
-  if (world::PlayerIn(42) || world::PlayerIn(4)) PrintLine(msg::ClimbBreakNeck);
-  if (world::PlayerIn(21)) PrintLine(msg::ClimbWallsTooSmooth);
-  if (world::PlayerIn(22)) {
-    if (game.ObjectHeld[28] != kWorn) {
+  if (world::PlayerIn(room::Dungeon) || world::PlayerIn(room::TemperanceCorner))
+    PrintLine(msg::ClimbBreakNeck);
+  if (world::PlayerIn(room::DeckchairBeach)) PrintLine(msg::ClimbWallsTooSmooth);
+  if (world::PlayerIn(room::Rocks)) {
+    if (game.ObjectHeld[object::Boots] != kWorn) {
       PrintLine(msg::ClimbTooSlippery);
     } else {
-      story::MoveToRoom(50);
+      story::MoveToRoom(room::TopOfTheRock);
     }
   }
   ClimbBetweenPairs();
-  if (world::PlayerIn(49)) PrintLine(msg::ClimbTooFar);
-  if (world::PlayerIn(47) && !Moved()) story::MoveToRoom(46);
-  if (world::PlayerIn(44)) PrintLine(msg::ClimbGlacierTooSteep);
+  if (world::PlayerIn(room::LakeIsland)) PrintLine(msg::ClimbTooFar);
+  if (world::PlayerIn(room::OnTheGlacier) && !Moved()) story::MoveToRoom(room::BuzzardsNest);
+  if (world::PlayerIn(room::FootOfGlacier)) PrintLine(msg::ClimbGlacierTooSteep);
   // The room after any climb: arriving on the great rock is no reason for a refusal, but
   // standing on it already, with nothing above, is.
   int room = game.CurrentRoom;

@@ -3,10 +3,12 @@
 
 #include "core/state.h"
 #include "kob/msg/dig.h"
+#include "kob/names.h"
 #include "story/describe.h"
 #include "text/printer.h"
 #include "world/map.h"
 #include "world/objects.h"
+#include "world/puzzles.h"
 #include "world/where.h"
 
 namespace kob::handlers {
@@ -22,7 +24,8 @@ bool NothingMoreToDig() {
   int room = game.CurrentRoom;
   return (room == 21 && game.ErnieState > 1 && game.BombDug == 1) ||
          (room == 23 && game.GorillaState != 0) ||
-         (room == 48 && game.ObjectRoom[39] < kBuriedShallow && game.ObjectHeld[25] != kBuried);
+         (room == 48 && game.ObjectRoom[object::Pig] < kBuriedShallow &&
+          game.ObjectHeld[object::Body] != kBuried);
 }
 
 // Ernie guards his pitch; once he has gone the bomb of the Pudding War comes up.
@@ -30,8 +33,8 @@ void DigAtTheTent() {
   if (game.ErnieState < 2) PrintLine(msg::DigUnderErniesEyes);
   if (game.BombDug == 0 && game.ErnieState > 1) {
     PrintLine(msg::DigFindsBomb);
-    game.PuzzleScore[7] = 50;
-    game.ObjectRoom[21] = 21;
+    game.PuzzleScore[puzzle::DigUpBomb] = 50;
+    game.ObjectRoom[object::Bomb] = room::DeckchairBeach;
     game.BombDug = 1;
   }
 }
@@ -39,33 +42,33 @@ void DigAtTheTent() {
 // The pirate's cellar gives up one layer per DIG: the pig rises from deep to just below the
 // surface to the floor, and a buried body comes up.
 void DigTheCellarFloor() {
-  if (game.ObjectRoom[39] == kBuriedShallow) {
+  if (game.ObjectRoom[object::Pig] == kBuriedShallow) {
     PrintLine(msg::DigSecondLayer);
-    game.ObjectRoom[39] = 48;
+    game.ObjectRoom[object::Pig] = room::PiratesCellar;
   }
-  if (game.ObjectRoom[39] == kBuriedDeep) {
+  if (game.ObjectRoom[object::Pig] == kBuriedDeep) {
     PrintLine(msg::DigFirstLayer);
-    game.ObjectRoom[39] = kBuriedShallow;
+    game.ObjectRoom[object::Pig] = kBuriedShallow;
   }
-  if (game.ObjectHeld[25] == kBuried) {
+  if (game.ObjectHeld[object::Body] == kBuried) {
     PrintLine(msg::DigUpBody);
-    game.ObjectHeld[25] = kNotHeld;
-    game.ObjectRoom[25] = 48;
+    game.ObjectHeld[object::Body] = kNotHeld;
+    game.ObjectRoom[object::Body] = room::PiratesCellar;
   }
 }
 
 // The oiled lever of room 28 works once.
 void PullTheLever() {
   if (game.OiledFlag == 0) PrintText(msg::LeverStuck);
-  if (game.OiledFlag != 1 || game.ExitDown[28] != 0) return;
+  if (game.OiledFlag != 1 || game.ExitDown[room::LeverCave] != 0) return;
   PrintText(msg::LeverMechanism);
-  game.ExitSouth[22] = 0;
-  game.ExitNorth[23] = 0;
-  game.ExitDown[28] = 30;
+  game.ExitSouth[room::Rocks] = 0;
+  game.ExitNorth[room::SandyCave] = 0;
+  game.ExitDown[room::LeverCave] = room::LakeShore;
   game.GorillaStep = 1;
   for (int step = PostmanDetour.kFirst; step <= PostmanDetour.kLast; ++step)
     game.PostmanRoute[step] = PostmanDetour[step];
-  game.PuzzleScore[13] = 80;
+  game.PuzzleScore[puzzle::PullLever] = 80;
   if (game.TailorState == 1) game.TailorState = 0;
   game.TailorStage = 254;
 }
@@ -74,14 +77,14 @@ void PullTheLever() {
 
 void Dig() {
   int room = game.CurrentRoom;
-  if (!world::Carried(23)) {
+  if (!world::Carried(object::Spade)) {
     PrintLine(msg::DigNoSpade);
   } else {
     if (NothingMoreToDig()) PrintLine(msg::DigNothingMore);
     if (room == 21) DigAtTheTent();
     if (room == 48) DigTheCellarFloor();
     if (room == 23 && game.GorillaState == 0) {
-      game.PuzzleScore[8] = 50;
+      game.PuzzleScore[puzzle::DigUpHatch] = 50;
       PrintLine(msg::DigFindsHatch);
       game.GorillaState = 1;
     }
@@ -96,12 +99,13 @@ void Pull() {
     PrintLine(msg::PullTooDark);
   } else {
     int room = game.CurrentRoom;
-    if (!(room == 28 && game.ExitSouth[22] != 0) && room != 42) PrintText(msg::PullNothingHappens);
+    if (!(room == 28 && game.ExitSouth[room::Rocks] != 0) && room != 42)
+      PrintText(msg::PullNothingHappens);
     if (room == 28) PullTheLever();
     if (room == 42) {
       PrintText(msg::PullEscape);
-      game.CurrentRoom = 1;
-      game.PuzzleScore[1] = 10;
+      game.CurrentRoom = room::TownSquare;
+      game.PuzzleScore[puzzle::LeaveStartRoom] = 10;
       story::DescribeRoomBody();
     }
     PrintLine("");

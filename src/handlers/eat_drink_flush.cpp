@@ -4,11 +4,13 @@
 #include "core/state.h"
 #include "kob/msg/eat.h"
 #include "kob/msg/objects.h"
+#include "kob/names.h"
 #include "kob/world_text.h"
 #include "parser/word_tests.h"
 #include "platform/system.h"
 #include "story/describe.h"
 #include "text/printer.h"
+#include "world/puzzles.h"
 
 namespace kob::handlers {
 namespace {
@@ -22,11 +24,9 @@ using text::PrintText;
 // A working object number of -1 means "dealt with": IT then stands for nothing (255).
 constexpr int kDealtWith = -1;
 
-constexpr int kBluefish = 3, kCucumber = 5, kMilk = 22, kBody = 25, kMedicine = 26, kCheese = 32,
-              kCarrot = 35, kChampers = 37, kChair = 40, kSeed = 43;
-
 bool IsEdible(int obj) {
-  return obj == 1 || obj == kBluefish || obj == kCucumber || obj == kCheese || obj == kCarrot;
+  return obj == object::Carnation || obj == object::Bluefish || obj == object::Cucumber ||
+         obj == object::Cheese || obj == object::Carrot;
 }
 
 void GoneForGood(int obj) {
@@ -37,7 +37,7 @@ void GoneForGood(int obj) {
 // The purple fruit of room 24 hides the way south; eating through it makes the player ill
 // until the loo of room 18 is reached.
 bool EatsTheFruitWall() {
-  return game.CurrentRoom == 24 && game.ExitSouth[24] == 0 &&
+  return game.CurrentRoom == room::FruitCave && game.ExitSouth[room::FruitCave] == 0 &&
          (CommandContains("WALL") || CommandContains("FRUIT"));
 }
 
@@ -49,14 +49,14 @@ Byte RandomTownRoom() {
 // The tailor's champers: a party, and the player wakes up somewhere in town with every
 // belonging, worn ones too, scattered one draw each over the town, and a seed in the mouth.
 void ChampersParty() {
-  GoneForGood(kChampers);
+  GoneForGood(object::Champers);
   for (int i = 1; i <= kObjectCount; ++i) {
     if (game.ObjectHeld[i] != kCarried && game.ObjectHeld[i] != kWorn) continue;
     game.ObjectHeld[i] = kNotHeld;
     game.ObjectRoom[i] = RandomTownRoom();
   }
   game.CurrentRoom = RandomTownRoom();
-  game.PuzzleScore[36] = 40;
+  game.PuzzleScore[puzzle::DrinkChampers] = 40;
   PrintText(msg::DrinkChampers1);
   PrintText(msg::DrinkChampers2);
   PrintText(msg::DrinkChampersWaking);  // ends with the description's opening words
@@ -72,19 +72,19 @@ void Eat() {
   if (EatsTheFruitWall()) {
     PrintLine(msg::EatFruitWall);
     game.GuardStep = 1;  // the illness begins
-    game.ExitSouth[24] = 25;
+    game.ExitSouth[room::FruitCave] = room::Sewer;
     obj = kDealtWith;
   }
   if (IsEdible(obj)) {
     Print3L(msg::EatenLead, play.ObjectName[obj], msg::EatenTail);
     GoneForGood(obj);
   }
-  if (obj == kSeed) PrintLine(msg::EatSeed);
-  if (obj == kCarrot) {
+  if (obj == object::Seed) PrintLine(msg::EatSeed);
+  if (obj == object::Carrot) {
     game.CarrotEaten = 1;  // night sight from the next tick
-    game.PuzzleScore[35] = 75;
+    game.PuzzleScore[puzzle::EatCarrot] = 75;
   }
-  if (obj > 1 && !IsEdible(obj) && obj != kSeed) {
+  if (obj > 1 && !IsEdible(obj) && obj != object::Seed) {
     Print3L(msg::EatCannotLead, worldtext::ObjectNoun[obj], msg::EatCannotTail);
   }
   if (obj == 0) PrintLine(msg::NotCarryingThat);
@@ -94,14 +94,15 @@ void Eat() {
 
 void Drink() {
   int obj = FindCarriedNoun();
-  if (obj == kMilk) PrintLine(msg::DrinkMilk);
-  if (obj == kMedicine) {
+  if (obj == object::Milk) PrintLine(msg::DrinkMilk);
+  if (obj == object::Medicine) {
     Print3L(msg::DrinkMedicine1, msg::DrinkMedicine2, msg::DrinkMedicine3);
     play.GameOver = true;
   }
-  if (obj == kChampers && game.CurrentRoom != 8) PrintLine(msg::DrinkChampersNotHere);
-  if (obj == kChampers && game.CurrentRoom == 8) ChampersParty();
-  if (obj != 0 && obj != kMilk && obj != kMedicine && obj != kChampers) {
+  if (obj == object::Champers && game.CurrentRoom != room::TailorsShop)
+    PrintLine(msg::DrinkChampersNotHere);
+  if (obj == object::Champers && game.CurrentRoom == room::TailorsShop) ChampersParty();
+  if (obj != 0 && obj != object::Milk && obj != object::Medicine && obj != object::Champers) {
     Print3L(msg::DrinkCannotLead, play.ObjectName[obj], msg::DrinkCannotTail);
   }
   if (obj == 0) PrintLine(msg::NotCarryingThat);
@@ -111,23 +112,23 @@ void Drink() {
 
 void Flush() {
   int obj = FindCarriedNoun();
-  if (game.CurrentRoom == 18) {
+  if (game.CurrentRoom == room::CustomersLoo) {
     if (obj == 0) {  // FLUSH alone, FLUSH LOO, FLUSH TOILET: the handle is pulled all the same
       PrintLine(msg::FlushTheLoo);
       obj = kDealtWith;
     }
-    if (obj == kBody || obj == kChair) {
+    if (obj == object::Body || obj == object::Chair) {
       PrintLine(msg::FlushTooBig);
       obj = kDealtWith;
     }
     if (obj > 0) {
       Print3L(msg::FlushedLead, worldtext::ObjectNoun[obj], msg::FlushedTail);
       game.ObjectHeld[obj] = kNotHeld;
-      game.ObjectRoom[obj] = 25;  // out of the sewer's archway
+      game.ObjectRoom[obj] = room::Sewer;  // out of the sewer's archway
       PrintLine(msg::FlushTheLoo);
     }
   }
-  if (game.CurrentRoom != 18) PrintLine(msg::FlushNothingHere);
+  if (game.CurrentRoom != room::CustomersLoo) PrintLine(msg::FlushNothingHere);
   play.ItObject = static_cast<Byte>(obj);
   play.Handled = 1;
 }

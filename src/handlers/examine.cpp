@@ -11,6 +11,7 @@
 #include "kob/msg/describe.h"
 #include "kob/msg/examine.h"
 #include "kob/msg/objects.h"
+#include "kob/names.h"
 #include "parser/word_tests.h"
 #include "story/describe.h"
 #include "text/printer.h"
@@ -34,8 +35,6 @@ using parser::CommandContains;
 using text::PrintLine;
 using text::PrintText;
 
-constexpr int kMilk = 22, kMedicine = 26, kBody = 25, kBook = 42, kCucumber = 5;
-
 // Every object's noun word is tried; the highest-numbered one named wins (KEY and MONEY
 // look at the money).
 int NamedObject() {
@@ -54,12 +53,12 @@ void LookAtTheHole() {
 
 // Other words for the tape and the uniform; the dead postman is his body.
 int OtherNames(int object) {
-  if (CommandContains("CASSET")) object = 33;
+  if (CommandContains("CASSET")) object = object::Tape;
   if (CommandContains("POST") && game.PostmanDead == 1) {
-    object = kBody;
+    object = object::Body;
     play.CommandLine = "X BODY";
   }
-  if (CommandContains("COSTU")) object = 20;
+  if (CommandContains("COSTU")) object = object::Uniform;
   return object;
 }
 
@@ -69,9 +68,9 @@ bool BottleHere(int object) {
 
 // The milk and the medicine both come in bottles; -1 when the reply has been given.
 int WhichBottle() {
-  bool milk = BottleHere(kMilk), medicine = BottleHere(kMedicine);
-  if (milk && !medicine) return kMilk;
-  if (medicine && !milk) return kMedicine;
+  bool milk = BottleHere(object::Milk), medicine = BottleHere(object::Medicine);
+  if (milk && !medicine) return object::Milk;
+  if (medicine && !milk) return object::Medicine;
   PrintLine(milk ? msg::WhichBottle : msg::NoBottleHere);
   return -1;
 }
@@ -86,15 +85,16 @@ void Describe(int object) {
 
 // Room 26's book is the forcefield's instructions, bolted to the wall, not Grog's.
 bool ReadsTheBoltedBook(int object) {
-  return object == kBook && game.CurrentRoom == 26 && game.ObjectRoom[kBook] != 26 &&
-         game.ObjectHeld[kBook] != kCarried;
+  return object == object::Book && game.CurrentRoom == room::BlueCave &&
+         game.ObjectRoom[object::Book] != room::BlueCave &&
+         game.ObjectHeld[object::Book] != kCarried;
 }
 
 // A known object that is elsewhere; the greengrocer's cucumbers are on show, but not yours.
 // A look that names an object's noun (TAPE MEASURE holds TAPE) may still name something that
 // this room shows: then that is looked at instead of the absent object.
 void NotHere(int object) {
-  if (object == kCucumber && game.CurrentRoom == 15) {
+  if (object == object::Cucumber && game.CurrentRoom == room::Greengrocers) {
     PrintLine(msg::ExamineShopCucumbers);
   } else if (examine::RoomThings()) {
     return;

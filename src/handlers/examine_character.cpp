@@ -13,9 +13,11 @@
 #include "handlers/presence.h"
 #include "kob/msg/examine_people.h"
 #include "kob/msg/startup.h"
+#include "kob/names.h"
 #include "story/describe.h"
 #include "text/printer.h"
 #include "world/map.h"
+#include "world/puzzles.h"
 #include "world/where.h"
 
 namespace kob::handlers {
@@ -43,8 +45,9 @@ bool Is(int c, int a, int b) {
 // the sandy cave and the fruit cave once the fruit has been eaten through.
 bool PlainWallsHere() {
   int room = game.CurrentRoom;
-  return (RoomKind[room] == kIndoors && room != 10) || world::PlayerIn(31) || world::PlayerIn(23) ||
-         (world::PlayerIn(24) && game.ExitSouth[24] == 25);
+  return (RoomKind[room] == kIndoors && room != 10) || world::PlayerIn(room::TubeStation) ||
+         world::PlayerIn(room::SandyCave) ||
+         (world::PlayerIn(room::FruitCave) && game.ExitSouth[room::FruitCave] == room::Sewer);
 }
 
 struct RoomReply {
@@ -96,7 +99,8 @@ void Ernie() {
 
 // The safe of room 32: shut and smug at first, blown open once the bomb has been down.
 void Safe() {
-  PrintLine(game.PuzzleScore[23] == 100 ? game.SafeText.View() : msg::SafeClosedText);
+  PrintLine(game.PuzzleScore[puzzle::BombDownSlide] == 100 ? game.SafeText.View()
+                                                           : msg::SafeClosedText);
 }
 
 // The hole asks the player something, and a YES or NO answers it.
@@ -107,8 +111,8 @@ void HoleWithAQuestion() {
 
 void Troll() {
   PrintText(msg::ExamineTroll);
-  if (world::PlayerIn(36)) PrintLine(msg::ExamineTrollAtTheDoor);
-  if (world::PlayerIn(35)) PrintLine(msg::ExamineTrollBelow);
+  if (world::PlayerIn(room::TrollsCave)) PrintLine(msg::ExamineTrollAtTheDoor);
+  if (world::PlayerIn(room::Headland)) PrintLine(msg::ExamineTrollBelow);
 }
 
 // clang-format off
@@ -132,9 +136,9 @@ constexpr Description kDescriptions[] = {
      return (c == chr::kErnie || c == chr::kMan || c == chr::kAttendant) && ErnieHere();
    },
    Ernie},
-  {[](int c, bool) { return world::PlayerIn(21) && c == chr::kWalls; },
+  {[](int c, bool) { return world::PlayerIn(room::DeckchairBeach) && c == chr::kWalls; },
    [] { PrintLine(msg::ExamineBeachWalls); }},
-  {[](int c, bool) { return world::PlayerIn(21) && c == chr::kTent; }, [] { PrintLine(msg::ExamineTent); }},
+  {[](int c, bool) { return world::PlayerIn(room::DeckchairBeach) && c == chr::kTent; }, [] { PrintLine(msg::ExamineTent); }},
   {[](int c, bool) {
      return Is(c, chr::kSecurity, chr::kGuard) && (GuardInRoom32Here() || GuardOnPatrolHere());
    },
@@ -150,75 +154,75 @@ constexpr Description kDescriptions[] = {
   {[](int c, bool) { return c == chr::kPirate && PirateHere(); },
    [] { PrintLine(msg::ExaminePirate); }},
   {[](int c, bool) {
-     return (c == chr::kRats && world::PlayerIn(28)) || (c == chr::kElf && InAnyOf({1, 29, 6, 11}));
+     return (c == chr::kRats && world::PlayerIn(room::LeverCave)) || (c == chr::kElf && InAnyOf({1, 29, 6, 11}));
    },
    [] { PrintLine(msg::ExamineSomethingShy); }},
   {[](int c, bool) { return c == chr::kRats && RatsHere(); }, [] { PrintLine(msg::ExamineRats); }},
-  {[](int c, bool) { return Is(c, chr::kMural, chr::kWalls) && world::PlayerIn(27); },
+  {[](int c, bool) { return Is(c, chr::kMural, chr::kWalls) && world::PlayerIn(room::PaintedCave); },
    [] { PrintLine(msg::ExamineMuralOfTheDoor); }},
-  {[](int c, bool) { return Is(c, chr::kMural, chr::kWalls) && world::PlayerIn(33); },
+  {[](int c, bool) { return Is(c, chr::kMural, chr::kWalls) && world::PlayerIn(room::PaintedStairwell); },
    [] { PrintLine(msg::ExamineMuralOfTheWar); }},
-  {[](int c, bool) { return Is(c, chr::kLoo, chr::kToilet) && world::PlayerIn(18); },
+  {[](int c, bool) { return Is(c, chr::kLoo, chr::kToilet) && world::PlayerIn(room::CustomersLoo); },
    [] {
      PrintText(msg::ExamineLoo);
      PrintLine("yellow");
    }},
-  {[](int c, bool) { return c == chr::kPlant && world::PlayerIn(13); }, [] { PrintLine(msg::ExaminePlant); }},
+  {[](int c, bool) { return c == chr::kPlant && world::PlayerIn(room::PoliceStation); }, [] { PrintLine(msg::ExaminePlant); }},
   {[](int c, bool) { return c == chr::kSign && HasRoom(kSigns); }, [] { SayForRoom(kSigns); }},
-  {[](int c, bool) { return c == chr::kSign && world::PlayerIn(5); },
+  {[](int c, bool) { return c == chr::kSign && world::PlayerIn(room::WordMarket); },
    [] {
      PrintLine(msg::ExamineSignWordMarket1);
      PrintLine(msg::ExamineSignWordMarket2);
    }},
-  {[](int c, bool) { return c == chr::kSafe && world::PlayerIn(32); }, Safe},
-  {[](int c, bool) { return c == chr::kSlide && world::PlayerIn(19) && game.ExitDown[19] == 0; },
+  {[](int c, bool) { return c == chr::kSafe && world::PlayerIn(room::Guardroom); }, Safe},
+  {[](int c, bool) { return c == chr::kSlide && world::PlayerIn(room::SlideHouse) && game.ExitDown[room::SlideHouse] == 0; },
    [] { PrintLine(msg::ExamineSlideBroken); }},
-  {[](int c, bool answered) { return c == chr::kSlide && (world::PlayerIn(19) || world::PlayerIn(41)) && !answered; },
+  {[](int c, bool answered) { return c == chr::kSlide && (world::PlayerIn(room::SlideHouse) || world::PlayerIn(room::ButtonRoom)) && !answered; },
    [] { PrintLine(msg::ExamineSlide); }},
-  {[](int c, bool) { return c == chr::kChains && world::PlayerIn(42); }, [] { PrintLine(msg::ExamineChains); }},
+  {[](int c, bool) { return c == chr::kChains && world::PlayerIn(room::Dungeon); }, [] { PrintLine(msg::ExamineChains); }},
   {[](int c, bool) {
-     return (c == chr::kSewage || c == chr::kSewer || c == chr::kHole) && world::PlayerIn(25);
+     return (c == chr::kSewage || c == chr::kSewer || c == chr::kHole) && world::PlayerIn(room::Sewer);
    },
    [] { PrintLine(msg::ExamineSewage); }},
-  {[](int c, bool) { return c == chr::kLake && (world::PlayerIn(30) || world::PlayerIn(49)); },
+  {[](int c, bool) { return c == chr::kLake && (world::PlayerIn(room::LakeShore) || world::PlayerIn(room::LakeIsland)); },
    [] { PrintLine(msg::ExamineLake); }},
-  {[](int c, bool) { return Is(c, chr::kBanner, chr::kSign) && world::PlayerIn(8); },
+  {[](int c, bool) { return Is(c, chr::kBanner, chr::kSign) && world::PlayerIn(room::TailorsShop); },
    [] { PrintLine(msg::ExamineBannerTailor); }},
-  {[](int c, bool) { return Is(c, chr::kBanner, chr::kSign) && world::PlayerIn(2); },
+  {[](int c, bool) { return Is(c, chr::kBanner, chr::kSign) && world::PlayerIn(room::ClubStreet); },
    [] { PrintLine(msg::ExamineBannerClub); }},
   {[](int c, bool) {
-     return c == chr::kHole && (world::PlayerIn(44) || (world::PlayerIn(48) && game.ObjectRoom[39] < 52) ||
-                                (world::PlayerIn(36) && game.ExitNorth[36] == 37));
+     return c == chr::kHole && (world::PlayerIn(room::FootOfGlacier) || (world::PlayerIn(room::PiratesCellar) && game.ObjectRoom[object::Pig] < 52) ||
+                                (world::PlayerIn(room::TrollsCave) && game.ExitNorth[room::TrollsCave] == room::LongTunnel));
    },
    HoleWithAQuestion},
-  {[](int c, bool) { return c == chr::kHole && world::PlayerIn(31); }, [] { PrintLine(msg::ExamineTubeHole); }},
-  {[](int c, bool) { return c == chr::kHole && world::PlayerIn(23); },
+  {[](int c, bool) { return c == chr::kHole && world::PlayerIn(room::TubeStation); }, [] { PrintLine(msg::ExamineTubeHole); }},
+  {[](int c, bool) { return c == chr::kHole && world::PlayerIn(room::SandyCave); },
    [] { PrintLine(msg::ExamineHoleInTheRoof); }},
-  {[](int c, bool) { return c == chr::kHole && world::PlayerIn(42); },
+  {[](int c, bool) { return c == chr::kHole && world::PlayerIn(room::Dungeon); },
    [] { PrintLine(msg::ExamineDungeonHole); }},
   {[](int c, bool) {
-     return c == chr::kHole && ((world::PlayerIn(19) && game.ExitDown[19] == 23) || world::PlayerIn(41));
+     return c == chr::kHole && ((world::PlayerIn(room::SlideHouse) && game.ExitDown[room::SlideHouse] == room::SandyCave) || world::PlayerIn(room::ButtonRoom));
    },
    [] { PrintLine(msg::ExamineOpenHole); }},
-  {[](int c, bool) { return c == chr::kHole && world::PlayerIn(19) && game.ExitDown[19] == 0; },
+  {[](int c, bool) { return c == chr::kHole && world::PlayerIn(room::SlideHouse) && game.ExitDown[room::SlideHouse] == 0; },
    [] { PrintLine(msg::ExamineClosedHole); }},
-  {[](int c, bool) { return c == chr::kRock && (world::PlayerIn(44) || world::PlayerIn(45)); },
+  {[](int c, bool) { return c == chr::kRock && (world::PlayerIn(room::FootOfGlacier) || world::PlayerIn(room::LookoutRock)); },
    [] { PrintLine(msg::ExamineHillsideRocks); }},
-  {[](int c, bool) { return c == chr::kRock && world::PlayerIn(22); }, [] { PrintLine(msg::ExamineGreatRock); }},
-  {[](int c, bool) { return c == chr::kRock && world::PlayerIn(23) && game.ExitNorth[23] == 0; },
+  {[](int c, bool) { return c == chr::kRock && world::PlayerIn(room::Rocks); }, [] { PrintLine(msg::ExamineGreatRock); }},
+  {[](int c, bool) { return c == chr::kRock && world::PlayerIn(room::SandyCave) && game.ExitNorth[room::SandyCave] == 0; },
    [] { PrintLine(msg::ExamineFallenRock); }},
-  {[](int c, bool) { return c == chr::kRock && world::PlayerIn(32); },
+  {[](int c, bool) { return c == chr::kRock && world::PlayerIn(room::Guardroom); },
    [] { PrintLine(msg::ExamineGuardroomRock); }},
-  {[](int c, bool) { return c == chr::kRock && world::PlayerIn(50); }, [] { PrintLine(msg::ExamineRockTop); }},
-  {[](int c, bool) { return c == chr::kWalls && world::PlayerIn(10); },
+  {[](int c, bool) { return c == chr::kRock && world::PlayerIn(room::TopOfTheRock); }, [] { PrintLine(msg::ExamineRockTop); }},
+  {[](int c, bool) { return c == chr::kWalls && world::PlayerIn(room::PinkParlour); },
    [] { PrintLine(msg::ExamineSpiralWalls); }},
-  {[](int c, bool) { return c == chr::kWalls && world::PlayerIn(24) && game.ExitSouth[24] == 0; },
+  {[](int c, bool) { return c == chr::kWalls && world::PlayerIn(room::FruitCave) && game.ExitSouth[room::FruitCave] == 0; },
    [] { PrintLine(msg::ExamineFruitWalls); }},
-  {[](int c, bool) { return Is(c, chr::kArchway, chr::kWalls) && world::PlayerIn(25); },
+  {[](int c, bool) { return Is(c, chr::kArchway, chr::kWalls) && world::PlayerIn(room::Sewer); },
    [] { PrintLine(msg::ExamineArchway); }},
-  {[](int c, bool) { return c == chr::kAnemone && world::PlayerIn(50); },
+  {[](int c, bool) { return c == chr::kAnemone && world::PlayerIn(room::TopOfTheRock); },
    [] { PrintLine(msg::ExamineAnemoneOnTheRock); }},
-  {[](int c, bool) { return c == chr::kAnemone && world::PlayerIn(22); },
+  {[](int c, bool) { return c == chr::kAnemone && world::PlayerIn(room::Rocks); },
    [] { PrintLine(msg::ExamineAnemoneInThePool); }},
   {[](int c, bool) { return c == chr::kButton && HasRoom(kButtons); },
    [] { SayForRoom(kButtons); }},

@@ -6,6 +6,7 @@
 #include "core/state.h"
 #include "handlers/examine_steps.h"
 #include "kob/msg/examine.h"
+#include "kob/names.h"
 #include "platform/console.h"
 #include "text/printer.h"
 #include "text/scramble.h"
@@ -23,7 +24,7 @@ constexpr std::string_view kTelegram =
 
 // The watch tells the time only on a wrist. The numbers go straight to the console.
 void TellTheTime() {
-  if (game.ObjectHeld[18] != kWorn) {
+  if (game.ObjectHeld[object::Watch] != kWorn) {
     PrintText(msg::ExamineWatchNotWorn);
     return;
   }

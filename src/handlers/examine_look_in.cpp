@@ -4,6 +4,7 @@
 #include "handlers/cant_see.h"
 #include "handlers/examine_steps.h"
 #include "kob/msg/examine.h"
+#include "kob/names.h"
 #include "parser/word_tests.h"
 #include "text/printer.h"
 
@@ -13,14 +14,13 @@ namespace {
 using parser::CommandContains;
 using text::PrintLine;
 
-constexpr int kSack = 30, kPig = 39, kMirror = 13;
 constexpr Byte kInTheSafe = 51;  // the mirror's place from the bang until somebody looks
 
 void LookIntoObject(int object) {
   play.ItObject = static_cast<Byte>(object);
-  if (object == kSack) {
+  if (object == object::Sack) {
     PrintLine(msg::LookInSack);
-  } else if (object == kPig) {
+  } else if (object == object::Pig) {
     PrintLine(msg::LookInPig);
   } else {
     PrintLine(msg::LookInNothing);
@@ -29,14 +29,14 @@ void LookIntoObject(int object) {
 
 // The bomb left the mirror lying in the open safe; looking in brings it out, once.
 bool MirrorInTheSafe() {
-  return CommandContains("SAFE") && game.CurrentRoom == 32 &&
-         game.ObjectRoom[kMirror] == kInTheSafe;
+  return CommandContains("SAFE") && game.CurrentRoom == room::Guardroom &&
+         game.ObjectRoom[object::Mirror] == kInTheSafe;
 }
 
 void TakeOutTheMirror() {
   play.ItObject = 0;
-  text::Print3L(msg::LookInSafeLeadIn, play.ObjectName[kMirror], msg::LookInSafeEnding);
-  game.ObjectRoom[kMirror] = 32;
+  text::Print3L(msg::LookInSafeLeadIn, play.ObjectName[object::Mirror], msg::LookInSafeEnding);
+  game.ObjectRoom[object::Mirror] = room::Guardroom;
 }
 
 }  // namespace
@@ -56,7 +56,7 @@ bool LookIn(int object) {
     TakeOutTheMirror();
     finished = true;
   }
-  if (CommandContains("TENT") && game.CurrentRoom == 21) {
+  if (CommandContains("TENT") && game.CurrentRoom == room::DeckchairBeach) {
     play.ItObject = 0;
     PrintLine(msg::LookInTent);
     finished = true;

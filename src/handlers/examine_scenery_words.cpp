@@ -7,6 +7,7 @@
 #include "core/state.h"
 #include "handlers/examine_steps.h"
 #include "kob/msg/examine.h"
+#include "kob/names.h"
 #include "parser/word_tests.h"
 #include "story/describe.h"
 #include "text/printer.h"
@@ -46,13 +47,14 @@ struct SceneryRow {
 bool OrdinaryDoorHere() {
   for (int room : {2, 4, 7, 9, 14, 15, 17, 18, 30, 36})
     if (world::PlayerIn(room)) return true;
-  return world::PlayerIn(27) && game.ExitSouth[27] == 28;
+  return world::PlayerIn(room::PaintedCave) && game.ExitSouth[room::PaintedCave] == room::LeverCave;
 }
 
 // The iron door of the sewer says first what it is, then whether it is still locked.
 void SewerDoor() {
   PrintLine(msg::ExamineSewerDoor);
-  PrintLine(game.ExitSouth[25] == 0 ? msg::ExamineSewerDoorLocked : msg::ExamineSewerDoorOpen);
+  PrintLine(game.ExitSouth[room::Sewer] == 0 ? msg::ExamineSewerDoorLocked
+                                             : msg::ExamineSewerDoorOpen);
 }
 
 // The bus asks the player a question, which a YES or NO answers next.
@@ -63,20 +65,20 @@ void Bus() {
 
 // clang-format off
 constexpr SceneryRow kRows[] = {
-  {kComputer, [] { return world::PlayerIn(48); },
+  {kComputer, [] { return world::PlayerIn(room::PiratesCellar); },
               [] { text::Print3L(msg::ExamineComputer1, msg::ExamineComputer2,
                                  msg::ExamineComputer3); }},
-  {kBoxer,    [] { return world::PlayerIn(29) && game.BoxerState == 0; },
+  {kBoxer,    [] { return world::PlayerIn(room::BoxingRing) && game.BoxerState == 0; },
               [] { text::Print3L(msg::ExamineBoxer1, msg::ExamineBoxer2, msg::ExamineBoxer3); }},
-  {kCraft,    [] { return world::PlayerIn(45); },     [] { PrintLine(msg::ExamineCraftFromLookout); }},
-  {kCraft,    [] { return world::PlayerIn(38); },     [] { PrintLine(msg::ExamineCraftClose); }},
-  {kGlacier,  [] { return world::PlayerIn(44); },     [] { PrintLine(msg::ExamineGlacierFromBelow); }},
-  {kGlacier,  [] { return world::PlayerIn(47); },     [] { PrintLine(msg::ExamineGlacierUnderfoot); }},
-  {kBus,      [] { return world::PlayerIn(44); },     Bus},
-  {kDoor,     [] { return world::PlayerIn(25); },     SewerDoor},
+  {kCraft,    [] { return world::PlayerIn(room::LookoutRock); },     [] { PrintLine(msg::ExamineCraftFromLookout); }},
+  {kCraft,    [] { return world::PlayerIn(room::LandingGround); },     [] { PrintLine(msg::ExamineCraftClose); }},
+  {kGlacier,  [] { return world::PlayerIn(room::FootOfGlacier); },     [] { PrintLine(msg::ExamineGlacierFromBelow); }},
+  {kGlacier,  [] { return world::PlayerIn(room::OnTheGlacier); },     [] { PrintLine(msg::ExamineGlacierUnderfoot); }},
+  {kBus,      [] { return world::PlayerIn(room::FootOfGlacier); },     Bus},
+  {kDoor,     [] { return world::PlayerIn(room::Sewer); },     SewerDoor},
   {kDoor,     OrdinaryDoorHere,          [] { PrintLine(msg::ExamineOrdinaryDoor); }},
-  {kBirds,    [] { return world::PlayerIn(44); },     [] { PrintLine(msg::ExamineBuzzards); }},
-  {kBirds,    [] { return world::PlayerIn(7); },      [] { PrintLine(msg::ExamineAviary); }},
+  {kBirds,    [] { return world::PlayerIn(room::FootOfGlacier); },     [] { PrintLine(msg::ExamineBuzzards); }},
+  {kBirds,    [] { return world::PlayerIn(room::MolveraneZoo); },      [] { PrintLine(msg::ExamineAviary); }},
 };
 // clang-format on
 

@@ -14,18 +14,18 @@ using parser::CommandContains;
 
 // HIM is whoever was named last; HER only Mavis and her cows, the only ladies who stand
 // still long enough to be named.
-void ResolvePronouns() {
+void ResolvePronouns(std::string& text) {
   bool herMeansMavis = play.LastCharacterWord == "MAVIS" || play.LastCharacterWord == "COW";
-  if (CommandContains(" HIM") || (CommandContains(" HER") && herMeansMavis)) {
-    play.CommandLine = play.LastCharacterWord.View();
+  if (CommandContains(text, " HIM") || (CommandContains(text, " HER") && herMeansMavis)) {
+    text = play.LastCharacterWord.View();
   }
 }
 
 // The walrus and the wolf introduce themselves by name; several elves are still elves.
-void ResolveOtherNames() {
-  if (CommandContains("LEWIS")) play.CommandLine = "WALRUS";
-  if (CommandContains("DODGSO")) play.CommandLine = "WOLF";
-  if (CommandContains(" ELVES")) play.CommandLine = " ELF";
+void ResolveOtherNames(std::string& text) {
+  if (CommandContains(text, "LEWIS")) text = "WALRUS";
+  if (CommandContains(text, "DODGSO")) text = "WOLF";
+  if (CommandContains(text, " ELVES")) text = " ELF";
 }
 
 std::string_view ArticleText(Article article) {
@@ -52,11 +52,18 @@ std::string CharacterNameOf(int character) {
 }
 
 int FindCharacter() {
-  ResolvePronouns();
-  ResolveOtherNames();
+  std::string command(play.CommandLine.View());
+  const int character = FindCharacterIn(command);
+  play.CommandLine = command;  // the rewrites of HIM and the names hold for the whole turn
+  return character;
+}
+
+int FindCharacterIn(std::string& text) {
+  ResolvePronouns(text);
+  ResolveOtherNames(text);
   for (int character = 1; character <= kCharacterCount; ++character) {
     const CharacterWord& word = CharacterWordOf(character);
-    if (!CommandContains(word.match)) continue;
+    if (!CommandContains(text, word.match)) continue;
     if (word.remembered) play.LastCharacterWord = word.match;
     play.CharacterName = CharacterNameOf(character);
     return character;

@@ -3,15 +3,17 @@
 
 #include "core/state.h"
 #include "kob/msg/puzzle_verbs.h"
+#include "kob/names.h"
 #include "kob/world_text.h"
 #include "parser/word_tests.h"
 #include "text/printer.h"
+#include "world/puzzles.h"
 
 namespace kob::handlers {
 
 void Fuse() {
   // The forcefield's way south leads to room 50 (and a swim) until it is fused.
-  if (game.CurrentRoom != 26 || game.ExitSouth[26] == 27) {
+  if (game.CurrentRoom != room::BlueCave || game.ExitSouth[room::BlueCave] == room::PaintedCave) {
     text::RefuseAction("fus");
   } else {
     int with = play.CommandObject;
@@ -20,9 +22,9 @@ void Fuse() {
       text::Print3L(msg::FuseCannotOpen, worldtext::ObjectNoun[with], "!");
     }
     if (with == 7) {
-      game.PuzzleScore[16] = 75;
-      game.ExitSouth[26] = 27;
-      text::Print3L(msg::FuseDoneOpen, worldtext::ObjectNoun[7], ".");
+      game.PuzzleScore[puzzle::FuseForcefield] = 75;
+      game.ExitSouth[room::BlueCave] = room::PaintedCave;
+      text::Print3L(msg::FuseDoneOpen, worldtext::ObjectNoun[object::Spoon], ".");
     }
   }
   play.Handled = 1;

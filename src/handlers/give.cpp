@@ -6,8 +6,10 @@
 #include "handlers/take_drop.h"
 #include "kob/msg/give.h"
 #include "kob/msg/objects.h"
+#include "kob/names.h"
 #include "parser/word_tests.h"
 #include "text/printer.h"
+#include "world/puzzles.h"
 
 namespace kob::handlers {
 namespace {
@@ -15,9 +17,6 @@ namespace {
 using text::Print3L;
 using text::PrintLine;
 using text::PrintText;
-
-constexpr int kBluefish = 3, kCard = 8, kTelegram = 16, kAqualung = 19, kBody = 25, kMedicine = 26,
-              kSkates = 27, kTape = 33, kCarrot = 35, kTicket = 38, kPig = 39;
 
 // The tailor's stage once the lever has brought him back with his aqualung to sell.
 constexpr Byte kAqualungForSale = 254, kCardDealDone = 253, kTailorGoneForGood = 255;
@@ -38,16 +37,16 @@ void HandedToThePlayer(int obj) {
 void GiveAtTheZoo(int obj) {
   if (game.WalrusWolfGone == 1) PrintLine(msg::GiveZooGone);
   if (game.WalrusWolfGone != 0) return;
-  if (obj != kMedicine) {
+  if (obj != object::Medicine) {
     PrintLine(msg::GiveZooWrongGift);
     return;
   }
   PrintText(msg::GiveZooCured);
-  Print3L(msg::GiveZooRewardLead, play.ObjectName[kBluefish], msg::GiveZooRewardTail);
-  game.PuzzleScore[11] = 65;
-  LeavesThePlayer(kMedicine);
+  Print3L(msg::GiveZooRewardLead, play.ObjectName[object::Bluefish], msg::GiveZooRewardTail);
+  game.PuzzleScore[puzzle::MedicineForGorilla] = 65;
+  LeavesThePlayer(object::Medicine);
   game.WalrusWolfGone = 1;
-  HandedToThePlayer(kBluefish);
+  HandedToThePlayer(object::Bluefish);
 }
 
 // Room 8: once the lever has brought him home, the tailor swaps his aqualung for the card.
@@ -56,15 +55,15 @@ void GiveToTheTailor(int obj) {
     PrintLine(msg::GiveTailorAway);
     return;
   }
-  if (obj != kCard) PrintLine(msg::GiveTailorWrongGift);
+  if (obj != object::Card) PrintLine(msg::GiveTailorWrongGift);
   // Before the lever he has nothing to sell, so a card is no use to him yet.
-  if (obj == kCard && game.TailorStage != kAqualungForSale) PrintLine(msg::GiveTailorNotYet);
-  if (obj == kCard && game.TailorStage == kAqualungForSale) {
-    game.PuzzleScore[34] = 75;
+  if (obj == object::Card && game.TailorStage != kAqualungForSale) PrintLine(msg::GiveTailorNotYet);
+  if (obj == object::Card && game.TailorStage == kAqualungForSale) {
+    game.PuzzleScore[puzzle::CardForTailor] = 75;
     game.TailorStage = kCardDealDone;
-    LeavesThePlayer(kCard);
-    HandedToThePlayer(kAqualung);
-    Print3L(msg::GiveTailorDealLead, play.ObjectName[kAqualung], msg::GiveTailorDealTail);
+    LeavesThePlayer(object::Card);
+    HandedToThePlayer(object::Aqualung);
+    Print3L(msg::GiveTailorDealLead, play.ObjectName[object::Aqualung], msg::GiveTailorDealTail);
     game.TailorState = kTailorGoneForGood;
   }
 }
@@ -72,18 +71,18 @@ void GiveToTheTailor(int obj) {
 // Room 48: the pirate drops every gift on his heap, hands the body back, and runs off with
 // the tape.
 void GiveToThePirate(int obj) {
-  if (obj == kBody) {
+  if (obj == object::Body) {
     handlers::PirateReturnsBody();
     return;
   }
   PrintLine(msg::GivePirateDrops);
   game.ObjectHeld[obj] = kNotHeld;
-  game.ObjectRoom[obj] = 48;
-  if (obj == kTape) {
+  game.ObjectRoom[obj] = room::PiratesCellar;
+  if (obj == object::Tape) {
     PrintLine(msg::GivePirateLeaves);
-    game.ObjectRoom[kTape] = 0;
+    game.ObjectRoom[object::Tape] = 0;
     game.PirateState = 1;
-    game.PuzzleScore[29] = 75;
+    game.PuzzleScore[puzzle::TapeForPirate] = 75;
   }
 }
 
@@ -93,52 +92,52 @@ void GiveToThePirate(int obj) {
 void PayTheThief(int obj) {
   PrintText(msg::GiveThiefTakes);
   game.ObjectHeld[obj] = kNotHeld;
-  game.ObjectRoom[obj] = 50;
+  game.ObjectRoom[obj] = room::TopOfTheRock;
   game.ThiefState = 0;
   play.ThiefTimer = 0;
-  if (obj == kPig) {
-    game.ObjectRoom[kCarrot] = 50;
-    game.ObjectRoom[kPig] = 0;
+  if (obj == object::Pig) {
+    game.ObjectRoom[object::Carrot] = room::TopOfTheRock;
+    game.ObjectRoom[object::Pig] = 0;
     PrintText(msg::GiveThiefPig);
   }
-  if (obj == kTicket) {
+  if (obj == object::Ticket) {
     game.ThiefState = 1;
     PrintText(msg::GiveThiefTicket);
-    game.ObjectRoom[kTicket] = 0;
-    game.PuzzleScore[39] = 40;
+    game.ObjectRoom[object::Ticket] = 0;
+    game.PuzzleScore[puzzle::TicketForThief] = 40;
   }
-  if (obj == kBody) {
+  if (obj == object::Body) {
     Print3L(msg::GiveThiefBody1, msg::GiveThiefBody2, msg::GiveThiefBody3);
-    game.ObjectHeld[kBody] = kCarried;
-    game.ObjectRoom[kBody] = 0;
+    game.ObjectHeld[object::Body] = kCarried;
+    game.ObjectRoom[object::Body] = 0;
   }
-  if (obj != kBody) PrintLine(msg::GiveThiefLeaves);
+  if (obj != object::Body) PrintLine(msg::GiveThiefLeaves);
 }
 
 // Room 21: four tests in this order, each on ErnieState as it stands at that test, so the
 // telegram that sets it to 1 is not then taken for a wrong gift after it.
 void GiveToErnie(int obj) {
-  if (game.ErnieState == 1 && obj != kSkates) PrintLine(msg::GiveErnieWaiting);
-  if (game.ErnieState == 0 && obj == kTelegram) {
+  if (game.ErnieState == 1 && obj != object::Skates) PrintLine(msg::GiveErnieWaiting);
+  if (game.ErnieState == 0 && obj == object::Telegram) {
     Print3L(msg::GiveErnieTelegramLead, msg::GiveErnieTelegramPiece, msg::GiveErnieTelegramTail);
     game.ErnieState = 1;
-    LeavesThePlayer(kTelegram);
-    game.PuzzleScore[31] = 70;
+    LeavesThePlayer(object::Telegram);
+    game.PuzzleScore[puzzle::TelegramForErnie] = 70;
   }
-  if (game.ErnieState == 0 && obj != kTelegram) {
+  if (game.ErnieState == 0 && obj != object::Telegram) {
     Print3L(msg::GiveErnieAsksLead, play.ObjectName[obj], msg::GiveErnieAsksClosing);
   }
-  if (game.ErnieState == 1 && obj == kSkates) {
+  if (game.ErnieState == 1 && obj == object::Skates) {
     Print3L(msg::GiveErnieSkatesLead, msg::GiveErnieSkatesPiece, msg::GiveErnieSkatesTail);
-    LeavesThePlayer(kSkates);
+    LeavesThePlayer(object::Skates);
     game.ErnieState = 2;
-    game.PuzzleScore[32] = 75;
+    game.PuzzleScore[puzzle::SkatesForErnie] = 75;
   }
 }
 
 // Room 5: Yitshak keeps anything but the body.
 void GiveToYitshak(int obj) {
-  if (obj == kBody) {
+  if (obj == object::Body) {
     PrintLine(msg::GiveYitshakBody);
     return;
   }
@@ -147,17 +146,17 @@ void GiveToYitshak(int obj) {
 }
 
 bool HeldUp() {
-  return (game.CurrentRoom == 20 || game.CurrentRoom == 22) && ThiefHere();
+  return (game.CurrentRoom == room::Promenade || game.CurrentRoom == room::Rocks) && ThiefHere();
 }
 
 // Each receiver in turn, in a fixed order; returns whether anybody took notice.
 bool OfferTo(int obj) {
   bool taken = false;
-  if (game.CurrentRoom == 7) {
+  if (game.CurrentRoom == room::MolveraneZoo) {
     GiveAtTheZoo(obj);
     taken = true;
   }
-  if (game.CurrentRoom == 8) {
+  if (game.CurrentRoom == room::TailorsShop) {
     GiveToTheTailor(obj);
     taken = true;
   }
@@ -165,7 +164,7 @@ bool OfferTo(int obj) {
     GiveToThePirate(obj);
     taken = true;
   }
-  if (game.CurrentRoom == 50 && game.ThiefState == 0) {  // at home on his rock
+  if (game.CurrentRoom == room::TopOfTheRock && game.ThiefState == 0) {  // at home on his rock
     PrintLine(msg::GiveThiefOnHisRock);
     taken = true;
   }

@@ -3,8 +3,10 @@
 
 #include "core/state.h"
 #include "kob/msg/puzzle_verbs.h"
+#include "kob/names.h"
 #include "kob/world_text.h"
 #include "text/printer.h"
+#include "world/puzzles.h"
 
 namespace kob::handlers {
 namespace {
@@ -22,24 +24,24 @@ void PutDownHere(int object) {
 void MilkMavis() {
   if (game.MilkState == 1 || game.MilkState == 4) PrintLine(msg::MilkWasted);
   if (game.MilkState == 0) {
-    game.PuzzleScore[2] = 25;
-    text::Print3L(msg::MilkArticle, worldtext::ObjectNoun[22], msg::MilkFromMavis);
+    game.PuzzleScore[puzzle::FirstMilking] = 25;
+    text::Print3L(msg::MilkArticle, worldtext::ObjectNoun[object::Milk], msg::MilkFromMavis);
     game.MilkState = 1;
-    PutDownHere(22);
-    play.ItObject = 22;
+    PutDownHere(object::Milk);
+    play.ItObject = object::Milk;
   }
   if (game.MilkState == 3) {
-    game.PuzzleScore[3] = 25;
+    game.PuzzleScore[puzzle::SecondMilking] = 25;
     PrintLine(msg::MilkCheese);
     game.MilkState = 4;
-    play.ItObject = 32;
-    PutDownHere(32);
+    play.ItObject = object::Cheese;
+    PutDownHere(object::Cheese);
   }
   // Cheese on the lake shore, however it got there, is more than the rats can bear.
-  if (game.ObjectRoom[32] == 30 && game.ExitEast[30] == 0) {
-    game.PuzzleScore[21] = 100;
+  if (game.ObjectRoom[object::Cheese] == room::LakeShore && game.ExitEast[room::LakeShore] == 0) {
+    game.PuzzleScore[puzzle::CheeseOnShore] = 100;
     PrintLine(msg::MilkRatsLeave);
-    game.ExitEast[30] = 32;
+    game.ExitEast[room::LakeShore] = room::Guardroom;
   }
 }
 

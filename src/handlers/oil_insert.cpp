@@ -4,8 +4,10 @@
 #include "core/state.h"
 #include "kob/msg/objects.h"
 #include "kob/msg/puzzle_verbs.h"
+#include "kob/names.h"
 #include "text/printer.h"
 #include "world/objects.h"
+#include "world/puzzles.h"
 
 namespace kob::handlers {
 namespace {
@@ -15,8 +17,8 @@ using text::PrintLine;
 }  // namespace
 
 void Oil() {
-  if (world::Carried(6)) {
-    if (game.CurrentRoom == 28) {
+  if (world::Carried(object::Oil)) {
+    if (game.CurrentRoom == room::LeverCave) {
       PrintLine(msg::OilLever);
       game.OiledFlag = 1;
     } else {
@@ -30,17 +32,17 @@ void Oil() {
 
 void Insert() {
   int room = game.CurrentRoom;
-  if (room == 31 && play.CommandObject == 8) {
-    game.PuzzleScore[28] = 10;
+  if (room == 31 && play.CommandObject == object::Card) {
+    game.PuzzleScore[puzzle::InsertCard] = 10;
     PrintLine(msg::InsertCard);
     game.CardInserted = 1;
-    game.ObjectRoom[8] = 31;
-    game.ObjectHeld[8] = kNotHeld;
+    game.ObjectRoom[object::Card] = room::TubeStation;
+    game.ObjectHeld[object::Card] = kNotHeld;
   }
-  if (play.CommandObject > 0 && play.CommandObject != 8) {
+  if (play.CommandObject > 0 && play.CommandObject != object::Card) {
     text::Print3L(msg::InsertCannotOpen, play.ObjectName[play.CommandObject], "!");
   }
-  if (play.CommandObject == 8 && room != 31) PrintLine(msg::InsertCardNotHere);
+  if (play.CommandObject == object::Card && room != 31) PrintLine(msg::InsertCardNotHere);
   if (play.CommandObject == 0) PrintLine(msg::NotCarryingThat);
   play.Handled = 1;
 }

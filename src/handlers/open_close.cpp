@@ -6,9 +6,11 @@
 
 #include "core/state.h"
 #include "kob/msg/puzzle_verbs.h"
+#include "kob/names.h"
 #include "parser/word_tests.h"
 #include "text/printer.h"
 #include "world/objects.h"
+#include "world/puzzles.h"
 
 namespace kob::handlers {
 namespace {
@@ -19,7 +21,7 @@ using text::PrintLine;
 constexpr Byte kHatchUnfound = 0, kHatchShut = 1, kHatchOpen = 2, kHatchWrecked = 4;
 
 bool IronDoorOpen() {
-  return game.ExitSouth[25] == 26;
+  return game.ExitSouth[room::Sewer] == room::BlueCave;
 }
 
 // "OPEN X WITH Y" names a carried Y: the instrument for a door that needs one.
@@ -30,13 +32,14 @@ void NotWith(std::string_view opening) {
 // The sewer's iron door, unlocked by the key of the green swap.
 void OpenIronDoor() {
   if (IronDoorOpen()) PrintLine(msg::OpenDoorAlreadyOpen);
-  if (game.ExitSouth[25] == 0 && play.CommandObject == 10) {
-    game.PuzzleScore[15] = 100;
+  if (game.ExitSouth[room::Sewer] == 0 && play.CommandObject == object::Key) {
+    game.PuzzleScore[puzzle::UnlockSewerDoor] = 100;
     text::Print3L(msg::OpenDoorUnlocked1, msg::OpenDoorUnlocked2, msg::OpenDoorUnlocked3);
-    game.ExitSouth[25] = 26;
+    game.ExitSouth[room::Sewer] = room::BlueCave;
   }
-  if (game.ExitSouth[25] == 0 && play.CommandObject == 0) parser::AskWhichObject();
-  if (game.ExitSouth[25] == 0 && play.CommandObject > 0 && play.CommandObject != 10) {
+  if (game.ExitSouth[room::Sewer] == 0 && play.CommandObject == 0) parser::AskWhichObject();
+  if (game.ExitSouth[room::Sewer] == 0 && play.CommandObject > 0 &&
+      play.CommandObject != object::Key) {
     NotWith(msg::OpenDoorCannotOpen);
   }
 }
@@ -45,14 +48,15 @@ void OpenIronDoor() {
 // is by then, so the crowbar's success is not followed by a complaint that it is still shut.
 void OpenHatch() {
   if (game.GorillaState == kHatchOpen) PrintLine(msg::OpenHatchAlreadyOpen);
-  if (game.GorillaState == kHatchShut && play.CommandObject == 45) {
+  if (game.GorillaState == kHatchShut && play.CommandObject == object::Crowbar) {
     PrintLine(msg::OpenHatchOpens);
     game.GorillaState = kHatchOpen;
-    game.ExitDown[23] = 48;
+    game.ExitDown[room::SandyCave] = room::PiratesCellar;
   }
   if (game.GorillaState == kHatchShut) {
     if (play.CommandObject == 0) parser::AskWhichObject();
-    if (play.CommandObject > 0 && play.CommandObject != 45) NotWith(msg::OpenHatchCannotOpen);
+    if (play.CommandObject > 0 && play.CommandObject != object::Crowbar)
+      NotWith(msg::OpenHatchCannotOpen);
   }
   if (game.GorillaState == kHatchUnfound) PrintLine(msg::OpenWhichHatch);
 }
@@ -61,8 +65,8 @@ void OpenHatch() {
 // player takes it out. Once the mirror is out, carried or put down anywhere, the safe has
 // plainly been opened and says so.
 void OpenSafe() {
-  bool mirrorInSafe = game.ObjectRoom[13] == 0 && !world::Carried(13);
-  if (mirrorInSafe || game.ExitUp[32] == 0) PrintLine(msg::OpenSafeCombination);
+  bool mirrorInSafe = game.ObjectRoom[object::Mirror] == 0 && !world::Carried(object::Mirror);
+  if (mirrorInSafe || game.ExitUp[room::Guardroom] == 0) PrintLine(msg::OpenSafeCombination);
   if (!mirrorInSafe) PrintLine(msg::OpenSafeAlreadyOpen);
 }
 
@@ -70,7 +74,7 @@ void OpenSafe() {
 
 void Open() {
   if (parser::CommandContains(" PIG")) {
-    bool pigHere = world::LiesHere(39) || world::Carried(39);
+    bool pigHere = world::LiesHere(object::Pig) || world::Carried(object::Pig);
     PrintLine(pigHere ? msg::OpenPigSlot : msg::OpenPigNotHere);
     play.Handled = 1;
     return;
@@ -92,12 +96,12 @@ void Close() {
   if (room == 25 && IronDoorOpen()) PrintLine(msg::CloseDoorTooHeavy);
   if (room == 23) {
     if (game.GorillaState == kHatchOpen) {
-      if (game.GorillaRoom == 48) {
+      if (game.GorillaRoom == room::PiratesCellar) {
         PrintLine(msg::CloseGrogObjects);
       } else {
         PrintLine(msg::CloseHatchShut);
         game.GorillaState = kHatchShut;
-        game.ExitDown[23] = 0;
+        game.ExitDown[room::SandyCave] = 0;
       }
     } else if (game.GorillaState == kHatchWrecked) {
       text::RefuseAction("clos");

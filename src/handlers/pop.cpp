@@ -3,8 +3,10 @@
 
 #include "core/state.h"
 #include "kob/msg/puzzle_verbs.h"
+#include "kob/names.h"
 #include "kob/world_text.h"
 #include "text/printer.h"
+#include "world/puzzles.h"
 
 namespace kob::handlers {
 namespace {
@@ -13,11 +15,12 @@ using text::PrintLine;
 
 void Burst() {
   text::PrintText(msg::PopBang);
-  text::Print3L(worldtext::ObjectNoun[4], msg::PopMeets, worldtext::ObjectNoun[34]);
-  if (game.CurrentRoom == 34) {
+  text::Print3L(worldtext::ObjectNoun[object::Balloon], msg::PopMeets,
+                worldtext::ObjectNoun[object::Needle]);
+  if (game.CurrentRoom == room::CliffTop) {
     PrintLine(msg::PopTermiteFlees);
-    game.ExitNorth[34] = 35;
-    game.PuzzleScore[24] = 100;
+    game.ExitNorth[room::CliffTop] = room::Headland;
+    game.PuzzleScore[puzzle::BurstBalloon] = 100;
   }
   game.BallBurst = 1;
   static_assert(msg::PopBurstBalloonText.size() <= decltype(game.BalloonText)::kCapacity,
@@ -28,8 +31,8 @@ void Burst() {
 }  // namespace
 
 void Pop() {
-  Byte balloon = game.ObjectHeld[4];
-  Byte needle = game.ObjectHeld[34];
+  Byte balloon = game.ObjectHeld[object::Balloon];
+  Byte needle = game.ObjectHeld[object::Needle];
   if (balloon == kCarried && game.BallBurst != 0) PrintLine(msg::PopAlreadyBurst);
   if (balloon == kCarried && needle == kCarried && game.BallBurst == 0) Burst();
   if (balloon == kCarried && needle == kNotHeld && game.BallBurst == 0) {

@@ -4,6 +4,7 @@
 #include "handlers/presence.h"
 
 #include "core/state.h"
+#include "kob/names.h"
 #include "story/describe.h"
 #include "world/where.h"
 
@@ -22,7 +23,7 @@ bool AlanHere() {
 }
 
 bool ThiefHere() {
-  return game.ThiefState == 3 || (world::PlayerIn(50) && game.ThiefState == 0);
+  return game.ThiefState == 3 || (world::PlayerIn(room::TopOfTheRock) && game.ThiefState == 0);
 }
 
 bool MavisHere() {
@@ -32,24 +33,25 @@ bool MavisHere() {
 // Grog sits in the fruit cave (step 0), rests in room 1 or 30 (the step is the room), or
 // walks his rounds, when GorillaRoom holds the room he is in.
 bool GorillaHere() {
-  return (game.GorillaStep == 0 && world::PlayerIn(24)) || game.GorillaStep == game.CurrentRoom ||
+  return (game.GorillaStep == 0 && world::PlayerIn(room::FruitCave)) ||
+         game.GorillaStep == game.CurrentRoom ||
          (game.GorillaRoom == game.CurrentRoom && game.GorillaRoom > 1);
 }
 
 bool PirateHere() {
-  return world::PlayerIn(48) && game.PirateState == 0;
+  return world::PlayerIn(room::PiratesCellar) && game.PirateState == 0;
 }
 
 bool RatsHere() {
-  return world::PlayerIn(30) && game.ExitEast[30] == 0;
+  return world::PlayerIn(room::LakeShore) && game.ExitEast[room::LakeShore] == 0;
 }
 
 bool ErnieHere() {
-  return world::PlayerIn(21) && game.ErnieState < 2;
+  return world::PlayerIn(room::DeckchairBeach) && game.ErnieState < 2;
 }
 
 bool ElvesHere() {
-  return world::PlayerIn(5);
+  return world::PlayerIn(room::WordMarket);
 }
 
 bool GuardOnPatrolHere() {
@@ -57,25 +59,26 @@ bool GuardOnPatrolHere() {
 }
 
 bool GuardInRoom32Here() {
-  return world::PlayerIn(32) && game.ExitUp[32] == 0;
+  return world::PlayerIn(room::Guardroom) && game.ExitUp[room::Guardroom] == 0;
 }
 
 bool TailorHere() {
-  return world::PlayerIn(8) && game.TailorState == 0;
+  return world::PlayerIn(room::TailorsShop) && game.TailorState == 0;
 }
 
 bool WalrusAndWolfHere() {
-  return world::PlayerIn(7) && game.WalrusWolfGone == 0;
+  return world::PlayerIn(room::MolveraneZoo) && game.WalrusWolfGone == 0;
 }
 
 bool TermiteHere() {
-  return world::PlayerIn(34) && game.ExitNorth[34] == 0;
+  return world::PlayerIn(room::CliffTop) && game.ExitNorth[room::CliffTop] == 0;
 }
 
 // From the headland (35) the troll is seen and heard down in his cave, until the password
 // sends him off for good.
 bool TrollHere() {
-  return (world::PlayerIn(35) || world::PlayerIn(36)) && game.TrollGone == 0;
+  return (world::PlayerIn(room::Headland) || world::PlayerIn(room::TrollsCave)) &&
+         game.TrollGone == 0;
 }
 
 }  // namespace kob::handlers

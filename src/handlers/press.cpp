@@ -6,10 +6,12 @@
 #include "core/state.h"
 #include "core/table.h"
 #include "kob/msg/press.h"
+#include "kob/names.h"
 #include "parser/word_tests.h"
 #include "story/describe.h"
 #include "text/printer.h"
 #include "world/objects.h"
+#include "world/puzzles.h"
 #include "world/where.h"
 
 namespace kob::handlers {
@@ -18,10 +20,8 @@ namespace {
 using text::PrintLine;
 using text::PrintText;
 
-constexpr int kGloves = 15, kChair = 40, kEarmuffs = 44;
-
 bool WearingGloves() {
-  return game.ObjectHeld[kGloves] == kWorn;
+  return game.ObjectHeld[object::Gloves] == kWorn;
 }
 
 // The Rounds Bell of the Post Office starts the boxer's bout in the slide house once his
@@ -31,11 +31,12 @@ bool RingTheRoundsBell() {
     PressEnding();
     return false;
   }
-  if (game.BoxerState == 1 && !world::Carried(kChair) && game.ObjectRoom[kChair] == 19) {
+  if (game.BoxerState == 1 && !world::Carried(object::Chair) &&
+      game.ObjectRoom[object::Chair] == room::SlideHouse) {
     game.BoxerState = 2;
   } else if (game.BoxerState == 5) {
     game.BoxerState = 7;
-    game.ObjectRoom[kEarmuffs] = 19;
+    game.ObjectRoom[object::Earmuffs] = room::SlideHouse;
   } else {
     return false;
   }
@@ -119,12 +120,12 @@ bool PressAColouredButton() {
 // The Pneumatic Tube between the square and the station by the lake; Grog sitting in the
 // cubicle of the square stops it there.
 void RideTheTube() {
-  if (game.GorillaStep == 1 && world::PlayerIn(1)) {
+  if (game.GorillaStep == 1 && world::PlayerIn(room::TownSquare)) {
     PrintLine(msg::PressTubeGorilla);
     return;
   }
   PrintText(msg::PressTubeRide);
-  game.CurrentRoom = world::PlayerIn(1) ? 31 : 1;
+  game.CurrentRoom = world::PlayerIn(room::TownSquare) ? 31 : 1;
   if (game.MavisWandering == 1 && game.MilkState == 1) game.MilkState = 3;  // churned
   if (game.MavisWandering == 1) PrintText(msg::PressTubeCowsToo);
   PrintText(msg::PressTubeArrives);
@@ -142,7 +143,7 @@ void PressTheHomeButton() {
   }
   if (game.AlanState != 0) return;
   text::Print3L(msg::PressWinHatch, msg::PressWinRises, msg::PressWinAway);
-  game.PuzzleScore[40] = 20;
+  game.PuzzleScore[puzzle::Win] = 20;
   PrintLine(msg::PressWinTownBelow);
   PrintLine("");
   PrintLine(msg::PressWinNote);
@@ -159,16 +160,18 @@ void PressEnding() {
 
 void Press() {
   bool pressed = false;
-  if (world::PlayerIn(17)) pressed = RingTheRoundsBell();
-  if (world::PlayerIn(41)) pressed = PressAColouredButton();
-  const bool tubeRoom = world::PlayerIn(1) || world::PlayerIn(31);
-  if ((game.CardInserted == 0 && tubeRoom) || (world::PlayerIn(17) && !pressed && !play.GameOver)) {
+  if (world::PlayerIn(room::PostOffice)) pressed = RingTheRoundsBell();
+  if (world::PlayerIn(room::ButtonRoom)) pressed = PressAColouredButton();
+  const bool tubeRoom = world::PlayerIn(room::TownSquare) || world::PlayerIn(room::TubeStation);
+  if ((game.CardInserted == 0 && tubeRoom) ||
+      (world::PlayerIn(room::PostOffice) && !pressed && !play.GameOver)) {
     PrintLine(msg::PressNothingHappens);
   }
-  if (!world::PlayerIn(39) && !world::PlayerIn(41) && !tubeRoom && !world::PlayerIn(17))
+  if (!world::PlayerIn(room::InsideTheCraft) && !world::PlayerIn(room::ButtonRoom) && !tubeRoom &&
+      !world::PlayerIn(room::PostOffice))
     PrintLine(msg::PressNothingToPress);
   if (game.CardInserted == 1 && tubeRoom) RideTheTube();
-  if (world::PlayerIn(39)) PressTheHomeButton();
+  if (world::PlayerIn(room::InsideTheCraft)) PressTheHomeButton();
   play.Handled = 1;
 }
 

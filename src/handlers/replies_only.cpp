@@ -7,6 +7,7 @@
 #include "core/state.h"
 #include "kob/msg/verbs.h"
 #include "text/printer.h"
+#include "world/puzzles.h"
 
 namespace kob::handlers {
 namespace {
@@ -23,7 +24,7 @@ constexpr std::array<std::string_view, static_cast<int>(ReplyVerb::kCount)> kRep
 
 void ReplyOnly(ReplyVerb verb) {
   text::PrintLine(kReplies.at(static_cast<std::size_t>(verb)));
-  if (verb == ReplyVerb::kPray) game.PuzzleScore[18] = 40;  // the rebuke from above
+  if (verb == ReplyVerb::kPray) game.PuzzleScore[puzzle::Pray] = 40;  // the rebuke from above
   if (verb == ReplyVerb::kSleep) play.QuestionPending = true;
   play.Handled = 1;
 }

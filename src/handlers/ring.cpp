@@ -3,15 +3,17 @@
 
 #include "core/state.h"
 #include "kob/msg/puzzle_verbs.h"
+#include "kob/names.h"
 #include "text/printer.h"
 #include "world/objects.h"
+#include "world/puzzles.h"
 
 namespace kob::handlers {
 
 void Ring() {
-  if (world::Carried(31)) {
+  if (world::Carried(object::Bell)) {
     text::PrintLine(msg::RingBell);
-    game.PuzzleScore[30] = 50;
+    game.PuzzleScore[puzzle::RingBell] = 50;
     if (game.CurrentRoom == game.MavisRoom) {
       text::PrintLine("\"Moo!\"");
       game.MavisWandering = static_cast<Byte>(1 - game.MavisWandering);

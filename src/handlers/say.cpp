@@ -8,6 +8,7 @@
 #include "core/state.h"
 #include "handlers/character_words.h"
 #include "kob/msg/say.h"
+#include "kob/names.h"
 #include "parser/normalise.h"
 #include "parser/word_tests.h"
 #include "platform/system.h"
@@ -15,6 +16,7 @@
 #include "text/printer.h"
 #include "text/scramble.h"
 #include "world/map.h"
+#include "world/puzzles.h"
 
 namespace kob::handlers {
 namespace {
@@ -39,7 +41,7 @@ void SayTheMagicWord() {
   } else if (RoomKind[room] == kUnderground || room == 32 || room == 33) {
     PrintText(msg::SayInvoicesNoEffect);
   } else {
-    game.CurrentRoom = 40;
+    game.CurrentRoom = room::PaddedCell;
     PrintText(msg::SayInvoicesJourney);
     if (game.AlanState == 1) game.AlanState = 3;  // he walks home and turns up in the morning
     PrintText(msg::SayInvoicesArrival);
@@ -53,37 +55,39 @@ void SayTheMagicWord() {
 
 // The word Yitshak paid out opens the painted door; "00" means none has been bought yet.
 bool SayTheDoorWord() {
-  if (game.CurrentRoom != 27 || game.DoorWord == "00" || game.ExitSouth[27] != 0) return false;
+  if (game.CurrentRoom != room::PaintedCave || game.DoorWord == "00" ||
+      game.ExitSouth[room::PaintedCave] != 0)
+    return false;
   if (!CommandSays(game.DoorWord)) return false;
-  game.ExitSouth[27] = 28;
+  game.ExitSouth[room::PaintedCave] = room::LeverCave;
   PrintLine(msg::SayDoorOpens);
-  game.PuzzleScore[17] = 75;
+  game.PuzzleScore[puzzle::SayDoorWord] = 75;
   return true;
 }
 
 // The guard lets up only the postman: his name, said as a command is typed, in any case.
 bool SayTheNameToTheGuard() {
-  if (game.CurrentRoom != 32 || game.ExitUp[32] != 0) return false;
+  if (game.CurrentRoom != room::Guardroom || game.ExitUp[room::Guardroom] != 0) return false;
   PString<255> name = game.PostmanName;
   parser::NormaliseCommand(name);
   if (!CommandSays(name) || game.PostmanDead == 0) {
     PrintLine(msg::SayGuardThrowsOut);
-    game.CurrentRoom = 30;
+    game.CurrentRoom = room::LakeShore;
     story::DescribeRoom();
     return true;
   }
   PrintLine(msg::SayGuardWavesYouUp);
-  game.ExitUp[32] = 33;
+  game.ExitUp[room::Guardroom] = room::PaintedStairwell;
   game.GuardStep = 19;  // the first step of his patrol
-  game.GuardRoom = 30;
-  game.PuzzleScore[22] = 100;
+  game.GuardRoom = room::LakeShore;
+  game.PuzzleScore[puzzle::SayPostmanName] = 100;
   return true;
 }
 
 // The troll hears the password, or a name, or something that is neither. Once he has gone
 // nothing more is said for him this turn.
 bool SayThePasswordToTheTroll() {
-  if (game.CurrentRoom != 36 || game.TrollGone != 0) return false;
+  if (game.CurrentRoom != room::TrollsCave || game.TrollGone != 0) return false;
   if (CommandSays(ReverseShiftDown(run.TrollPassword))) {
     PrintLine(msg::SayTrollAccepts);
     game.TrollGone = 1;
@@ -101,7 +105,7 @@ constexpr std::array<std::string_view, 3> kNothingHappens = {
 
 void Say() {
   play.Handled = 1;
-  if (game.ThiefState == 3 && game.CurrentRoom != 50) {
+  if (game.ThiefState == 3 && game.CurrentRoom != room::TopOfTheRock) {
     PrintLine(msg::SayToTheThief);
     return;
   }

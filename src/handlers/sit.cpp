@@ -3,20 +3,22 @@
 
 #include "core/state.h"
 #include "kob/msg/puzzle_verbs.h"
+#include "kob/names.h"
 #include "parser/word_tests.h"
 #include "text/printer.h"
 #include "world/objects.h"
+#include "world/puzzles.h"
 
 namespace kob::handlers {
 
 void Sit() {
-  bool onTheChair =
-      play.CommandObject == 40 || (world::LiesHere(40) && parser::CommandContains("CHAIR"));
+  bool onTheChair = play.CommandObject == object::Chair ||
+                    (world::LiesHere(object::Chair) && parser::CommandContains("CHAIR"));
   if (onTheChair) {
     text::PrintLine(msg::SitChairCollapses);
-    game.PuzzleScore[19] = 40;
-    game.ObjectRoom[40] = 0;
-    game.ObjectHeld[40] = kNotHeld;
+    game.PuzzleScore[puzzle::SitOnChair] = 40;
+    game.ObjectRoom[object::Chair] = 0;
+    game.ObjectHeld[object::Chair] = kNotHeld;
   } else {
     text::PrintLine(msg::SitSilly);
   }

@@ -3,10 +3,12 @@
 
 #include "core/state.h"
 #include "kob/msg/swim.h"
+#include "kob/names.h"
 #include "story/describe.h"
 #include "story/score.h"
 #include "text/printer.h"
 #include "world/objects.h"
+#include "world/puzzles.h"
 
 namespace kob::handlers {
 namespace {
@@ -23,26 +25,26 @@ bool IsSeasideRoom(int room) {
 // Out from the shore of room 30: the aqualung must be worn and the body left behind.
 void SwimOut() {
   PrintLine(msg::SwimOut);
-  if (world::Carried(25)) PrintLine(msg::SwimBodyDragsDown);
-  if (game.ObjectHeld[19] != kWorn || world::Carried(25)) {
+  if (world::Carried(object::Body)) PrintLine(msg::SwimBodyDragsDown);
+  if (game.ObjectHeld[object::Aqualung] != kWorn || world::Carried(object::Body)) {
     play.GameOver = true;
     return;
   }
-  if (world::Carried(12)) {
+  if (world::Carried(object::Torch)) {
     PrintText(msg::SwimTorchLost);
-    game.ObjectRoom[12] = 30;
-    game.ObjectHeld[12] = kNotHeld;
+    game.ObjectRoom[object::Torch] = room::LakeShore;
+    game.ObjectHeld[object::Torch] = kNotHeld;
   }
   PrintLine(msg::SwimArrivesFarShore);
-  game.CurrentRoom = 49;
+  game.CurrentRoom = room::LakeIsland;
   story::DescribeRoom();
 }
 
 // Back from room 49 to room 30, where a resting gorilla is woken and sets off.
 void SwimBack() {
-  game.PuzzleScore[20] = 75;
+  game.PuzzleScore[puzzle::SwimBack] = 75;
   PrintText(msg::SwimBack);
-  game.CurrentRoom = 30;
+  game.CurrentRoom = room::LakeShore;
   if (game.GorillaStep == 30) {
     PrintText(msg::SwimBackWakesGorilla);
     game.GorillaStep = 49;

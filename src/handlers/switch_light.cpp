@@ -5,6 +5,7 @@
 
 #include "core/state.h"
 #include "kob/msg/light.h"
+#include "kob/names.h"
 #include "parser/word_tests.h"
 #include "text/printer.h"
 
@@ -14,7 +15,7 @@ void TurnLight() {
   // TURN ON, TURN X ON and LIGHT are on; TURN OFF, TURN X and EXTINGUISH are off.
   bool on = parser::CommandContains(" ON") || parser::VerbKeyIs("LIGH");
   int object = parser::FindCarriedNoun();
-  if (object == 12) {
+  if (object == object::Torch) {
     text::PrintLine(on ? msg::TorchAlreadyOn : msg::TorchWontGoOff);
   } else if (object > 0) {
     // The name and its "!" are one piece, so that the wrap cannot part them.

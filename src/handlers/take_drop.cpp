@@ -3,12 +3,14 @@
 
 #include "core/state.h"
 #include "kob/msg/objects.h"
+#include "kob/names.h"
 #include "kob/world_text.h"
 #include "parser/word_tests.h"
 #include "story/describe.h"
 #include "text/printer.h"
 #include "world/map.h"
 #include "world/objects.h"
+#include "world/puzzles.h"
 #include "world/where.h"
 
 namespace kob::handlers {
@@ -26,7 +28,7 @@ constexpr int kCarryLimitWithBasket = 11;  // and with it
 constexpr int kTooMuch = -1, kPirateInTheWay = -2, kThiefInTheWay = -3, kNoneTaken = -5;
 
 bool CarryLimitReached(int held) {
-  return held >= kCarryLimitWithBasket || (held >= kCarryLimit && !world::Carried(14));
+  return held >= kCarryLimitWithBasket || (held >= kCarryLimit && !world::Carried(object::Basket));
 }
 
 // The object GET names: the highest-numbered noun word, the costume, the dead postman.
@@ -34,8 +36,8 @@ int NamedForGet() {
   int named = 0;
   for (int object = 1; object <= kObjectCount; ++object)
     if (CommandContains(NounTable[object])) named = object;
-  if (CommandContains("COSTUM")) named = 20;
-  if (CommandContains("POST") && game.PostmanDead == 1) named = 25;
+  if (CommandContains("COSTUM")) named = object::Uniform;
+  if (CommandContains("POST") && game.PostmanDead == 1) named = object::Body;
   return named;
 }
 
@@ -52,8 +54,8 @@ int ChooseBottle(bool milk, bool medicine, std::string_view which, std::string_v
 int ObstacleToTaking() {
   int obstacle = 0;
   if (CarryLimitReached(world::CountHeld())) obstacle = kTooMuch;
-  if (game.CurrentRoom == 48 && game.PirateState == 0) obstacle = kPirateInTheWay;
-  if (game.CurrentRoom == 50 && game.ThiefState == 0) obstacle = kThiefInTheWay;
+  if (game.CurrentRoom == room::PiratesCellar && game.PirateState == 0) obstacle = kPirateInTheWay;
+  if (game.CurrentRoom == room::TopOfTheRock && game.ThiefState == 0) obstacle = kThiefInTheWay;
   return obstacle;
 }
 
@@ -63,7 +65,7 @@ void AnswerTaking(int take) {
   if (world::WithPlayer(take)) {
     Print3L(msg::AlreadyCarriedOpen, worldtext::ObjectNoun[take], msg::AlreadyCarriedClose);
   } else if (world::LiesHere(take) && game.ObjectHeld[take] == kNotHeld) {
-    if (take == 18) {
+    if (take == object::Watch) {
       PrintLine(msg::TakeWatch);
     } else {
       Print3L(msg::TakenOpen, worldtext::ObjectNoun[take], msg::TakenClose);
@@ -73,12 +75,15 @@ void AnswerTaking(int take) {
 
 // Room 26 has a book of its own, bolted to the wall; the library book is another matter.
 bool BookOutOfReach(int take) {
-  return take == 42 && game.CurrentRoom == 26 && game.ObjectRoom[42] != 26 && !world::Carried(42);
+  return take == object::Book && game.CurrentRoom == room::BlueCave &&
+         game.ObjectRoom[object::Book] != room::BlueCave && !world::Carried(object::Book);
 }
 
 // The cucumbers on display in room 15 are for sale; one that has been paid for can be taken.
 bool CucumberForSale(int take) {
-  return take == 5 && game.CurrentRoom == 15 && game.ObjectRoom[5] != 15 && !world::Carried(5);
+  return take == object::Cucumber && game.CurrentRoom == room::Greengrocers &&
+         game.ObjectRoom[object::Cucumber] != room::Greengrocers &&
+         !world::Carried(object::Cucumber);
 }
 
 // The named object becomes IT; it is taken if it lies here, or reported missing.
@@ -90,8 +95,8 @@ void Take(int take) {
   if (!world::LiesHere(take) || held != kNotHeld) return;
   game.ObjectHeld[take] = kCarried;
   game.ObjectRoom[take] = 0;
-  if (take == 26) game.PuzzleScore[10] = 55;
-  if (take == 28) game.PuzzleScore[12] = 25;
+  if (take == object::Medicine) game.PuzzleScore[puzzle::TakeMedicine] = 55;
+  if (take == object::Boots) game.PuzzleScore[puzzle::TakeBoots] = 25;
 }
 
 // The refusals: nothing by that name, full arms, the pirate (once a turn), the thief.
@@ -113,22 +118,23 @@ void AnswerRefusal(int take) {
 int ChooseForDrop() {
   int drop = parser::FindCarriedNoun();
   if (drop > 0) play.ItObject = static_cast<Byte>(drop);
-  if (CommandContains("COSTUME") && world::WithPlayer(20)) drop = 20;
-  if (CommandContains("POST") && game.PostmanDead == 1 && world::Carried(25)) drop = 25;
+  if (CommandContains("COSTUME") && world::WithPlayer(object::Uniform)) drop = 20;
+  if (CommandContains("POST") && game.PostmanDead == 1 && world::Carried(object::Body)) drop = 25;
   if (drop == 0 && CommandContains("BOTTLE"))
-    drop = ChooseBottle(world::Carried(22), world::Carried(26), msg::WhichBottle, msg::NoBottleCarried);
+    drop = ChooseBottle(world::Carried(object::Milk), world::Carried(object::Medicine),
+                        msg::WhichBottle, msg::NoBottleCarried);
   return drop;
 }
 
 // The bomb lands in room 32 and blows the safe open; anything else just lands there.
 void FallToRoom32(int object) {
   PrintLine("Wheee..");
-  game.ObjectRoom[object] = 32;
-  if (object != 21) return;
+  game.ObjectRoom[object] = room::Guardroom;
+  if (object != object::Bomb) return;
   PrintLine(msg::BombBlowsSafe);
-  game.ObjectRoom[21] = 0;
-  game.ObjectRoom[13] = 51;
-  game.PuzzleScore[23] = 100;
+  game.ObjectRoom[object::Bomb] = 0;
+  game.ObjectRoom[object::Mirror] = 51;
+  game.PuzzleScore[puzzle::BombDownSlide] = 100;
   static_assert(msg::SafeBlownOpen.size() <= decltype(game.SafeText)::kCapacity,
                 "the safe's text fits");
   game.SafeText = msg::SafeBlownOpen;
@@ -140,37 +146,38 @@ void LetGo(int drop) {
   Print3L(msg::DroppedOpen, worldtext::ObjectNoun[drop], msg::DroppedClose);
   game.ObjectHeld[drop] = kNotHeld;
   game.ObjectRoom[drop] = game.CurrentRoom;
-  if (game.CurrentRoom == 33) FallToRoom32(drop);
-  if (game.CurrentRoom == 50 && drop != 21 && drop != 22 && drop != 33) {
+  if (game.CurrentRoom == room::PaintedStairwell) FallToRoom32(drop);
+  if (game.CurrentRoom == room::TopOfTheRock && drop != object::Bomb && drop != object::Milk &&
+      drop != object::Tape) {
     Print3L(msg::Room50WashedAwayOpen, worldtext::ObjectNoun[drop], msg::Room50WashedAwayClose);
-    game.ObjectRoom[drop] = 20;
+    game.ObjectRoom[drop] = room::Promenade;
   }
 }
 
 // The gristle at the foot of the glacier: the buzzards carry the player up to their nest,
 // where no description follows.
 void BuzzardsCarryThePlayerOff() {
-  game.PuzzleScore[9] = 75;
-  Print3L(msg::BuzzardsOpen, worldtext::ObjectNoun[24], msg::BuzzardsClose);
-  game.ObjectRoom[24] = 46;
-  game.CurrentRoom = 46;
+  game.PuzzleScore[puzzle::GristleForBuzzards] = 75;
+  Print3L(msg::BuzzardsOpen, worldtext::ObjectNoun[object::Gristle], msg::BuzzardsClose);
+  game.ObjectRoom[object::Gristle] = room::BuzzardsNest;
+  game.CurrentRoom = room::BuzzardsNest;
 }
 
 // The cheese on the lake shore: the rats follow the smell and the way east is free.
 void RatsFollowTheCheese() {
-  game.PuzzleScore[21] = 100;
-  Print3L(msg::RatsLeaveOpen, worldtext::ObjectNoun[32], msg::RatsLeaveClose);
-  game.ExitEast[30] = 32;
+  game.PuzzleScore[puzzle::CheeseOnShore] = 100;
+  Print3L(msg::RatsLeaveOpen, worldtext::ObjectNoun[object::Cheese], msg::RatsLeaveClose);
+  game.ExitEast[room::LakeShore] = room::Guardroom;
 }
 
 // The milk bottle breaks; in the ring the boxer skids out and leaves his gloves.
 void SpillTheMilk() {
   PrintLine(msg::MilkSpilt);
-  game.ObjectRoom[22] = 0;
-  if (game.CurrentRoom != 29) return;
-  game.PuzzleScore[5] = 50;
+  game.ObjectRoom[object::Milk] = 0;
+  if (game.CurrentRoom != room::BoxingRing) return;
+  game.PuzzleScore[puzzle::MilkForBoxer] = 50;
   PrintLine(msg::BoxerSlipsOnMilk);
-  game.ObjectRoom[15] = 29;
+  game.ObjectRoom[object::Gloves] = room::BoxingRing;
   game.BoxerState = 1;
   story::DescribeRoom();
 }
@@ -178,14 +185,15 @@ void SpillTheMilk() {
 // A dropped tape is lost for good, to the pirate's sorrow if he sees it.
 void UnwindTheTape() {
   Print2(msg::TapeUnwindsOpen, msg::TapeUnwindsClose);
-  game.ObjectRoom[33] = 0;
-  if (game.CurrentRoom == 48 && game.PirateState == 0) text::PrintText(msg::PirateMissesTape);
+  game.ObjectRoom[object::Tape] = 0;
+  if (game.CurrentRoom == room::PiratesCellar && game.PirateState == 0)
+    text::PrintText(msg::PirateMissesTape);
   text::EmptyLine();
 }
 
 // The pirate of room 48 hands the body back and thanks the player, once a turn, for the rest.
 void PirateTakesNotice(int drop) {
-  if (drop == 25) {
+  if (drop == object::Body) {
     PirateReturnsBody();
   } else if (play.EventsArmed) {
     PrintLine(msg::PirateThanks);
@@ -204,8 +212,10 @@ void GetObject() {
   int take = ObstacleToTaking();
   if (take == 0) take = NamedForGet();
   if (take == 0 && CommandContains("BOTTL"))
-    take = ChooseBottle(world::LiesHere(22), world::LiesHere(26), msg::WhichBottle, msg::NoBottleHere);
-  bool carrotOnTheRocks = take == 35 && world::LiesHere(35) && game.CurrentRoom == 50;
+    take = ChooseBottle(world::LiesHere(object::Milk), world::LiesHere(object::Medicine),
+                        msg::WhichBottle, msg::NoBottleHere);
+  bool carrotOnTheRocks = take == object::Carrot && world::LiesHere(object::Carrot) &&
+                          game.CurrentRoom == room::TopOfTheRock;
   AnswerTaking(take);
   if (BookOutOfReach(take)) {
     PrintLine(msg::Room26BookOutOfReach);
@@ -224,15 +234,19 @@ void GetObject() {
 void DropObject() {
   int drop = ChooseForDrop();
   if (drop > 0) LetGo(drop);
-  if (drop == 24 && game.CurrentRoom == 44) BuzzardsCarryThePlayerOff();
-  if (drop == 32 && game.CurrentRoom == 30 && game.ExitEast[30] == 0) RatsFollowTheCheese();
-  if (drop == 22) SpillTheMilk();
-  if (drop == 33) UnwindTheTape();
-  if (drop == 21 && game.CurrentRoom != 33) {
+  if (drop == object::Gristle && game.CurrentRoom == room::FootOfGlacier)
+    BuzzardsCarryThePlayerOff();
+  if (drop == object::Cheese && game.CurrentRoom == room::LakeShore &&
+      game.ExitEast[room::LakeShore] == 0)
+    RatsFollowTheCheese();
+  if (drop == object::Milk) SpillTheMilk();
+  if (drop == object::Tape) UnwindTheTape();
+  if (drop == object::Bomb && game.CurrentRoom != room::PaintedStairwell) {
     PrintLine("BOOM!");
     play.GameOver = true;
   }
-  if (drop > 0 && game.CurrentRoom == 48 && game.PirateState == 0) PirateTakesNotice(drop);
+  if (drop > 0 && game.CurrentRoom == room::PiratesCellar && game.PirateState == 0)
+    PirateTakesNotice(drop);
   if (drop == 0) PrintLine(msg::NotCarryingThat);
   play.Handled = 1;
 }
@@ -265,8 +279,8 @@ void TakeDropAll(bool get) {
 
 void PirateReturnsBody() {
   PrintLine(msg::PirateReturnsBody);
-  game.ObjectRoom[25] = 0;
-  game.ObjectHeld[25] = kCarried;
+  game.ObjectRoom[object::Body] = 0;
+  game.ObjectHeld[object::Body] = kCarried;
 }
 
 }  // namespace kob::handlers

@@ -45,6 +45,7 @@
 #include "story/score.h"
 #include "text/printer.h"
 #include "text/session_clock.h"
+#include "world/puzzles.h"
 
 namespace kob::handlers {
 namespace {
@@ -194,7 +195,7 @@ void DispatchVerb() {
   }
   if (VerbKeyIs("SPIT")) handlers::Spit();                       // 72
   if (VerbKeyIs("SWIM") || VerbKeyIs("PADD")) handlers::Swim();  // 73
-  if (CommandIs("QUIT") && !play.GameOver && game.PuzzleScore[40] != 20) {
+  if (CommandIs("QUIT") && !play.GameOver && game.PuzzleScore[puzzle::Win] != 20) {
     handlers::QuitQuestion();  // 74: the winning move's QUIT needs no confirmation
   }
   if (VerbKeyIs("BURY")) handlers::Bury();        // 75: BURY SEED becomes PLANT for entry 76

@@ -6,9 +6,11 @@
 #include "handlers/ring.h"
 #include "kob/msg/objects.h"
 #include "kob/msg/puzzle_verbs.h"
+#include "kob/names.h"
 #include "kob/world_text.h"
 #include "story/describe.h"
 #include "text/printer.h"
+#include "world/puzzles.h"
 
 namespace kob::handlers {
 namespace {
@@ -25,11 +27,11 @@ bool Waving(int object) {
 void WaveTheWand() {
   if (game.AlanState == 1) {
     PrintText(msg::WaveWandTrance);
-    if (game.CurrentRoom == 40) {
-      game.PuzzleScore[6] = 75;
+    if (game.CurrentRoom == room::PaddedCell) {
+      game.PuzzleScore[puzzle::WandTrapdoor] = 75;
       PrintText(msg::WaveWandTrapdoor);
-      game.CurrentRoom = 41;
-      game.PreviousRoom = 41;
+      game.CurrentRoom = room::ButtonRoom;
+      game.PreviousRoom = room::ButtonRoom;
       story::DescribeRoomBody();
     }
   } else {
@@ -45,7 +47,8 @@ void WaveAtTheWatchers() {
     if (room == 44) PrintLine(msg::WaveGristleBuzzards);
     if (room == 7) PrintLine(msg::WaveGristleAviary);
   }
-  if (Waving(32) && room == 30 && game.ExitEast[30] == 0) PrintLine(msg::WaveCheeseRats);
+  if (Waving(32) && room == 30 && game.ExitEast[room::LakeShore] == 0)
+    PrintLine(msg::WaveCheeseRats);
 }
 
 }  // namespace
@@ -55,8 +58,8 @@ void Wave() {
     text::Print3L(msg::WaveOpen, worldtext::ObjectNoun[play.CommandObject], msg::WaveClose);
   }
   if (Waving(2)) PrintLine(msg::WaveFlag);
-  if (Waving(13) && game.CurrentRoom == 37 && game.Room37Boom == 0) {
-    game.PuzzleScore[26] = 60;
+  if (Waving(13) && game.CurrentRoom == room::LongTunnel && game.Room37Boom == 0) {
+    game.PuzzleScore[puzzle::MirrorBoom] = 60;
     PrintLine(msg::WaveMirrorBoom);
     game.Room37Boom = 1;
   }

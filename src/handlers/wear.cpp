@@ -2,6 +2,7 @@
 #include "core/state.h"
 #include "handlers/take_drop.h"
 #include "kob/msg/objects.h"
+#include "kob/names.h"
 #include "kob/world_text.h"
 #include "parser/word_tests.h"
 #include "text/printer.h"
@@ -42,13 +43,13 @@ void Wear() {
       Print3L(msg::AlreadyWornOpen, worldtext::ObjectNoun[object], msg::AlreadyWornClose);
   }
   if (parser::CommandContains("COSTUME")) {
-    wear = world::Carried(20) ? 20 : -1;
-    if (!world::WithPlayer(20)) PrintLine(msg::NoCostume);
-    if (game.ObjectHeld[20] == kWorn) PrintLine(msg::CostumeWornAlready);
+    wear = world::Carried(object::Uniform) ? 20 : -1;
+    if (!world::WithPlayer(object::Uniform)) PrintLine(msg::NoCostume);
+    if (game.ObjectHeld[object::Uniform] == kWorn) PrintLine(msg::CostumeWornAlready);
   }
   if (wear == 18) {
     PrintLine(msg::WearWatch);
-    game.ObjectHeld[18] = kWorn;
+    game.ObjectHeld[object::Watch] = kWorn;
   } else if (wear > 0) {
     Print3L(msg::NowWornOpen, worldtext::ObjectNoun[wear], msg::NowWornClose);
     game.ObjectHeld[wear] = kWorn;

@@ -14,7 +14,6 @@
 namespace kob::help {
 namespace {
 
-constexpr Byte kPlayWrap = 70;
 constexpr int kBottomLine = 24;
 
 // The example's commands are highlighted like the player's own typing; each reply follows
@@ -191,11 +190,10 @@ constexpr std::array<InfoScreen, 7> kScreens{{
 void ShowInfoScreen(char key) {
   for (const InfoScreen& screen : kScreens) {
     if (screen.key != key) continue;
-    run.WrapColumn = screen.wrapColumn;
+    const text::WrapColumnScope wrap(screen.wrapColumn);
     if (screen.fromBottomLine) con::GotoXY(1, kBottomLine);
     ShowPieces(screen.pieces);
     text::MorePrompt();
-    run.WrapColumn = kPlayWrap;
   }
 }
 

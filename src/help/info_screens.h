@@ -5,7 +5,7 @@
 namespace kob::help {
 
 // Shows the screen of key A or C to H in the cleared text window, each with its own
-// WrapColumn, and waits at its end with <MORE>; WrapColumn is 70 again afterwards.
+// WrapColumn, and waits at its end with <MORE>; WrapColumn is as it was again afterwards.
 void ShowInfoScreen(char key);
 
 // The short advertisement of VORNIX: an empty line, then two lines at most at WrapColumn 80

@@ -14,7 +14,6 @@ namespace kob::help {
 namespace {
 
 constexpr Byte kRegistrationWrap = 80;
-constexpr Byte kPlayWrap = 70;
 constexpr int kBottomLine = 24;
 
 constexpr Piece kRestOfTheWorld[] = {
@@ -76,7 +75,7 @@ bool ShowChoice(char key) {
 
 // Writes WrapColumn, LineCount and Handled.
 void RegistrationMenu() {
-  run.WrapColumn = kRegistrationWrap;
+  const text::WrapColumnScope wrap(kRegistrationWrap);
   bool redraw = true;
   char key = 0;
   do {
@@ -84,7 +83,6 @@ void RegistrationMenu() {
     key = ReadMenuKey();
     redraw = ShowChoice(key);
   } while (key != 'Q');
-  run.WrapColumn = kPlayWrap;
   play.Handled = 1;
 }
 

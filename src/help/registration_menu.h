@@ -6,7 +6,7 @@ namespace kob::help {
 
 // Runs the sub-menu until Q, at WrapColumn 80. A prints the United Kingdom's order form
 // straight below the menu; B to E clear the window for theirs; F shows the rest of the
-// world. On Q: WrapColumn := 70 and Handled := 1, and the help menu takes over again.
+// world. On Q: WrapColumn is as it was again and Handled := 1, and the help menu takes over.
 void RegistrationMenu();
 
 }  // namespace kob::help

@@ -17,7 +17,11 @@ bool NamesObject(int object) {
 }  // namespace
 
 bool CommandContains(std::string_view text) {
-  return play.CommandLine.View().find(text) != std::string_view::npos;
+  return CommandContains(play.CommandLine.View(), text);
+}
+
+bool CommandContains(std::string_view command, std::string_view text) {
+  return command.find(text) != std::string_view::npos;
 }
 
 bool CommandStarts(std::string_view text) {

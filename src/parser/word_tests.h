@@ -10,6 +10,9 @@ namespace kob::parser {
 
 // The match rules of the verb chain.
 bool CommandContains(std::string_view text);  // text occurs anywhere in CommandLine
+// The same test on other text that a handler searches as it would the command: a part of the
+// command, or a name; CommandLine stays as it is.
+bool CommandContains(std::string_view command, std::string_view text);
 bool CommandStarts(std::string_view text);    // CommandLine begins with text (never if shorter)
 bool CommandIs(std::string_view text);        // CommandLine is exactly text
 bool VerbKeyIs(std::string_view key);         // VerbKey (the first four characters) is key

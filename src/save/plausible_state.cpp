@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <array>
 
+#include "kob/names.h"
 #include "world/map.h"
+#include "world/puzzles.h"
 
 namespace kob::save {
 namespace {
@@ -29,6 +31,8 @@ constexpr std::array<Byte, 40> kPuzzlePoints = {
     100, 100, 100, 100, 30,  60, 50, 10, 75, 50,  // 21..30
     70,  75,  50,  75,  75,  40, 60, 60, 40, 20,  // 31..40
 };
+static_assert(kPuzzlePoints.size() == puzzle::kPuzzleCount);
+static_assert(kPuzzlePoints[puzzle::NeverAwarded - 1] == 0 && kPuzzlePoints[puzzle::Win - 1] == 20);
 
 bool IsWearable(int object) {
   return std::find(WearableObjects.begin(), WearableObjects.end(), object) != WearableObjects.end();
@@ -37,7 +41,7 @@ bool IsWearable(int object) {
 // Only the postman's body is ever buried or gone for good, only what can be worn is worn,
 // and whatever is with the player (or under the ground, or gone) lies in no room.
 bool IsHeldValue(int object, int held) {
-  if (held == kBuried || held == kGoneForGood) return object == 25;
+  if (held == kBuried || held == kGoneForGood) return object == object::Body;
   return held == kNotHeld || held == kCarried || (held == kWorn && IsWearable(object));
 }
 
@@ -45,8 +49,8 @@ bool IsHeldValue(int object, int held) {
 // under the cellar floor (51, then 52 deeper down).
 bool IsPlaceOf(int object, int room) {
   if (IsRoomOrNone(room)) return true;
-  if (object == 13) return room == kIntroRoom;
-  return object == 39 && (room == kIntroRoom || room == kLastHiddenPlace);
+  if (object == object::Mirror) return room == kIntroRoom;
+  return object == object::Pig && (room == kIntroRoom || room == kLastHiddenPlace);
 }
 
 // Grog sits in room 24 (0), in room 1 (1) or in room 30 (30), or walks his route.

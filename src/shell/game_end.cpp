@@ -13,6 +13,7 @@
 #include "text/ask_yes_no.h"
 #include "text/printer.h"
 #include "text/session_clock.h"
+#include "world/puzzles.h"
 
 namespace kob::shell {
 
@@ -95,7 +96,7 @@ void EndOfGameReport() {
   const int percent = story::Percentage(score);
   ShowScoreLine(score, percent);
   ShowRating(percent);
-  if (game.PuzzleScore[1] == 0) text::PrintLine(msg::StartRoomRemark);
+  if (game.PuzzleScore[puzzle::LeaveStartRoom] == 0) text::PrintLine(msg::StartRoomRemark);
   ShowMissingPoints(score);
 }
 

@@ -1,6 +1,7 @@
 // The start of every game: notice screen, data file, intro, and the player in room 42.
 #include "core/state.h"
 #include "kob/msg/startup.h"
+#include "kob/names.h"
 #include "platform/console.h"
 #include "shell/data_file.h"
 #include "shell/hidden_strings.h"
@@ -55,7 +56,7 @@ void StartNewGame() {
   story::StatusLine();
   PrintIntro();
   world::ResetGameVariables();
-  game.CurrentRoom = 42;
+  game.CurrentRoom = room::Dungeon;
   story::DescribeRoom();
   play.EventsArmed = false;
   story::StatusLine();

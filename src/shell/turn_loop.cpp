@@ -5,6 +5,7 @@
 #include "handlers/verb_chain.h"
 #include "help/hints.h"
 #include "kob/msg/turn.h"
+#include "kob/names.h"
 #include "platform/console.h"
 #include "platform/system.h"
 #include "shell/game_end.h"
@@ -90,23 +91,25 @@ void RunRoomEvents() {
   if (!play.EventsArmed) return;
   if (OneIn(10) && game.AlanState == 1) story::AlanRemark();
   if (OneIn(6) && game.MavisRoom == game.CurrentRoom) MavisSpeaks();
-  if (game.ErnieState == 1 && game.CurrentRoom == 21) ErnieLaments();
-  if (game.CurrentRoom == 48 && game.PirateState == 0 && OneIn(5)) {
+  if (game.ErnieState == 1 && game.CurrentRoom == room::DeckchairBeach) ErnieLaments();
+  if (game.CurrentRoom == room::PiratesCellar && game.PirateState == 0 && OneIn(5)) {
     text::PrintLine(loaded.PirateRemarks[sys::Random(12) + 1]);
   }
 }
 
 void RunRoomRemarks() {
   if (!OneIn(8) || world::IsDark()) return;
-  if (game.CurrentRoom == 25) text::PrintLine(loaded.Room25Remarks[sys::Random(7) + 1]);
-  if (game.CurrentRoom == 49 || game.CurrentRoom == 30) {
+  if (game.CurrentRoom == room::Sewer) text::PrintLine(loaded.Room25Remarks[sys::Random(7) + 1]);
+  if (game.CurrentRoom == room::LakeIsland || game.CurrentRoom == room::LakeShore) {
     text::PrintLine(loaded.Room49Remarks[sys::Random(6) + 1]);
   }
 }
 
 void RunHoldUp() {
   if (play.ThiefTimer < 5) play.ThiefTimer += 1;
-  if ((game.CurrentRoom != 20 && game.CurrentRoom != 22) || game.ThiefState != 0) return;
+  if ((game.CurrentRoom != room::Promenade && game.CurrentRoom != room::Rocks) ||
+      game.ThiefState != 0)
+    return;
   if (!OneIn(12)) return;
   if (world::CountHeld() > 3 && play.ThiefTimer == 5) {
     text::PrintText(msg::ThiefHoldUp1);

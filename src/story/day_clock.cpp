@@ -2,6 +2,7 @@
 // morning; the watch's hours; and the carrot's night sight, which lasts fourteen ticks.
 #include "core/state.h"
 #include "kob/msg/characters.h"
+#include "kob/names.h"
 #include "story/characters.h"
 #include "story/describe.h"
 #include "story/tick_steps.h"
@@ -18,7 +19,7 @@ constexpr Byte kEndOfDay = 120;  // the day starts again at tick 0
 // Alan goes home at dusk, unless the player is in room 40, where Alan never leaves him.
 void Dusk() {
   if (world::IsOutdoors()) text::PrintLine(msg::EveningThree);
-  if (game.AlanState == 1 && game.CurrentRoom != 40) {
+  if (game.AlanState == 1 && game.CurrentRoom != room::PaddedCell) {
     text::PrintLine(msg::AlanGoesHome);
     game.AlanState = 0;
   }
@@ -28,7 +29,7 @@ void Dusk() {
 // in).
 void Morning() {
   text::PrintText(world::IsOutdoors() ? msg::MorningOutdoors : msg::MorningIndoors);
-  if (game.AlanState == 0 && game.CurrentRoom != 40) {
+  if (game.AlanState == 0 && game.CurrentRoom != room::PaddedCell) {
     game.AlanState = 1;
     text::PrintText(msg::AlanComesBack);
   }

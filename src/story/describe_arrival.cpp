@@ -2,6 +2,7 @@
 // sequence of room 19, the deadly rooms, and what happens once the room has been seen.
 #include "core/state.h"
 #include "kob/msg/describe.h"
+#include "kob/names.h"
 #include "kob/world_text.h"
 #include "story/characters.h"
 #include "story/describe_steps.h"
@@ -23,8 +24,8 @@ void SlideDown() {
   if (game.PostmanDead == 1 || game.MavisWandering == 1) game.SlideCount = 3;
   if (game.SlideCount == 3) {
     text::PrintLine(msg::SlideGivesWay);
-    game.ExitDown[19] = 0;
-    game.CurrentRoom = 19;
+    game.ExitDown[room::SlideHouse] = 0;
+    game.CurrentRoom = room::SlideHouse;
   } else {
     text::PrintLine(msg::SlideRide);
   }
@@ -33,10 +34,10 @@ void SlideDown() {
 // The climb from room 33 into room 34, too narrow for the aqualung.
 void ClimbToRoom34() {
   text::PrintText(msg::ClimbIntoRoom34);
-  if (game.ObjectHeld[19] != kNotHeld) {
+  if (game.ObjectHeld[object::Aqualung] != kNotHeld) {
     text::PrintText(msg::AqualungFallsBack);
-    game.ObjectRoom[19] = 32;
-    game.ObjectHeld[19] = kNotHeld;
+    game.ObjectRoom[object::Aqualung] = room::Guardroom;
+    game.ObjectHeld[object::Aqualung] = kNotHeld;
   }
 }
 
@@ -55,7 +56,8 @@ void WayEvents() {
 }
 
 bool Room19Sequence() {
-  if (game.CurrentRoom != 19 || game.BoxerState < 2 || game.BoxerState > 6) return false;
+  if (game.CurrentRoom != room::SlideHouse || game.BoxerState < 2 || game.BoxerState > 6)
+    return false;
   text::Print3(msg::Room19WordOpening, Room19Words[game.BoxerState], msg::Room19WordClosing);
   if (game.BoxerState == 6) {
     text::PrintLine(msg::Room19Fatal);
@@ -65,7 +67,7 @@ bool Room19Sequence() {
   text::Print2(msg::Room19ThrownOut1, msg::Room19ThrownOut2);
   text::Print3L(msg::Room19NextWordOpening, Room19Words[game.BoxerState + 1], ".");
   game.BoxerState += 1;
-  game.CurrentRoom = 7;
+  game.CurrentRoom = room::MolveraneZoo;
   return true;
 }
 
@@ -92,15 +94,18 @@ void ArrivalEvents() {
 }
 
 void TakeChampagne() {
-  if (game.CurrentRoom != 4 || !world::Carried(37)) return;
-  text::Print3L(msg::ChampagneTakenOpening, worldtext::ObjectNoun[37], msg::ChampagneTakenClosing);
-  game.ObjectHeld[37] = kNotHeld;
-  game.ObjectRoom[37] = 0;
+  if (game.CurrentRoom != room::TemperanceCorner || !world::Carried(object::Champers)) return;
+  text::Print3L(msg::ChampagneTakenOpening, worldtext::ObjectNoun[object::Champers],
+                msg::ChampagneTakenClosing);
+  game.ObjectHeld[object::Champers] = kNotHeld;
+  game.ObjectRoom[object::Champers] = 0;
 }
 
 // The troll's welcome on the way down into room 36, with the names of his makers.
 void TrollSpeech() {
-  if (game.CurrentRoom != 36 || game.PreviousRoom == 36 || game.TrollGone != 0) return;
+  if (game.CurrentRoom != room::TrollsCave || game.PreviousRoom == room::TrollsCave ||
+      game.TrollGone != 0)
+    return;
   text::PrintLine(msg::TrollSpeech1);
   text::Print2(msg::TrollSpeech2, msg::TrollSpeech3);
   text::Print3L(msg::TrollSpeech4, run.AuthorLine, msg::TrollSpeech5);
@@ -108,14 +113,15 @@ void TrollSpeech() {
 }
 
 void GrogTakesKey() {
-  if (!world::Carried(10) || game.CurrentRoom != 24 || game.GorillaStep != 0) return;
+  if (!world::Carried(object::Key) || game.CurrentRoom != room::FruitCave || game.GorillaStep != 0)
+    return;
   text::PrintLine(msg::GrogTakesKey);
-  game.ObjectHeld[10] = kNotHeld;
-  game.ObjectRoom[10] = 23;
+  game.ObjectHeld[object::Key] = kNotHeld;
+  game.ObjectRoom[object::Key] = room::SandyCave;
 }
 
 bool CowInSortingOffice() {
-  if (game.CurrentRoom != 17 || game.MavisWandering != 1) return false;
+  if (game.CurrentRoom != room::PostOffice || game.MavisWandering != 1) return false;
   text::PrintLine(msg::CowInSortingOffice);
   story::Room17Alarm();
   return true;
@@ -133,7 +139,7 @@ void ThiefFollows() {
 
 // The alarm that the tripwire set off, and the din of the vault; the earmuffs shut it out.
 void Noise() {
-  if (game.ObjectHeld[44] == kWorn) return;
+  if (game.ObjectHeld[object::Earmuffs] == kWorn) return;
   int r = game.CurrentRoom;
   if (r == 30 && game.TripwireSprung == 1) text::PrintLine(msg::Room30AlarmBell);
   if (r == 32 || r == 33) {

@@ -3,6 +3,7 @@
 
 #include "core/state.h"
 #include "kob/msg/describe.h"
+#include "kob/names.h"
 #include "story/describe.h"
 #include "text/printer.h"
 #include "world/where.h"
@@ -35,7 +36,7 @@ void GrogWaiting(int room) {
 void GrogWalking(int room) {
   if (room != game.GorillaRoom || game.GorillaRoom <= 1) return;
   if (game.GorillaState != 4) text::PrintText(msg::GrogIsHere);
-  if (room == 23 && game.ExitDown[23] == 0 && game.GorillaStep > 58)
+  if (room == 23 && game.ExitDown[room::SandyCave] == 0 && game.GorillaStep > 58)
     text::PrintText(msg::GrogAtTheHatch);
   if (room == 28) text::PrintText(msg::GrogInRoom28);
   if (room == 48)

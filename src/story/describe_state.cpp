@@ -4,10 +4,12 @@
 
 #include "core/state.h"
 #include "kob/msg/describe.h"
+#include "kob/names.h"
 #include "story/characters.h"
 #include "story/describe_steps.h"
 #include "text/printer.h"
 #include "world/objects.h"
+#include "world/puzzles.h"
 
 namespace kob::story {
 namespace {
@@ -21,7 +23,7 @@ int Previous() {
 // Wearing the uniform past the doorman of room 13.
 void InUniform() {
   PrintText(msg::Room13InUniform);
-  if (world::Carried(25)) {
+  if (world::Carried(object::Body)) {
     PrintText(msg::Room13BodySeen);
     story::CaughtEnding();
     return;
@@ -32,9 +34,9 @@ void InUniform() {
 
 // The state of room 48's floor: the pig half dug up, the buried body or the empty hole.
 void Room48Floor() {
-  if (game.ObjectHeld[25] == kBuried) {
+  if (game.ObjectHeld[object::Body] == kBuried) {
     PrintText(msg::Room48BodyBuried);
-  } else if (game.ObjectHeld[25] != kGoneForGood && game.ObjectRoom[39] <= 50) {
+  } else if (game.ObjectHeld[object::Body] != kGoneForGood && game.ObjectRoom[object::Pig] <= 50) {
     PrintText(msg::Room48OpenHole);
   }
 }
@@ -42,15 +44,16 @@ void Room48Floor() {
 // The tailor's first meeting: he hands over the uniform and goes about his business.
 bool TailorGivesUniform() {
   return game.TailorStage == 0 && game.MavisWandering != 1 && game.TailorState == 0 &&
-         game.ObjectHeld[25] == kNotHeld;
+         game.ObjectHeld[object::Body] == kNotHeld;
 }
 void TailorsGift() {
-  game.PuzzleScore[4] = 25;
+  game.PuzzleScore[puzzle::TailorsGift] = 25;
   text::Print2(msg::TailorsGift1, msg::TailorsGift2);
   game.TailorStage = 255;
-  play.ItObject = 20;
-  game.ObjectHeld[20] = kCarried;
-  game.ObjectRoom[20] = 0;  // with the player now, so in no room, wherever a saved game had it
+  play.ItObject = object::Uniform;
+  game.ObjectHeld[object::Uniform] = kCarried;
+  game.ObjectRoom[object::Uniform] =
+      0;  // with the player now, so in no room, wherever a saved game had it
   game.TailorState = 1;
 }
 
@@ -76,19 +79,19 @@ void HatchState() {
 // The cave passage between rooms 22 and 23, open until the lever of room 28 brings the
 // roof down.
 void PassageOpen() {
-  if (game.CurrentRoom == 24) PrintText(msg::Room24PassageOpen);
-  if (game.CurrentRoom == 22) PrintText(msg::Room22PassageOpen);
+  if (game.CurrentRoom == room::FruitCave) PrintText(msg::Room24PassageOpen);
+  if (game.CurrentRoom == room::Rocks) PrintText(msg::Room22PassageOpen);
 }
 void PassageClosed() {
-  if (game.CurrentRoom == 23) PrintText(msg::Room23PassageClosed);
-  if (game.CurrentRoom == 22) PrintText(msg::Room22PassageClosed);
-  if (game.CurrentRoom == 24) PrintText(msg::Room24PassageClosed);
+  if (game.CurrentRoom == room::SandyCave) PrintText(msg::Room23PassageClosed);
+  if (game.CurrentRoom == room::Rocks) PrintText(msg::Room22PassageClosed);
+  if (game.CurrentRoom == room::FruitCave) PrintText(msg::Room24PassageClosed);
 }
 
 // The guard at the foot of the stairs of room 32, who knows a body when he sees one.
 void GuardAtStairs() {
   PrintText(msg::Room32GuardAtStairs);
-  if (world::Carried(25)) {
+  if (world::Carried(object::Body)) {
     PrintText(msg::Room32GuardSeesBody);
     play.GuardAlerted = 1;
     story::CaughtEnding();
@@ -97,7 +100,7 @@ void GuardAtStairs() {
 
 // The Mayor's periscopes in rooms 31 and 32 while the guard is out on his rounds.
 bool PeriscopeWatches() {
-  return game.GuardRoom > 1 && game.GuardRoom != game.CurrentRoom && world::Carried(25);
+  return game.GuardRoom > 1 && game.GuardRoom != game.CurrentRoom && world::Carried(object::Body);
 }
 void PeriscopeSeesBody() {
   PrintText(msg::PeriscopeSeesBody);
@@ -114,7 +117,8 @@ struct StateSentence {
 // The card stays known to the slot once it has been in it, but the slot shows it only while it
 // is there: a card taken out again is in the player's pocket, not sticking out of the wall.
 bool CardInTheSlot() {
-  return game.CardInserted == 1 && game.ObjectRoom[8] == 31 && !world::WithPlayer(8);
+  return game.CardInserted == 1 && game.ObjectRoom[object::Card] == room::TubeStation &&
+         !world::WithPlayer(object::Card);
 }
 
 // clang-format off
@@ -123,28 +127,28 @@ constexpr StateSentence kStateSentences[] = {
        [] { text::Print3(msg::Room7WordOpening, Room19Words[game.BoxerState],
                          msg::Room7WordClosing); }},
   {17, [] { return true; },                            [] { PrintText(msg::Room17Counter); }},
-  {19, [] { return game.ExitDown[19] == 0; },          [] { PrintText(msg::Room19SlideBroken); }},
-  {24, [] { return game.ExitSouth[24] == 0; },         [] { PrintText(msg::Room24SouthBlocked); }},
-  {27, [] { return game.ExitSouth[27] == 28; },        [] { PrintText(msg::Room27SouthOpen); }},
+  {19, [] { return game.ExitDown[room::SlideHouse] == 0; },          [] { PrintText(msg::Room19SlideBroken); }},
+  {24, [] { return game.ExitSouth[room::FruitCave] == 0; },         [] { PrintText(msg::Room24SouthBlocked); }},
+  {27, [] { return game.ExitSouth[room::PaintedCave] == room::LeverCave; },        [] { PrintText(msg::Room27SouthOpen); }},
   {31, [] { return CardInTheSlot(); },                 [] { PrintText(msg::Room31CardInSlot); }},
-  {36, [] { return game.ExitNorth[36] == 0; },         [] { PrintText(msg::Room36NorthClosed); }},
-  {36, [] { return game.ExitNorth[36] == 37; },        [] { PrintText(msg::Room36NorthOpen); }},
+  {36, [] { return game.ExitNorth[room::TrollsCave] == 0; },         [] { PrintText(msg::Room36NorthClosed); }},
+  {36, [] { return game.ExitNorth[room::TrollsCave] == room::LongTunnel; },        [] { PrintText(msg::Room36NorthOpen); }},
   {36, [] { return Previous() == 36 && game.TrollGone == 0; },
        [] { PrintText(msg::Room36TrollWaits); }},
   {35, [] { return true; },
        [] { PrintText(game.TrollGone == 0 ? msg::Room35TrollAbout : msg::Room35TrollGone); }},
   {4,  [] { return true; },                            [] { PrintText(msg::Room4Statue); }},
-  {25, [] { return game.ExitSouth[25] == 0; },         [] { PrintText(msg::Room25SouthClosed); }},
-  {25, [] { return game.ExitSouth[25] == 26; },        [] { PrintText(msg::Room25SouthOpen); }},
-  {26, [] { return game.ExitSouth[26] != 27; },        [] { PrintText(msg::Room26Forcefield); }},
+  {25, [] { return game.ExitSouth[room::Sewer] == 0; },         [] { PrintText(msg::Room25SouthClosed); }},
+  {25, [] { return game.ExitSouth[room::Sewer] == room::BlueCave; },        [] { PrintText(msg::Room25SouthOpen); }},
+  {26, [] { return game.ExitSouth[room::BlueCave] != room::PaintedCave; },        [] { PrintText(msg::Room26Forcefield); }},
   {50, [] { return game.ThiefState == 1; },            [] { PrintText(msg::Room50ThiefPaid); }},
-  {50, [] { return world::LiesHere(35); },                    [] { PrintText(msg::Room50CarrotAwash); }},
+  {50, [] { return world::LiesHere(object::Carrot); },                    [] { PrintText(msg::Room50CarrotAwash); }},
   {50, [] { return game.ThiefState == 0; },            [] { PrintText(msg::Room50ThiefWaits); }},
   {7,  [] { return game.WalrusWolfGone == 0; },
        [] { text::Print2(msg::Room7Walrus, msg::Room7Wolf); }},
-  {13, [] { return game.ObjectHeld[20] == kWorn && Previous() == 12; }, InUniform},
-  {30, [] { return game.ExitEast[30] == 0; },          [] { PrintText(msg::Room30RatsBarTheWay); }},
-  {48, [] { return game.ObjectRoom[39] == 51; },       [] { PrintText(msg::Room48PigShowing); }},
+  {13, [] { return game.ObjectHeld[object::Uniform] == kWorn && Previous() == 12; }, InUniform},
+  {30, [] { return game.ExitEast[room::LakeShore] == 0; },          [] { PrintText(msg::Room30RatsBarTheWay); }},
+  {48, [] { return game.ObjectRoom[object::Pig] == 51; },       [] { PrintText(msg::Room48PigShowing); }},
   {48, [] { return true; },                            Room48Floor},
   {48, [] { return game.PirateState == 0; },           [] { PrintText(msg::Room48Pirate); }},
   {21, [] { return game.ErnieState == 0; },          [] { PrintText(msg::Room21ErnieWaits); }},
@@ -152,17 +156,17 @@ constexpr StateSentence kStateSentences[] = {
   {8,  TailorGivesUniform,                             TailorsGift},
   {8,  [] { return game.TailorState == 0; },           [] { PrintText(msg::Room8Tailor); }},
   {23, [] { return true; },                            HatchState},
-  {24, [] { return game.ExitSouth[22] == 23; },        PassageOpen},
-  {22, [] { return game.ExitSouth[22] == 23; },        PassageOpen},
-  {23, [] { return game.ExitSouth[22] == 0; },         PassageClosed},
-  {22, [] { return game.ExitSouth[22] == 0; },         PassageClosed},
-  {24, [] { return game.ExitSouth[22] == 0; },         PassageClosed},
-  {32, [] { return game.ExitUp[32] == 33; },           [] { PrintText(msg::StairsUpFrom32); }},
+  {24, [] { return game.ExitSouth[room::Rocks] == room::SandyCave; },        PassageOpen},
+  {22, [] { return game.ExitSouth[room::Rocks] == room::SandyCave; },        PassageOpen},
+  {23, [] { return game.ExitSouth[room::Rocks] == 0; },         PassageClosed},
+  {22, [] { return game.ExitSouth[room::Rocks] == 0; },         PassageClosed},
+  {24, [] { return game.ExitSouth[room::Rocks] == 0; },         PassageClosed},
+  {32, [] { return game.ExitUp[room::Guardroom] == room::PaintedStairwell; },           [] { PrintText(msg::StairsUpFrom32); }},
   {33, [] { return true; },                            [] { PrintText(msg::StairsUpFrom32); }},
-  {32, [] { return game.ExitUp[32] == 0; },            GuardAtStairs},
+  {32, [] { return game.ExitUp[room::Guardroom] == 0; },            GuardAtStairs},
   {31, PeriscopeWatches,                                  PeriscopeSeesBody},
   {32, PeriscopeWatches,                                  PeriscopeSeesBody},
-  {34, [] { return game.ExitNorth[34] == 0; },         [] { PrintText(msg::Room34TermiteMound); }},
+  {34, [] { return game.ExitNorth[room::CliffTop] == 0; },         [] { PrintText(msg::Room34TermiteMound); }},
   {38, [] { return game.Room37Boom == 1; },            [] { PrintText(msg::Room38Safe); }},
   {37, [] { return game.Room37Boom == 0; },            [] { PrintText(msg::Room37Danger); }},
 };

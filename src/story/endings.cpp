@@ -5,6 +5,7 @@
 
 #include "core/state.h"
 #include "kob/msg/characters.h"
+#include "kob/names.h"
 #include "story/characters.h"
 #include "story/score.h"
 #include "text/printer.h"
@@ -16,8 +17,10 @@ namespace {
 
 // The pieces of the caught ending that say where the body was found.
 std::string_view WhereTheBodyWas() {
-  if (game.CurrentRoom == 48 && game.ObjectHeld[25] == kBuried) return msg::CaughtBodyBuried;
-  if (game.ObjectRoom[25] == game.CurrentRoom || world::Carried(25)) return msg::CaughtBodyHere;
+  if (game.CurrentRoom == room::PiratesCellar && game.ObjectHeld[object::Body] == kBuried)
+    return msg::CaughtBodyBuried;
+  if (game.ObjectRoom[object::Body] == game.CurrentRoom || world::Carried(object::Body))
+    return msg::CaughtBodyHere;
   return msg::CaughtBodyElsewhere;
 }
 
@@ -37,7 +40,9 @@ void EndTheGame() {
 }  // namespace
 
 void CaughtEnding() {
-  if ((game.CurrentRoom == 32 || game.CurrentRoom == 33) && play.GuardAlerted == 0) return;
+  if ((game.CurrentRoom == room::Guardroom || game.CurrentRoom == room::PaintedStairwell) &&
+      play.GuardAlerted == 0)
+    return;
   text::PrintText(msg::CaughtOpening);
   text::PrintText(WhereTheBodyWas());
   text::PrintText(msg::CaughtMiddle);
@@ -58,7 +63,7 @@ void TailorSeesBody() {
 
 void Room17Alarm() {
   text::PrintText(msg::SortingOfficeAlarm);
-  if (game.ObjectRoom[25] == 17 || world::Carried(25)) {
+  if (game.ObjectRoom[object::Body] == room::PostOffice || world::Carried(object::Body)) {
     std::string words(msg::SortingOfficeNamesHim);
     words += game.PostmanName.View();
     words += msg::SortingOfficeNameClosing;
@@ -69,20 +74,21 @@ void Room17Alarm() {
     return;
   }
   text::PrintLine(msg::SortingOfficeThrowsYouOut);
-  game.CurrentRoom = 16;
-  game.MavisRoom = 16;
+  game.CurrentRoom = room::PostOfficeRow;
+  game.MavisRoom = room::PostOfficeRow;
   StatusLine();
 }
 
 void BodySearch() {
   if (game.PostmanDead != 1 || game.BodyTimer <= 8) return;
-  if (game.ExitNorth[23] == 22) {
+  if (game.ExitNorth[room::SandyCave] == room::Rocks) {
     CaughtEnding();
     return;
   }
-  if (game.ExitNorth[23] != 0) return;
-  if (world::Carried(25) && !HiddenFromSearch(game.CurrentRoom)) CaughtEnding();
-  if (game.ObjectHeld[25] == kNotHeld && !HiddenFromSearch(game.ObjectRoom[25])) CaughtEnding();
+  if (game.ExitNorth[room::SandyCave] != 0) return;
+  if (world::Carried(object::Body) && !HiddenFromSearch(game.CurrentRoom)) CaughtEnding();
+  if (game.ObjectHeld[object::Body] == kNotHeld && !HiddenFromSearch(game.ObjectRoom[object::Body]))
+    CaughtEnding();
 }
 
 void IllnessDeath() {

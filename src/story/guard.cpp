@@ -2,6 +2,7 @@
 // postman's body.
 #include "core/state.h"
 #include "kob/msg/characters.h"
+#include "kob/names.h"
 #include "story/characters.h"
 #include "story/tick_steps.h"
 #include "text/printer.h"
@@ -14,15 +15,17 @@ namespace {
 // The guard looks about the room he stands in before he moves on.
 bool BodyInSight() {
   int room = game.GuardRoom;
-  return (room == 48 && game.ObjectHeld[25] == kBuried) || game.ObjectRoom[25] == room ||
-         (room == game.CurrentRoom && world::Carried(25));
+  return (room == 48 && game.ObjectHeld[object::Body] == kBuried) ||
+         game.ObjectRoom[object::Body] == room ||
+         (room == game.CurrentRoom && world::Carried(object::Body));
 }
 
 void BodyFound() {
   play.GuardAlerted = 1;
   if (game.CurrentRoom == game.GuardRoom) {
     text::PrintText(msg::GuardSeesYou);
-    bool buried = game.CurrentRoom == 48 && game.ObjectHeld[25] == kBuried;
+    bool buried =
+        game.CurrentRoom == room::PiratesCellar && game.ObjectHeld[object::Body] == kBuried;
     text::PrintLine(buried ? msg::GuardFindsBuriedBody : msg::GuardFindsBody);
   }
   CaughtEnding();
@@ -31,11 +34,11 @@ void BodyFound() {
 // He waits at step 56 in room 23 until the hatch is open, and opens it himself if it is
 // shut.
 void AtTheHatch() {
-  if (game.GuardRoom != 23 || game.GuardStep != 56) return;
-  if (game.ExitDown[23] == 48) game.GuardStep = 57;
-  if (game.ExitDown[23] == 0) {
-    if (game.CurrentRoom == 23) text::PrintLine(msg::GuardOpensHatch);
-    game.ExitDown[23] = 48;
+  if (game.GuardRoom != room::SandyCave || game.GuardStep != 56) return;
+  if (game.ExitDown[room::SandyCave] == room::PiratesCellar) game.GuardStep = 57;
+  if (game.ExitDown[room::SandyCave] == 0) {
+    if (game.CurrentRoom == room::SandyCave) text::PrintLine(msg::GuardOpensHatch);
+    game.ExitDown[room::SandyCave] = room::PiratesCellar;
     game.GorillaState = 2;
   }
 }

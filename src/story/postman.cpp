@@ -1,6 +1,7 @@
 // The postman's circuit from the sorting office in room 17 round the village and back.
 #include "core/state.h"
 #include "kob/msg/characters.h"
+#include "kob/names.h"
 #include "story/characters.h"
 #include "story/tick_steps.h"
 #include "text/printer.h"
@@ -20,7 +21,7 @@ void Postman() {
   ReportCharacterMove(game.PostmanRoute[old], game.PostmanRoute[game.PostmanStep],
                       msg::PostmanArrives, msg::PostmanArrivesTail, msg::PostmanLeaves,
                       msg::PostmanLeavesTail);
-  if (old == 31 && game.CurrentRoom == 17) text::PrintLine(msg::PostmanEndOfRound);
+  if (old == 31 && game.CurrentRoom == room::PostOffice) text::PrintLine(msg::PostmanEndOfRound);
 }
 
 }  // namespace kob::story

@@ -3,12 +3,14 @@
 // player's heels, the tailor and the body, and room 34.
 #include "core/state.h"
 #include "kob/msg/characters.h"
+#include "kob/names.h"
 #include "story/characters.h"
 #include "story/describe.h"
 #include "story/score.h"
 #include "story/tick_steps.h"
 #include "text/printer.h"
 #include "world/objects.h"
+#include "world/puzzles.h"
 #include "world/where.h"
 
 namespace kob::story {
@@ -31,23 +33,23 @@ void QuarterToThree() {
 // Nobody stays in room 13 without the uniform: the player is back in room 12 before the
 // next prompt, undescribed.
 void Room13Doorman() {
-  if (game.CurrentRoom != 13 || game.ObjectHeld[20] == kWorn) return;
+  if (game.CurrentRoom != room::PoliceStation || game.ObjectHeld[object::Uniform] == kWorn) return;
   text::PrintLine(msg::Room13ThrownOut);
-  game.PreviousRoom = 12;
-  if (game.MavisWandering == 1) game.MavisRoom = 12;
-  PutPlayerIn(12);
+  game.PreviousRoom = room::StationRoad;
+  if (game.MavisWandering == 1) game.MavisRoom = room::StationRoad;
+  PutPlayerIn(room::StationRoad);
 }
 
 // The boxer counts the player's ticks in room 29, across visits, and at the third throws
 // him out into room 6.
 void Boxer() {
-  if (game.CurrentRoom == 29 && game.BoxerState == 0) {
+  if (game.CurrentRoom == room::BoxingRing && game.BoxerState == 0) {
     game.BoxerCount += 1;
     text::PrintLine(msg::BoxerSquaresUp);
   }
-  if (game.CurrentRoom == 29 && game.BoxerState == 0 && game.BoxerCount == 3) {
+  if (game.CurrentRoom == room::BoxingRing && game.BoxerState == 0 && game.BoxerCount == 3) {
     text::PrintLine(msg::BoxerThrowsYouOut);
-    PutPlayerIn(6);
+    PutPlayerIn(room::ClubLobby);
     game.BoxerCount = 0;
   }
 }
@@ -56,8 +58,8 @@ void Boxer() {
 void Illness() {
   if (game.GuardStep == 0 || game.GuardStep >= 18) return;
   game.GuardStep += 1;
-  if (game.CurrentRoom == 18) {
-    game.PuzzleScore[33] = 50;
+  if (game.CurrentRoom == room::CustomersLoo) {
+    game.PuzzleScore[puzzle::IllInLoo] = 50;
     text::PrintLine(msg::IllnessCured);
     game.GuardStep = 0;
   }
@@ -68,7 +70,7 @@ void Illness() {
 
 // Alan, left behind by the magic word, turns up in room 40 early on a morning.
 void AlanBackInRoom40() {
-  if (game.CurrentRoom != 40 || game.DayClock != 2 || game.AlanState != 3) return;
+  if (game.CurrentRoom != room::PaddedCell || game.DayClock != 2 || game.AlanState != 3) return;
   text::PrintLine(msg::AlanBackInRoom40);
   game.AlanState = 1;
 }
@@ -76,9 +78,9 @@ void AlanBackInRoom40() {
 // Without the spiked boots nobody keeps his feet on the glacier: the player slides back down
 // to room 44, which is described as he lands.
 void Room47Ice() {
-  if (game.CurrentRoom != 47 || game.ObjectHeld[28] == kWorn) return;
+  if (game.CurrentRoom != room::OnTheGlacier || game.ObjectHeld[object::Boots] == kWorn) return;
   text::PrintLine(msg::Room47Slip);
-  game.CurrentRoom = 44;
+  game.CurrentRoom = room::FootOfGlacier;
   story::DescribeRoom();
   StatusLine();
 }
@@ -87,32 +89,32 @@ void Room47Ice() {
 // gym, and drives the tailor from his shop.
 void MavisFollowing() {
   if (game.MavisWandering != 1) return;
-  if (game.CurrentRoom == 10) {
-    game.CurrentRoom = 9;
-    game.MavisRoom = 9;
+  if (game.CurrentRoom == room::PinkParlour) {
+    game.CurrentRoom = room::SpondoLane;
+    game.MavisRoom = room::SpondoLane;
     text::PrintLine(msg::CowRefusesRoom10);
     StatusLine();
   }
-  if (game.CurrentRoom == 15) {
-    game.MavisRoom = 14;
-    game.CurrentRoom = 14;
+  if (game.CurrentRoom == room::Greengrocers) {
+    game.MavisRoom = room::HighStreet;
+    game.CurrentRoom = room::HighStreet;
     text::PrintLine(msg::CowRefusesRoom15);
     StatusLine();
   }
-  if (game.CurrentRoom == 29) {
+  if (game.CurrentRoom == room::BoxingRing) {
     text::PrintLine(msg::CowStaysInRoom29);
-    game.MavisRoom = 6;
+    game.MavisRoom = room::ClubLobby;
     game.MavisWandering = 0;
   }
-  if (game.CurrentRoom == 8 && game.TailorState == 0) {
+  if (game.CurrentRoom == room::TailorsShop && game.TailorState == 0) {
     text::PrintLine(msg::CowScaresTailor);
     game.TailorState = 255;
   }
 }
 
 void TailorAndBody() {
-  if (game.CurrentRoom != 8 || game.TailorState != 0) return;
-  if (world::Carried(25) || game.ObjectRoom[25] == 8) {
+  if (game.CurrentRoom != room::TailorsShop || game.TailorState != 0) return;
+  if (world::Carried(object::Body) || game.ObjectRoom[object::Body] == room::TailorsShop) {
     TailorSeesBody();
     text::EmptyLine();
   }
@@ -126,7 +128,7 @@ void BodyTimer() {
 
 // Room 34 is deadly to unprotected ears.
 void Room34Noise() {
-  if (game.CurrentRoom != 34 || game.ObjectHeld[44] == kWorn) return;
+  if (game.CurrentRoom != room::CliffTop || game.ObjectHeld[object::Earmuffs] == kWorn) return;
   text::Print3L(msg::Room34Fatal1, msg::Room34Fatal2, msg::Room34Fatal3);
   play.GameOver = true;
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/state.h"
+#include "kob/names.h"
 #include "kob/world_text.h"
 #include "platform/console.h"
 #include "story/describe.h"
@@ -24,7 +25,8 @@ std::string_view StatusTitle() {
   } else {
     title = world::IsDark() ? worldtext::DarkTitle : worldtext::RoomTitle[game.CurrentRoom];
     // Once Grog has forced the hatch, the cellar is a different place, dark or not.
-    if (game.CurrentRoom == 48 && game.GorillaState == 4) title = worldtext::Room48Title2;
+    if (game.CurrentRoom == room::PiratesCellar && game.GorillaState == 4)
+      title = worldtext::Room48Title2;
   }
   return title;
 }

@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "core/state.h"
 #include "text/expand.h"
 
 namespace kob::text {
@@ -26,5 +27,18 @@ void NormalColours();
 void PrintHighlighted(std::string_view s);
 // The standard reply that nothing here takes that action; the stem is e.g. "tak" or "clos".
 void RefuseAction(std::string_view verbStem);
+
+// Sets WrapColumn for as long as it lives and puts the column it found back when it goes, so
+// a screen that wraps wider leaves the game's own wrap as it was, whichever way it ends.
+class WrapColumnScope {
+ public:
+  explicit WrapColumnScope(Byte column) : saved_(run.WrapColumn) { run.WrapColumn = column; }
+  ~WrapColumnScope() { run.WrapColumn = saved_; }
+  WrapColumnScope(const WrapColumnScope&) = delete;
+  WrapColumnScope& operator=(const WrapColumnScope&) = delete;
+
+ private:
+  Byte saved_;
+};
 
 }  // namespace kob::text

@@ -5,6 +5,7 @@
 
 #include "core/state.h"
 #include "kob/msg/startup.h"
+#include "kob/names.h"
 #include "kob/world_text.h"
 #include "world/map.h"
 
@@ -36,15 +37,15 @@ void SetVariableExits() {
 // The doors that puzzles open start shut; only the forcefield's south exit leads anywhere
 // before it is fused: through the rock to the thief's rock in the sea (room 50).
 void ShutPuzzleDoors() {
-  game.ExitSouth[24] = 0;
-  game.ExitSouth[25] = 0;
-  game.ExitSouth[27] = 0;
-  game.ExitNorth[34] = 0;
-  game.ExitNorth[36] = 0;
-  game.ExitEast[30] = 0;
-  game.ExitUp[32] = 0;
-  game.ExitDown[23] = 0;
-  game.ExitDown[28] = 0;
+  game.ExitSouth[room::FruitCave] = 0;
+  game.ExitSouth[room::Sewer] = 0;
+  game.ExitSouth[room::PaintedCave] = 0;
+  game.ExitNorth[room::CliffTop] = 0;
+  game.ExitNorth[room::TrollsCave] = 0;
+  game.ExitEast[room::LakeShore] = 0;
+  game.ExitUp[room::Guardroom] = 0;
+  game.ExitDown[room::SandyCave] = 0;
+  game.ExitDown[room::LeverCave] = 0;
 }
 
 }  // namespace
@@ -90,9 +91,9 @@ void ResetGameVariables() {
   play = freshPlay;
 
   // The values that are not 0, false or empty.
-  game.CurrentRoom = 42;
-  game.ExitSouth[26] = 50;
-  game.MavisRoom = 11;
+  game.CurrentRoom = room::Dungeon;
+  game.ExitSouth[room::BlueCave] = room::TopOfTheRock;
+  game.MavisRoom = room::CowMeadow;
   game.PreviousRoom = kNoRoomYet;
   game.PostmanStep = 1;
   play.Handled = 1;  // so that the characters act before the first prompt

@@ -1,12 +1,14 @@
 // Darkness, the open sky and the exit list of the player's room.
+#include "world/where.h"
+
 #include <array>
 #include <string_view>
 
 #include "kob/msg/describe.h"
+#include "kob/names.h"
 #include "text/printer.h"
 #include "world/map.h"
 #include "world/objects.h"
-#include "world/where.h"
 
 namespace kob::world {
 namespace {
@@ -52,7 +54,7 @@ bool IsUnlit() {
   if (!RoomTable::Holds(room)) return false;
   Byte kind = RoomKind[room];
   bool darkByNature = kind == kUnderground || game.DayClock >= kDusk;
-  bool torch = Carried(12) || game.ObjectRoom[12] == room;
+  bool torch = Carried(object::Torch) || game.ObjectRoom[object::Torch] == room;
   bool guardsLantern = game.GuardRoom == room && game.GuardRoom >= 2;
   bool grogsLantern = game.GorillaRoom == room && game.GorillaStep >= 2;
   bool grogInRoom30 = game.GorillaStep == 30 && room == 30;

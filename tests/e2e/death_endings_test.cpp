@@ -11,6 +11,7 @@
 #include "kob/msg/parser.h"
 #include "kob/msg/press.h"
 #include "kob/msg/swim.h"
+#include "kob/names.h"
 #include "shell/game_end.h"
 #include "story/characters.h"
 #include "support/command_fixture.h"
@@ -31,25 +32,25 @@ TEST_F(DeathEndingsTest, EachDeathEndsTheGameWithItsMessageAndTheReport) {
   } cases[] = {
       {"drowning in the lake without the aqualung",
        [](DeathEndingsTest& t) {
-         game.CurrentRoom = 30;
+         game.CurrentRoom = room::LakeShore;
          t.Command("swim");
        },
        msg::SwimOut},
       {"pressing the Rounds Bell without the gloves",
        [](DeathEndingsTest& t) {
-         game.CurrentRoom = 17;
+         game.CurrentRoom = room::PostOffice;
          t.Command("press the button");
        },
        msg::PressBareHands},
       {"the cliff top's din without the earmuffs",
        [](DeathEndingsTest&) {
-         game.CurrentRoom = 34;
+         game.CurrentRoom = room::CliffTop;
          story::RunCharacters();
        },
        msg::Room34Fatal1},
       {"the troll's side of his door while he minds it",
        [](DeathEndingsTest& t) {
-         game.CurrentRoom = 37;
+         game.CurrentRoom = room::LongTunnel;
          t.Command("look");
        },
        msg::BeyondTheTrollEnd},

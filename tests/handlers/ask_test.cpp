@@ -22,6 +22,7 @@
 #include "kob/msg/ask_walrus.h"
 #include "kob/msg/ask_wolf.h"
 #include "kob/msg/people.h"
+#include "kob/names.h"
 #include "platform/system.h"
 #include "support/command_fixture.h"
 
@@ -124,7 +125,7 @@ TEST_F(AskTest, AskingSomebodyAboutHimselfGetsARandomReply) {
 // A name after the eleventh character is the topic, not the addressee, and asking about
 // somebody does not change whom HIM means.
 TEST_F(AskTest, ANameLateInTheCommandIsTheTopic) {
-  game.CurrentRoom = 8;  // the tailor's shop, the tailor at home
+  game.CurrentRoom = room::TailorsShop;  // the tailor's shop, the tailor at home
   play.LastCharacterWord = "TAILO";
   std::string printed = Ask("ASK ABOUT THE POSTMAN", {0});
   EXPECT_TRUE(Said(msg::AskTailorPostman)) << printed;
@@ -154,7 +155,7 @@ TEST_F(AskTest, SceneryGivesNoAnswerAndLeavesAQuestion) {
 TEST_F(AskTest, AnObjectAsTopicBecomesIt) {
   Ask("ASK ALAN ABOUT THE TAPE", {0});
   EXPECT_TRUE(Said(msg::AskAlanTape));
-  EXPECT_EQ(play.ItObject, 33);
+  EXPECT_EQ(play.ItObject, object::Tape);
 }
 
 TEST_F(AskTest, BadInputGetsTheRulesReplies) {
@@ -189,7 +190,7 @@ TEST_F(AskTest, NobodyToAsk) {
 }
 
 TEST_F(AskTest, TheMooIsTwoToNineOs) {
-  game.CurrentRoom = 11;  // the Cow Meadow
+  game.CurrentRoom = room::CowMeadow;  // the Cow Meadow
   for (int more : {0, 7}) {
     std::string moo = "\"M" + std::string(2 + more, 'o') + "!\"\n";
     EXPECT_EQ(Ask("ASK MAVIS ABOUT ANYTHING", {4, more}), moo);
@@ -197,7 +198,7 @@ TEST_F(AskTest, TheMooIsTwoToNineOs) {
 }
 
 TEST_F(AskTest, GrogLeavesAQuestionOnlyUntilHeForcesTheHatch) {
-  game.CurrentRoom = 24;  // his fruit cave
+  game.CurrentRoom = room::FruitCave;  // his fruit cave
   Ask("ASK GORILLA ABOUT CAVE", {0});
   EXPECT_TRUE(Said(msg::AskGorillaCaves));
   EXPECT_TRUE(play.QuestionPending);
@@ -209,7 +210,7 @@ TEST_F(AskTest, GrogLeavesAQuestionOnlyUntilHeForcesTheHatch) {
 }
 
 TEST_F(AskTest, AManInTheTailorsShopDuringAHoldUpIsTheThiefThenTheTailor) {
-  game.CurrentRoom = 8;
+  game.CurrentRoom = room::TailorsShop;
   game.ThiefState = 3;
   std::string printed = testing::Unwrapped(Ask("ASK MAN ABOUT MONEY", {0}));
   std::string thief = Plain(msg::AskThiefMoney), tailor = Plain(msg::AskTailorMoney);
@@ -217,7 +218,7 @@ TEST_F(AskTest, AManInTheTailorsShopDuringAHoldUpIsTheThiefThenTheTailor) {
 }
 
 TEST_F(AskTest, APersonsOwnDrawsComeOnlyWithTheFallback) {
-  game.CurrentRoom = 48;  // the pirate's cellar
+  game.CurrentRoom = room::PiratesCellar;  // the pirate's cellar
   Ask("ASK PIRATE ABOUT THE TAPE", {0, 1});
   EXPECT_TRUE(Said(msg::AskPirateTape));
   EXPECT_EQ(sys::QueuedRandomDraws(), 1);  // Random(4) was not drawn: the 1 is left over
@@ -247,59 +248,163 @@ TEST_F(AskTest, EachPersonAnswersFromTheirOwnTable) {
       {"ASK ALAN ABOUT THE FORCEFIELD", [] {}, {0}, msg::AskAlanForcefield, false},
       {"ASK ALAN ABOUT THE CHEESE", [] {}, {0}, msg::AskAlanCheese, false},
       {"ASK ALAN ABOUT THE POSTMAN", [] {}, {0}, msg::AskAlanPostman, false},
-      {"ASK YITSHAK ABOUT THE MAYOR", [] { game.CurrentRoom = 5; }, {0}, msg::AskElvesMayor, false},
-      {"ASK ELVES ABOUT INVOICES", [] { game.CurrentRoom = 5; }, {0}, msg::AskElvesInvoices, false},
-      {"ASK YITSHAK ABOUT THE SAFE", [] { game.CurrentRoom = 5; }, {0}, msg::AskElvesMoney, false},
-      {"ASK YITSHAK ABOUT SEX", [] { game.CurrentRoom = 5; }, {0}, msg::AskElvesSex, true},
-      {"ASK YITSHAK ABOUT CAVES", [] { game.CurrentRoom = 5; }, {0}, msg::AskElvesCaves, false},
-      {"ASK ELF ABOUT WORDS", [] { game.CurrentRoom = 1; }, {0}, msg::AskElvesRefusal, false},
-      {"ASK YITSHAK ABOUT WORDS", [] { game.CurrentRoom = 1; }, {0}, msg::CantSeeLeadIn, false},
+      {"ASK YITSHAK ABOUT THE MAYOR",
+       [] { game.CurrentRoom = room::WordMarket; },
+       {0},
+       msg::AskElvesMayor,
+       false},
+      {"ASK ELVES ABOUT INVOICES",
+       [] { game.CurrentRoom = room::WordMarket; },
+       {0},
+       msg::AskElvesInvoices,
+       false},
+      {"ASK YITSHAK ABOUT THE SAFE",
+       [] { game.CurrentRoom = room::WordMarket; },
+       {0},
+       msg::AskElvesMoney,
+       false},
+      {"ASK YITSHAK ABOUT SEX",
+       [] { game.CurrentRoom = room::WordMarket; },
+       {0},
+       msg::AskElvesSex,
+       true},
+      {"ASK YITSHAK ABOUT CAVES",
+       [] { game.CurrentRoom = room::WordMarket; },
+       {0},
+       msg::AskElvesCaves,
+       false},
+      {"ASK ELF ABOUT WORDS",
+       [] { game.CurrentRoom = room::TownSquare; },
+       {0},
+       msg::AskElvesRefusal,
+       false},
+      {"ASK YITSHAK ABOUT WORDS",
+       [] { game.CurrentRoom = room::TownSquare; },
+       {0},
+       msg::CantSeeLeadIn,
+       false},
       {"ASK THIEF ABOUT THE MALLET", [] { game.ThiefState = 3; }, {0}, msg::AskThiefMallet, true},
-      {"ASK THIEF ABOUT A MIRROR", [] { game.CurrentRoom = 50; }, {0}, msg::AskThiefMirror, true},
+      {"ASK THIEF ABOUT A MIRROR",
+       [] { game.CurrentRoom = room::TopOfTheRock; },
+       {0},
+       msg::AskThiefMirror,
+       true},
       {"ASK THIEF ABOUT SOCKS", [] { game.ThiefState = 3; }, {0, 3}, msg::AskThiefHoldUp4, false},
-      {"ASK THIEF ABOUT SOCKS", [] { game.CurrentRoom = 50; }, {0, 1}, msg::AskThiefOnRock2, false},
-      {"ASK WALRUS ABOUT THE WOLF", [] { game.CurrentRoom = 7; }, {0}, msg::AskWalrusAches, true},
-      {"ASK LEWIS ABOUT THE PIG", [] { game.CurrentRoom = 7; }, {0}, msg::AskWalrusAnimals, false},
+      {"ASK THIEF ABOUT SOCKS",
+       [] { game.CurrentRoom = room::TopOfTheRock; },
+       {0, 1},
+       msg::AskThiefOnRock2,
+       false},
+      {"ASK WALRUS ABOUT THE WOLF",
+       [] { game.CurrentRoom = room::MolveraneZoo; },
+       {0},
+       msg::AskWalrusAches,
+       true},
+      {"ASK LEWIS ABOUT THE PIG",
+       [] { game.CurrentRoom = room::MolveraneZoo; },
+       {0},
+       msg::AskWalrusAnimals,
+       false},
       {"ASK WALRUS ABOUT SOCKS",
-       [] { game.CurrentRoom = 7; },
+       [] { game.CurrentRoom = room::MolveraneZoo; },
        {0, 2},
        msg::AskWalrusAnyOther3,
        false},
-      {"ASK WOLF ABOUT CAVES", [] { game.CurrentRoom = 7; }, {0}, msg::AskElvesCaves, false},
-      {"ASK DODGSON ABOUT THE ZOO", [] { game.CurrentRoom = 7; }, {0}, msg::AskWolfGroan, false},
-      {"ASK WOLF ABOUT SOCKS", [] { game.CurrentRoom = 7; }, {3}, msg::AskWolfUrr, false},
-      {"ASK GROG ABOUT THE KEY", [] { game.CurrentRoom = 24; }, {0}, msg::AskGorillaKeys, false},
-      {"ASK GROG ABOUT THE WALLS", [] { game.CurrentRoom = 24; }, {0}, msg::AskGorillaWalls, false},
-      {"ASK PIRATE ABOUT THE SEED", [] { game.CurrentRoom = 48; }, {0}, msg::AskPirateTroll, false},
-      {"ASK PIRATE ABOUT THE PIG", [] { game.CurrentRoom = 48; }, {0}, msg::AskPiratePig, false},
+      {"ASK WOLF ABOUT CAVES",
+       [] { game.CurrentRoom = room::MolveraneZoo; },
+       {0},
+       msg::AskElvesCaves,
+       false},
+      {"ASK DODGSON ABOUT THE ZOO",
+       [] { game.CurrentRoom = room::MolveraneZoo; },
+       {0},
+       msg::AskWolfGroan,
+       false},
+      {"ASK WOLF ABOUT SOCKS",
+       [] { game.CurrentRoom = room::MolveraneZoo; },
+       {3},
+       msg::AskWolfUrr,
+       false},
+      {"ASK GROG ABOUT THE KEY",
+       [] { game.CurrentRoom = room::FruitCave; },
+       {0},
+       msg::AskGorillaKeys,
+       false},
+      {"ASK GROG ABOUT THE WALLS",
+       [] { game.CurrentRoom = room::FruitCave; },
+       {0},
+       msg::AskGorillaWalls,
+       false},
+      {"ASK PIRATE ABOUT THE SEED",
+       [] { game.CurrentRoom = room::PiratesCellar; },
+       {0},
+       msg::AskPirateTroll,
+       false},
+      {"ASK PIRATE ABOUT THE PIG",
+       [] { game.CurrentRoom = room::PiratesCellar; },
+       {0},
+       msg::AskPiratePig,
+       false},
       {"ASK GUARD ABOUT THE PASSWORD",
-       [] { game.CurrentRoom = 32; },
+       [] { game.CurrentRoom = room::Guardroom; },
        {0},
        msg::AskGuardPassword,
        false},
-      {"ASK GUARD ABOUT SOCKS", [] { game.CurrentRoom = 32; }, {0, 1}, msg::AskGuardPatrol, false},
+      {"ASK GUARD ABOUT SOCKS",
+       [] { game.CurrentRoom = room::Guardroom; },
+       {0, 1},
+       msg::AskGuardPatrol,
+       false},
       {"ASK GUARD ABOUT THE SAFE",
        [] {
-         game.CurrentRoom = 25;
-         game.GuardRoom = 25;
+         game.CurrentRoom = room::Sewer;
+         game.GuardRoom = room::Sewer;
        },
        {0},
        msg::AskGuardPatrol,
        false},
-      {"ASK TAILOR ABOUT THE CARD", [] { game.CurrentRoom = 8; }, {0}, msg::AskTailorMoney, false},
-      {"ASK TAILOR ABOUT YITSHAK", [] { game.CurrentRoom = 8; }, {0}, msg::AskTailorLocals, false},
-      {"ASK RATS ABOUT CHEESE", [] { game.CurrentRoom = 30; }, {0}, msg::AskRatsSqueak, false},
-      {"ASK ERNIE ABOUT THE BEACH", [] { game.CurrentRoom = 21; }, {0}, msg::AskErnieBeach, true},
-      {"ASK ATTENDANT ABOUT THE BOMB", [] { game.CurrentRoom = 21; }, {0}, msg::AskErnieBomb, true},
-      {"ASK ERNIE ABOUT SOCKS", [] { game.CurrentRoom = 21; }, {4}, msg::AskErnieAnyOther5, true},
-      {"ASK ERNIE ABOUT SOCKS", [] { game.CurrentRoom = 21; }, {3}, msg::AskErnieAnyOther4, false},
+      {"ASK TAILOR ABOUT THE CARD",
+       [] { game.CurrentRoom = room::TailorsShop; },
+       {0},
+       msg::AskTailorMoney,
+       false},
+      {"ASK TAILOR ABOUT YITSHAK",
+       [] { game.CurrentRoom = room::TailorsShop; },
+       {0},
+       msg::AskTailorLocals,
+       false},
+      {"ASK RATS ABOUT CHEESE",
+       [] { game.CurrentRoom = room::LakeShore; },
+       {0},
+       msg::AskRatsSqueak,
+       false},
+      {"ASK ERNIE ABOUT THE BEACH",
+       [] { game.CurrentRoom = room::DeckchairBeach; },
+       {0},
+       msg::AskErnieBeach,
+       true},
+      {"ASK ATTENDANT ABOUT THE BOMB",
+       [] { game.CurrentRoom = room::DeckchairBeach; },
+       {0},
+       msg::AskErnieBomb,
+       true},
+      {"ASK ERNIE ABOUT SOCKS",
+       [] { game.CurrentRoom = room::DeckchairBeach; },
+       {4},
+       msg::AskErnieAnyOther5,
+       true},
+      {"ASK ERNIE ABOUT SOCKS",
+       [] { game.CurrentRoom = room::DeckchairBeach; },
+       {3},
+       msg::AskErnieAnyOther4,
+       false},
       {"ASK TROLL ABOUT THE PASSWORD",
-       [] { game.CurrentRoom = 36; },
+       [] { game.CurrentRoom = room::TrollsCave; },
        {0},
        msg::AskTrollPassword,
        false},
       {"ASK TROLL ABOUT THE WOLF",
-       [] { game.CurrentRoom = 35; },
+       [] { game.CurrentRoom = room::Headland; },
        {0},
        msg::AskTrollWalrusWolf,
        false},

@@ -14,10 +14,12 @@
 #include "kob/msg/characters.h"
 #include "kob/msg/describe.h"
 #include "kob/msg/people.h"
+#include "kob/names.h"
 #include "kob/world_text.h"
 #include "platform/system.h"
 #include "support/command_fixture.h"
 #include "world/map.h"
+#include "world/puzzles.h"
 
 namespace kob::testing {
 namespace {
@@ -39,13 +41,14 @@ class AttackTest : public CommandTest {
 };
 
 TEST_F(AttackTest, KillingThePostmanScoresNamesHimAndSpillsHisThings) {
-  MeetThePostmanIn(20);
+  MeetThePostmanIn(room::Promenade);
   QueueBobDakumir();
   std::string said = Command("kill postman");
-  EXPECT_EQ(game.PuzzleScore[27], 50);
+  EXPECT_EQ(game.PuzzleScore[puzzle::KillPostman], 50);
   EXPECT_EQ(game.PostmanDead, 1);
   EXPECT_EQ(game.PostmanName, "Bob Dakumir");
-  for (int object : {16, 25, 27, 29, 30}) EXPECT_EQ(game.ObjectRoom[object], 20) << object;
+  for (int object : {16, 25, 27, 29, 30})
+    EXPECT_EQ(game.ObjectRoom[object], room::Promenade) << object;
   EXPECT_TRUE(Said(msg::AttackPostmanFlattened));
   EXPECT_EQ(said.back(), '\n') << "away from the tailor and the Post Office the line is ended";
   EXPECT_EQ(play.Handled, 1);
@@ -53,16 +56,17 @@ TEST_F(AttackTest, KillingThePostmanScoresNamesHimAndSpillsHisThings) {
 }
 
 TEST_F(AttackTest, ASecondBlowFindsThePostmanAlreadyDead) {
-  MeetThePostmanIn(20);
+  MeetThePostmanIn(room::Promenade);
   QueueBobDakumir();
   Command("kill postman");
-  game.ObjectRoom[25] = 0;  // the body taken away meanwhile: the second blow must not return it
-  game.ObjectHeld[25] = kCarried;
+  game.ObjectRoom[object::Body] =
+      0;  // the body taken away meanwhile: the second blow must not return it
+  game.ObjectHeld[object::Body] = kCarried;
   Command("hit the postman");
   EXPECT_TRUE(Said(msg::AttackPostmanAlreadyDead));
   EXPECT_FALSE(Said(msg::AttackPostmanFlattened));
   EXPECT_EQ(game.PostmanName, "Bob Dakumir") << "no new name is drawn";
-  EXPECT_EQ(game.ObjectRoom[25], 0);
+  EXPECT_EQ(game.ObjectRoom[object::Body], 0);
 }
 
 TEST_F(AttackTest, ANameWithAFilteredWordIsDrawnAgainFromTheStart) {
@@ -76,7 +80,7 @@ TEST_F(AttackTest, ANameWithAFilteredWordIsDrawnAgainFromTheStart) {
   };
   for (const Case& c : cases) {
     game.PostmanDead = 0;
-    MeetThePostmanIn(20);
+    MeetThePostmanIn(room::Promenade);
     sys::QueueRandomDraws(c.draws);
     QueueBobDakumir();
     Command("kill postman");
@@ -86,7 +90,7 @@ TEST_F(AttackTest, ANameWithAFilteredWordIsDrawnAgainFromTheStart) {
 }
 
 TEST_F(AttackTest, TheNameIsTwoCapitalisedPartsOfThreeAndSevenLetters) {
-  MeetThePostmanIn(20);
+  MeetThePostmanIn(room::Promenade);
   sys::SeedRandom(1993);
   Command("kill postman");
   const std::string name = game.PostmanName.Str();
@@ -98,7 +102,7 @@ TEST_F(AttackTest, TheNameIsTwoCapitalisedPartsOfThreeAndSevenLetters) {
 }
 
 TEST_F(AttackTest, TheTailorWatchesAKillingInHisShop) {
-  MeetThePostmanIn(8);
+  MeetThePostmanIn(room::TailorsShop);
   QueueBobDakumir();
   Command("kill postman");
   EXPECT_TRUE(Said(msg::TailorSeesBody));
@@ -108,7 +112,7 @@ TEST_F(AttackTest, TheTailorWatchesAKillingInHisShop) {
 }
 
 TEST_F(AttackTest, TheSortingOfficeCatchesAKillingInThePostOffice) {
-  MeetThePostmanIn(17);
+  MeetThePostmanIn(room::PostOffice);
   QueueBobDakumir();
   Command("kill postman");
   EXPECT_TRUE(Said(msg::SortingOfficeAlarm));
@@ -147,7 +151,7 @@ TEST_F(AttackTest, TheBombGoesOffWhoeverIsNamed) {
 
 TEST_F(AttackTest, TheBoxerDodgesBeforeTheBombGoesOff) {
   Give(21);
-  game.CurrentRoom = 29;
+  game.CurrentRoom = room::BoxingRing;
   Command("smash bomb");
   const std::string printed = Unwrapped(console.Transcript());
   const auto boxer = printed.find(Unwrapped(Plain(msg::AttackBoxer)));
@@ -178,11 +182,11 @@ TEST_F(AttackTest, TheKickedCowSulksInThePinkParlourOrBoltsFromIt) {
 
 TEST_F(AttackTest, TheGuardAtTheStairsMarchesThePlayerToTheLakeShore) {
   Give(12);  // the torch, to see the shore by
-  game.CurrentRoom = 32;
+  game.CurrentRoom = room::Guardroom;
   Command("hit guard");
   EXPECT_TRUE(Said(msg::AttackGuardThrowsOut));
-  EXPECT_EQ(game.CurrentRoom, 30);
-  EXPECT_EQ(game.PreviousRoom, 30) << "the shore is described";
+  EXPECT_EQ(game.CurrentRoom, room::LakeShore);
+  EXPECT_EQ(game.PreviousRoom, room::LakeShore) << "the shore is described";
   EXPECT_TRUE(Said(msg::DescriptionOpening));
 }
 
@@ -191,14 +195,14 @@ TEST_F(AttackTest, NamedButNotCarriedOrCarriedButNobodyToHit) {
     Byte spadeHeld;
     std::string reply;
   } cases[] = {
-      {kNotHeld, Plain(msg::AttackNotCarryingLead) + Plain(play.ObjectName[23]) +
+      {kNotHeld, Plain(msg::AttackNotCarryingLead) + Plain(play.ObjectName[object::Spade]) +
                      Plain(msg::AttackNotCarryingEnd)},
-      {kCarried, Plain(msg::AttackWeaponLead) + Plain(worldtext::ObjectNoun[23]) +
+      {kCarried, Plain(msg::AttackWeaponLead) + Plain(worldtext::ObjectNoun[object::Spade]) +
                      Plain(msg::AttackWeaponEnd)},
   };
   for (const Case& c : cases) {
-    game.ObjectHeld[23] = c.spadeHeld;
-    game.ObjectRoom[23] = c.spadeHeld == kCarried ? 0 : 6;
+    game.ObjectHeld[object::Spade] = c.spadeHeld;
+    game.ObjectRoom[object::Spade] = c.spadeHeld == kCarried ? 0 : 6;
     EXPECT_TRUE(Shows(Command("hit spade"), c.reply)) << int{c.spadeHeld};
   }
 }
@@ -206,8 +210,8 @@ TEST_F(AttackTest, NamedButNotCarriedOrCarriedButNobodyToHit) {
 TEST_F(AttackTest, OnlyTheLowestNumberedMissingObjectIsNamed) {
   // The torch (12) and the spade (23) are both named, neither is carried.
   Command("hit the spade with the torch");
-  EXPECT_TRUE(Shows(console.Transcript(), Plain(play.ObjectName[12])));
-  EXPECT_FALSE(Shows(console.Transcript(), Plain(play.ObjectName[23])));
+  EXPECT_TRUE(Shows(console.Transcript(), Plain(play.ObjectName[object::Torch])));
+  EXPECT_FALSE(Shows(console.Transcript(), Plain(play.ObjectName[object::Spade])));
 }
 
 TEST_F(AttackTest, AttackingNothingAsksWhatToAttack) {
@@ -226,31 +230,40 @@ TEST_F(AttackTest, EachVictimAnswersWhereItIs) {
     std::string_view reply;
     bool fatal;
   } cases[] = {
-      {"hit thief", [] { game.CurrentRoom = 50; }, msg::AttackThiefMallet, true},
-      {"hit man", [] { game.CurrentRoom = 20, game.ThiefState = 3; }, msg::AttackThiefMallet, true},
-      {"hit grog", [] { game.CurrentRoom = 24; }, msg::AttackGrogHurt, false},
-      {"kick ernie", [] { game.CurrentRoom = 21; }, msg::AttackErnieUmbrella, true},
-      {"kill yitshak", [] { game.CurrentRoom = 5; }, msg::AttackElvesSwarm, true},
-      {"hit the elves", [] { game.CurrentRoom = 5; }, msg::AttackElvesSwarm, true},
-      {"hit guard", [] { game.CurrentRoom = 27, game.GuardRoom = 27; }, msg::AttackGuardOnPatrol,
+      {"hit thief", [] { game.CurrentRoom = room::TopOfTheRock; }, msg::AttackThiefMallet, true},
+      {"hit man", [] { game.CurrentRoom = room::Promenade, game.ThiefState = 3; },
+       msg::AttackThiefMallet, true},
+      {"hit grog", [] { game.CurrentRoom = room::FruitCave; }, msg::AttackGrogHurt, false},
+      {"kick ernie", [] { game.CurrentRoom = room::DeckchairBeach; }, msg::AttackErnieUmbrella,
+       true},
+      {"kill yitshak", [] { game.CurrentRoom = room::WordMarket; }, msg::AttackElvesSwarm, true},
+      {"hit the elves", [] { game.CurrentRoom = room::WordMarket; }, msg::AttackElvesSwarm, true},
+      {"hit guard",
+       [] { game.CurrentRoom = room::PaintedCave, game.GuardRoom = room::PaintedCave; },
+       msg::AttackGuardOnPatrol, false},
+      {"hit lewis", [] { game.CurrentRoom = room::MolveraneZoo; }, msg::AttackWalrusWolfHuff,
        false},
-      {"hit lewis", [] { game.CurrentRoom = 7; }, msg::AttackWalrusWolfHuff, false},
-      {"hit termite", [] { game.CurrentRoom = 34; }, msg::AttackTermite, false},
-      {"hit pirate", [] { game.CurrentRoom = 48; }, msg::AttackPirate, false},
-      {"hit rats", [] { game.CurrentRoom = 30; }, msg::AttackRats, false},
-      {"hit rats", [] { game.CurrentRoom = 28; }, msg::AttackScenery, false},
-      {"bash safe", [] { game.CurrentRoom = 32, game.ExitUp[32] = 33; }, msg::AttackSafe, false},
-      {"kick slide", [] { game.CurrentRoom = 19; }, msg::AttackSlide, false},
-      {"hit walls", [] { game.CurrentRoom = 6; }, msg::AttackWalls, false},
-      {"hit wall", [] { game.CurrentRoom = 24; }, msg::AttackWalls, false},
-      {"hit archway", [] { game.CurrentRoom = 25; }, msg::AttackWalls, false},
-      {"hit the sign", [] { game.CurrentRoom = 16; }, msg::AttackScenery, false},
-      {"kick tent", [] { game.CurrentRoom = 21, game.ErnieState = 2; }, msg::AttackScenery, false},
-      {"hit elf", [] { game.CurrentRoom = 6; }, msg::AttackScenery, false},
-      {"hit rock", [] { game.CurrentRoom = 45; }, msg::AttackRock, false},
-      {"punch button", [] { game.CurrentRoom = 41; }, msg::AttackButton, false},
-      {"kill troll", [] { game.CurrentRoom = 35; }, msg::AttackTroll, false},
-      {"kill troll", [] { game.CurrentRoom = 36; }, msg::AttackTroll, false},
+      {"hit termite", [] { game.CurrentRoom = room::CliffTop; }, msg::AttackTermite, false},
+      {"hit pirate", [] { game.CurrentRoom = room::PiratesCellar; }, msg::AttackPirate, false},
+      {"hit rats", [] { game.CurrentRoom = room::LakeShore; }, msg::AttackRats, false},
+      {"hit rats", [] { game.CurrentRoom = room::LeverCave; }, msg::AttackScenery, false},
+      {"bash safe",
+       [] {
+         game.CurrentRoom = room::Guardroom, game.ExitUp[room::Guardroom] = room::PaintedStairwell;
+       },
+       msg::AttackSafe, false},
+      {"kick slide", [] { game.CurrentRoom = room::SlideHouse; }, msg::AttackSlide, false},
+      {"hit walls", [] { game.CurrentRoom = room::ClubLobby; }, msg::AttackWalls, false},
+      {"hit wall", [] { game.CurrentRoom = room::FruitCave; }, msg::AttackWalls, false},
+      {"hit archway", [] { game.CurrentRoom = room::Sewer; }, msg::AttackWalls, false},
+      {"hit the sign", [] { game.CurrentRoom = room::PostOfficeRow; }, msg::AttackScenery, false},
+      {"kick tent", [] { game.CurrentRoom = room::DeckchairBeach, game.ErnieState = 2; },
+       msg::AttackScenery, false},
+      {"hit elf", [] { game.CurrentRoom = room::ClubLobby; }, msg::AttackScenery, false},
+      {"hit rock", [] { game.CurrentRoom = room::LookoutRock; }, msg::AttackRock, false},
+      {"punch button", [] { game.CurrentRoom = room::ButtonRoom; }, msg::AttackButton, false},
+      {"kill troll", [] { game.CurrentRoom = room::Headland; }, msg::AttackTroll, false},
+      {"kill troll", [] { game.CurrentRoom = room::TrollsCave; }, msg::AttackTroll, false},
   };
   for (const Case& c : cases) {
     FreshGameInPlay();
@@ -269,12 +282,13 @@ TEST_F(AttackTest, AVictimElsewhereCannotBeSeen) {
     std::function<void()> setUp;
     const char* name;
   } cases[] = {
-      {"kill postman", [] { game.CurrentRoom = 5; }, "a postman"},
-      {"kill troll", [] { game.CurrentRoom = 36, game.TrollGone = 1; }, "a troll"},
-      {"kill troll", [] { game.CurrentRoom = 35, game.TrollGone = 1; }, "a troll"},
-      {"hit the sign", [] { game.CurrentRoom = 20; }, "a sign"},
-      {"hit walls", [] { game.CurrentRoom = 20; }, "the walls"},
-      {"hit tailor", [] { game.CurrentRoom = 8, game.TailorState = 1; }, "a tailor"},
+      {"kill postman", [] { game.CurrentRoom = room::WordMarket; }, "a postman"},
+      {"kill troll", [] { game.CurrentRoom = room::TrollsCave, game.TrollGone = 1; }, "a troll"},
+      {"kill troll", [] { game.CurrentRoom = room::Headland, game.TrollGone = 1; }, "a troll"},
+      {"hit the sign", [] { game.CurrentRoom = room::Promenade; }, "a sign"},
+      {"hit walls", [] { game.CurrentRoom = room::Promenade; }, "the walls"},
+      {"hit tailor", [] { game.CurrentRoom = room::TailorsShop, game.TailorState = 1; },
+       "a tailor"},
   };
   for (const Case& c : cases) {
     FreshGameInPlay();
@@ -286,7 +300,7 @@ TEST_F(AttackTest, AVictimElsewhereCannotBeSeen) {
 }
 
 TEST_F(AttackTest, TheTailorStruckLeavesForGood) {
-  game.CurrentRoom = 8;
+  game.CurrentRoom = room::TailorsShop;
   Command("kill tailor");
   EXPECT_TRUE(Said(msg::AttackTailorFlees));
   EXPECT_EQ(game.TailorState, 255);
@@ -295,7 +309,7 @@ TEST_F(AttackTest, TheTailorStruckLeavesForGood) {
 TEST_F(AttackTest, GrogTakesANoteUnlessHeHasForcedTheHatch) {
   for (Byte hatch : {Byte{0}, Byte{4}}) {
     FreshGameInPlay();
-    game.CurrentRoom = 24;
+    game.CurrentRoom = room::FruitCave;
     game.GorillaState = hatch;
     Command("hit gorilla");
     EXPECT_TRUE(Said(msg::AttackGrogHurt)) << int{hatch};

@@ -6,7 +6,9 @@
 #include "handlers/inline_verb_fixture.h"
 #include "kob/msg/objects.h"
 #include "kob/msg/puzzle_verbs.h"
+#include "kob/names.h"
 #include "kob/world_text.h"
+#include "world/puzzles.h"
 
 namespace kob::testing {
 namespace {
@@ -14,27 +16,27 @@ namespace {
 class BuryPlantTest : public InlineVerbTest {
  protected:
   static std::string Planted() {
-    return Plain(msg::PlantVine) + Plain(msg::PlantBirdOpen) + Plain(worldtext::ObjectNoun[38]) +
-           Plain(msg::PlantBirdClose) + "\n";
+    return Plain(msg::PlantVine) + Plain(msg::PlantBirdOpen) +
+           Plain(worldtext::ObjectNoun[object::Ticket]) + Plain(msg::PlantBirdClose) + "\n";
   }
   static void ExpectPlanted(int room) {
-    EXPECT_EQ(game.ObjectRoom[43], 0);
-    EXPECT_EQ(game.ObjectHeld[43], kNotHeld);
-    EXPECT_EQ(game.ObjectRoom[38], room);
-    EXPECT_EQ(game.PuzzleScore[38], 60);
+    EXPECT_EQ(game.ObjectRoom[object::Seed], 0);
+    EXPECT_EQ(game.ObjectHeld[object::Seed], kNotHeld);
+    EXPECT_EQ(game.ObjectRoom[object::Ticket], room);
+    EXPECT_EQ(game.PuzzleScore[puzzle::PlantSeed], 60);
   }
 };
 
 TEST_F(BuryPlantTest, BuryingTheSeedPlantsIt) {
   Give(43);
-  EXPECT_EQ(TypedIn(1, "bury seed"), Planted());
-  ExpectPlanted(1);
+  EXPECT_EQ(TypedIn(room::TownSquare, "bury seed"), Planted());
+  ExpectPlanted(room::TownSquare);
 }
 
 TEST_F(BuryPlantTest, PlantingTheSeed) {
   Give(43);
-  EXPECT_EQ(TypedIn(42, "plant the seed"), Planted());  // underground will do
-  ExpectPlanted(42);
+  EXPECT_EQ(TypedIn(room::Dungeon, "plant the seed"), Planted());  // underground will do
+  ExpectPlanted(room::Dungeon);
 }
 
 TEST_F(BuryPlantTest, NothingGrowsIndoorsOrWithoutTheSeed) {
@@ -52,17 +54,18 @@ TEST_F(BuryPlantTest, NothingGrowsIndoorsOrWithoutTheSeed) {
     NewGame();
     if (c.seed) Give(43);
     EXPECT_EQ(TypedIn(c.room, c.typed), c.reply) << c.typed << " in " << c.room;
-    EXPECT_EQ(game.ObjectRoom[38], 0);
-    EXPECT_EQ(game.PuzzleScore[38], 0);
+    EXPECT_EQ(game.ObjectRoom[object::Ticket], 0);
+    EXPECT_EQ(game.PuzzleScore[puzzle::PlantSeed], 0);
   }
 }
 
 TEST_F(BuryPlantTest, BuryingAnythingElse) {
   Place(12, 1);
-  EXPECT_EQ(TypedIn(1, "bury torch"), Line(msg::NotCarryingThat)) << "the torch is not carried";
+  EXPECT_EQ(TypedIn(room::TownSquare, "bury torch"), Line(msg::NotCarryingThat))
+      << "the torch is not carried";
   Give(12);
-  EXPECT_EQ(TypedIn(1, "bury torch"), Line(msg::BuryWhy));
-  EXPECT_EQ(game.ObjectHeld[12], kCarried);
+  EXPECT_EQ(TypedIn(room::TownSquare, "bury torch"), Line(msg::BuryWhy));
+  EXPECT_EQ(game.ObjectHeld[object::Torch], kCarried);
 }
 
 TEST_F(BuryPlantTest, TheBodyInItsThreeCases) {
@@ -85,10 +88,10 @@ TEST_F(BuryPlantTest, TheBodyInItsThreeCases) {
     NewGame();
     Give(25);
     game.PirateState = c.pirate;
-    game.ObjectRoom[39] = static_cast<Byte>(c.pigRoom);
+    game.ObjectRoom[object::Pig] = static_cast<Byte>(c.pigRoom);
     EXPECT_EQ(TypedIn(c.room, "bury body"), c.reply) << c.room << " pig " << c.pigRoom;
-    EXPECT_EQ(game.ObjectHeld[25], c.heldAfter) << c.room << " pig " << c.pigRoom;
-    EXPECT_EQ(game.ObjectRoom[25], c.roomAfter) << c.room << " pig " << c.pigRoom;
+    EXPECT_EQ(game.ObjectHeld[object::Body], c.heldAfter) << c.room << " pig " << c.pigRoom;
+    EXPECT_EQ(game.ObjectRoom[object::Body], c.roomAfter) << c.room << " pig " << c.pigRoom;
   }
 }
 

@@ -9,6 +9,7 @@
 #include "kob/msg/give.h"
 #include "kob/msg/printer.h"
 #include "kob/msg/trade.h"
+#include "kob/names.h"
 #include "platform/system.h"
 #include "support/command_fixture.h"
 
@@ -22,39 +23,39 @@ class BuyTest : public CommandTest {
     return Unwrapped(Command(typed));
   }
   std::string Bought() const {
-    return Plain(msg::BuyCucumberLead) + Plain(play.ObjectName[5]) + Plain(msg::BuyCucumberTail) +
-           "\n";
+    return Plain(msg::BuyCucumberLead) + Plain(play.ObjectName[object::Cucumber]) +
+           Plain(msg::BuyCucumberTail) + "\n";
   }
 };
 
 TEST_F(BuyTest, TheCucumberIsBoughtOnceWithTheMoney) {
   Give(11);
-  EXPECT_EQ(BuyIn(15, "buy a cucumber"), Bought());
-  EXPECT_EQ(game.ObjectHeld[5], kCarried);
-  EXPECT_EQ(game.ObjectHeld[11], kNotHeld);
-  EXPECT_EQ(game.ObjectRoom[11], 0);
+  EXPECT_EQ(BuyIn(room::Greengrocers, "buy a cucumber"), Bought());
+  EXPECT_EQ(game.ObjectHeld[object::Cucumber], kCarried);
+  EXPECT_EQ(game.ObjectHeld[object::Money], kNotHeld);
+  EXPECT_EQ(game.ObjectRoom[object::Money], 0);
   EXPECT_EQ(game.GorillaRoom, 1);
-  EXPECT_EQ(play.ItObject, 5);
+  EXPECT_EQ(play.ItObject, object::Cucumber);
   Give(8);  // the card now, since the money has gone
-  EXPECT_EQ(BuyIn(15, "pay the box"), Plain(msg::BuyCucumberAgain) + "\n");
+  EXPECT_EQ(BuyIn(room::Greengrocers, "pay the box"), Plain(msg::BuyCucumberAgain) + "\n");
 }
 
 TEST_F(BuyTest, TheCardPaysAndTheMoneyLeavesTheGameWhereverItIs) {
   Give(8);
   Place(11, 46);  // still in the buzzards' nest
-  EXPECT_EQ(BuyIn(15), Bought());
-  EXPECT_EQ(game.ObjectHeld[5], kCarried);
-  EXPECT_EQ(game.ObjectRoom[11], 0);
-  EXPECT_EQ(game.ObjectHeld[8], kCarried) << "the card is not used up";
+  EXPECT_EQ(BuyIn(room::Greengrocers), Bought());
+  EXPECT_EQ(game.ObjectHeld[object::Cucumber], kCarried);
+  EXPECT_EQ(game.ObjectRoom[object::Money], 0);
+  EXPECT_EQ(game.ObjectHeld[object::Card], kCarried) << "the card is not used up";
 }
 
 TEST_F(BuyTest, OnceGrogWalksTheHonestyBoxIsSilent) {
   Give(11);
-  game.GorillaRoom = 23;  // his room on the walk, no longer the bought flag
-  EXPECT_EQ(BuyIn(15), "");
+  game.GorillaRoom = room::SandyCave;  // his room on the walk, no longer the bought flag
+  EXPECT_EQ(BuyIn(room::Greengrocers), "");
   EXPECT_EQ(play.Handled, 1);
-  EXPECT_EQ(game.ObjectHeld[5], kNotHeld);
-  EXPECT_EQ(game.ObjectHeld[11], kCarried);
+  EXPECT_EQ(game.ObjectHeld[object::Cucumber], kNotHeld);
+  EXPECT_EQ(game.ObjectHeld[object::Money], kCarried);
 }
 
 TEST_F(BuyTest, NothingToPayWithIsAllThatIsSaid) {
@@ -68,29 +69,30 @@ TEST_F(BuyTest, NothingToPayWithIsAllThatIsSaid) {
 TEST_F(BuyTest, YitshakAnswersMoneyThenCard) {
   Give(11);
   Give(8);
-  EXPECT_EQ(BuyIn(5, "buy a word"),
+  EXPECT_EQ(BuyIn(room::WordMarket, "buy a word"),
             Plain(msg::BuyYitshakMoney) + "\n" + Plain(msg::BuyYitshakCard) + "\n");
-  EXPECT_EQ(game.ObjectHeld[11], kCarried);
+  EXPECT_EQ(game.ObjectHeld[object::Money], kCarried);
 }
 
 TEST_F(BuyTest, ElsewhereNothingIsForSale) {
   Give(11);
-  EXPECT_EQ(BuyIn(12),
+  EXPECT_EQ(BuyIn(room::StationRoad),
             Plain(msg::RefuseActionOpening) + "buy" + Plain(msg::RefuseActionClosing) + "\n");
 }
 
 TEST_F(BuyTest, TheTailorWantsACardOnceHeSellsTheAqualung) {
   Give(11);
   game.TailorStage = 254;
-  EXPECT_EQ(BuyIn(8, "buy aqualung"), Plain(msg::BuyTailorWantsLead) + Plain(play.ObjectName[8]) +
-                                          Plain(msg::BuyTailorWantsClosing) + "\n");
+  EXPECT_EQ(BuyIn(room::TailorsShop, "buy aqualung"), Plain(msg::BuyTailorWantsLead) +
+                                                          Plain(play.ObjectName[object::Card]) +
+                                                          Plain(msg::BuyTailorWantsClosing) + "\n");
   Give(8);
-  EXPECT_EQ(BuyIn(8, "buy aqualung"), Plain(msg::BuyTailorSeesCard) + "\n");
-  EXPECT_EQ(game.ObjectHeld[19], kNotHeld) << "buying is not giving";
+  EXPECT_EQ(BuyIn(room::TailorsShop, "buy aqualung"), Plain(msg::BuyTailorSeesCard) + "\n");
+  EXPECT_EQ(game.ObjectHeld[object::Aqualung], kNotHeld) << "buying is not giving";
   game.TailorStage = 0;
-  EXPECT_EQ(BuyIn(8), "") << "he has nothing to sell yet";
+  EXPECT_EQ(BuyIn(room::TailorsShop), "") << "he has nothing to sell yet";
   game.TailorState = 1;
-  EXPECT_EQ(BuyIn(8), Plain(msg::GiveTailorAway) + "\n");
+  EXPECT_EQ(BuyIn(room::TailorsShop), Plain(msg::GiveTailorAway) + "\n");
 }
 
 class SellTest : public CommandTest {
@@ -107,11 +109,11 @@ class SellTest : public CommandTest {
 TEST_F(SellTest, AlansStoryEarnsANewDoorWordEachTime) {
   // Consonant and vowel three times: t, a; n, e; r, i.
   sys::QueueRandomDraws({0, 0, 1, 1, 2, 2});
-  EXPECT_EQ(SellIn(5), Named("Taneri"));
+  EXPECT_EQ(SellIn(room::WordMarket), Named("Taneri"));
   EXPECT_EQ(game.DoorWord, "TANERI");
   // The last consonants and vowels of the letter table: x, u; j, o; v, i.
   sys::QueueRandomDraws({17, 4, 16, 3, 15, 2});
-  EXPECT_EQ(SellIn(5), Named("Xujovi"));
+  EXPECT_EQ(SellIn(room::WordMarket), Named("Xujovi"));
   EXPECT_EQ(game.DoorWord, "XUJOVI") << "only the latest word is kept";
 }
 

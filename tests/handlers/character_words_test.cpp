@@ -8,6 +8,7 @@
 #include <string>
 
 #include "handlers/presence.h"
+#include "kob/names.h"
 #include "support/command_fixture.h"
 
 namespace kob {
@@ -116,89 +117,95 @@ TEST_F(CharacterWordsTest, PresenceRules) {
     std::function<bool()> present;
     bool expected;
   } cases[] = {
-      {"thief at his rock", [] { game.CurrentRoom = 50; }, handlers::ThiefHere, true},
+      {"thief at his rock", [] { game.CurrentRoom = room::TopOfTheRock; }, handlers::ThiefHere,
+       true},
       {"thief paid off",
        [] {
-         game.CurrentRoom = 50;
+         game.CurrentRoom = room::TopOfTheRock;
          game.ThiefState = 1;
        },
        handlers::ThiefHere, false},
       {"thief on a hold-up",
        [] {
-         game.CurrentRoom = 8;
+         game.CurrentRoom = room::TailorsShop;
          game.ThiefState = 3;
        },
        handlers::ThiefHere, true},
-      {"Grog in the fruit cave", [] { game.CurrentRoom = 24; }, handlers::GorillaHere, true},
+      {"Grog in the fruit cave", [] { game.CurrentRoom = room::FruitCave; }, handlers::GorillaHere,
+       true},
       {"Grog resting in room 30",
        [] {
-         game.CurrentRoom = 30;
+         game.CurrentRoom = room::LakeShore;
          game.GorillaStep = 30;
        },
        handlers::GorillaHere, true},
       {"Grog walking",
        [] {
-         game.CurrentRoom = 25;
+         game.CurrentRoom = room::Sewer;
          game.GorillaStep = 55;
-         game.GorillaRoom = 25;
+         game.GorillaRoom = room::Sewer;
        },
        handlers::GorillaHere, true},
       {"cucumber bought is no gorilla in room 1",
        [] {
-         game.CurrentRoom = 1;
+         game.CurrentRoom = room::TownSquare;
          game.GorillaStep = 0;
          game.GorillaRoom = 1;
        },
        handlers::GorillaHere, false},
-      {"guard at the stairs", [] { game.CurrentRoom = 32; }, handlers::GuardInRoom32Here, true},
+      {"guard at the stairs", [] { game.CurrentRoom = room::Guardroom; },
+       handlers::GuardInRoom32Here, true},
       {"guard gone from the stairs",
        [] {
-         game.CurrentRoom = 32;
-         game.ExitUp[32] = 33;
+         game.CurrentRoom = room::Guardroom;
+         game.ExitUp[room::Guardroom] = room::PaintedStairwell;
        },
        handlers::GuardInRoom32Here, false},
       {"guard's first visit is no patrol",
        [] {
-         game.CurrentRoom = 1;
+         game.CurrentRoom = room::TownSquare;
          game.GuardRoom = 1;
        },
        handlers::GuardOnPatrolHere, false},
       {"guard on patrol",
        [] {
-         game.CurrentRoom = 30;
-         game.GuardRoom = 30;
+         game.CurrentRoom = room::LakeShore;
+         game.GuardRoom = room::LakeShore;
        },
        handlers::GuardOnPatrolHere, true},
       {"tailor away",
        [] {
-         game.CurrentRoom = 8;
+         game.CurrentRoom = room::TailorsShop;
          game.TailorState = 1;
        },
        handlers::TailorHere, false},
-      {"rats until the door opens", [] { game.CurrentRoom = 30; }, handlers::RatsHere, true},
+      {"rats until the door opens", [] { game.CurrentRoom = room::LakeShore; }, handlers::RatsHere,
+       true},
       {"troll gone from his tunnel",
        [] {
-         game.CurrentRoom = 36;
+         game.CurrentRoom = room::TrollsCave;
          game.TrollGone = 1;
        },
        handlers::TrollHere, false},
-      {"troll seen from the headland", [] { game.CurrentRoom = 35; }, handlers::TrollHere, true},
+      {"troll seen from the headland", [] { game.CurrentRoom = room::Headland; },
+       handlers::TrollHere, true},
       {"troll gone from below the headland",
        [] {
-         game.CurrentRoom = 35;
+         game.CurrentRoom = room::Headland;
          game.TrollGone = 1;
        },
        handlers::TrollHere, false},
-      {"postman on his round", [] { game.CurrentRoom = 17; }, handlers::PostmanHere, true},
+      {"postman on his round", [] { game.CurrentRoom = room::PostOffice; }, handlers::PostmanHere,
+       true},
       {"dead postman",
        [] {
-         game.CurrentRoom = 17;
+         game.CurrentRoom = room::PostOffice;
          game.PostmanDead = 1;
        },
        handlers::PostmanHere, false},
       {"dead postman still lies on his round",
        [] {
-         game.CurrentRoom = 17;
+         game.CurrentRoom = room::PostOffice;
          game.PostmanDead = 1;
        },
        handlers::PostmanWalksHere, true},

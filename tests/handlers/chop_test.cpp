@@ -5,6 +5,8 @@
 
 #include "handlers/inline_verb_fixture.h"
 #include "kob/msg/puzzle_verbs.h"
+#include "kob/names.h"
+#include "world/puzzles.h"
 
 namespace kob::testing {
 namespace {
@@ -13,20 +15,20 @@ using ChopTest = InlineVerbTest;
 
 TEST_F(ChopTest, TheTrollGuardsTheDoorUntilThePasswordIsSaid) {
   Give(9);
-  EXPECT_EQ(TypedIn(36, "chop door"), Line(msg::ChopTrollStops));
-  EXPECT_EQ(game.ExitNorth[36], 0);
+  EXPECT_EQ(TypedIn(room::TrollsCave, "chop door"), Line(msg::ChopTrollStops));
+  EXPECT_EQ(game.ExitNorth[room::TrollsCave], 0);
   game.TrollGone = 1;
-  EXPECT_EQ(TypedIn(36, "chop door"), Line(msg::ChopDoorBreaks));
-  EXPECT_EQ(game.ExitNorth[36], 37);
-  EXPECT_EQ(game.PuzzleScore[25], 30);
+  EXPECT_EQ(TypedIn(room::TrollsCave, "chop door"), Line(msg::ChopDoorBreaks));
+  EXPECT_EQ(game.ExitNorth[room::TrollsCave], room::LongTunnel);
+  EXPECT_EQ(game.PuzzleScore[puzzle::ChopTrollDoor], 30);
 }
 
 TEST_F(ChopTest, ASecondBlowStillGetsAReply) {
   Give(9);
   game.TrollGone = 1;
-  game.ExitNorth[36] = 37;
-  EXPECT_EQ(TypedIn(36, "chop door"), Line(msg::ChopDoorAlreadyBroken));
-  EXPECT_EQ(game.PuzzleScore[25], 0);
+  game.ExitNorth[room::TrollsCave] = room::LongTunnel;
+  EXPECT_EQ(TypedIn(room::TrollsCave, "chop door"), Line(msg::ChopDoorAlreadyBroken));
+  EXPECT_EQ(game.PuzzleScore[puzzle::ChopTrollDoor], 0);
 }
 
 TEST_F(ChopTest, ElsewhereOrWithoutTheAxe) {
@@ -44,7 +46,7 @@ TEST_F(ChopTest, ElsewhereOrWithoutTheAxe) {
     game.TrollGone = 1;
     if (c.axe) Give(9);
     EXPECT_EQ(TypedIn(c.room, "chop"), c.reply) << c.room;
-    EXPECT_EQ(game.ExitNorth[36], 0);
+    EXPECT_EQ(game.ExitNorth[room::TrollsCave], 0);
   }
 }
 

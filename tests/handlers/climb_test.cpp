@@ -7,6 +7,7 @@
 #include "handlers/inline_verb_fixture.h"
 #include "kob/msg/printer.h"
 #include "kob/msg/puzzle_verbs.h"
+#include "kob/names.h"
 
 namespace kob::testing {
 namespace {
@@ -28,19 +29,19 @@ TEST_F(ClimbTest, EachClimbGoesOneWayOnly) {
 }
 
 TEST_F(ClimbTest, UpAndDownAgainTakesTwoCommands) {
-  TypedIn(36, "climb");
-  EXPECT_EQ(game.CurrentRoom, 35);
+  TypedIn(room::TrollsCave, "climb");
+  EXPECT_EQ(game.CurrentRoom, room::Headland);
   Command("climb down");
-  EXPECT_EQ(game.CurrentRoom, 36);
+  EXPECT_EQ(game.CurrentRoom, room::TrollsCave);
 }
 
 TEST_F(ClimbTest, TheGreatRockNeedsTheBootsWorn) {
   Give(28);  // carried, not worn
-  EXPECT_EQ(TypedIn(22, "climb rock"), Line(msg::ClimbTooSlippery));
-  EXPECT_EQ(game.CurrentRoom, 22);
+  EXPECT_EQ(TypedIn(room::Rocks, "climb rock"), Line(msg::ClimbTooSlippery));
+  EXPECT_EQ(game.CurrentRoom, room::Rocks);
   Give(28, kWorn);
-  std::string printed = TypedIn(22, "climb rock");
-  EXPECT_EQ(game.CurrentRoom, 50);
+  std::string printed = TypedIn(room::Rocks, "climb rock");
+  EXPECT_EQ(game.CurrentRoom, room::TopOfTheRock);
   EXPECT_EQ(printed.find(Plain(msg::RefuseActionOpening)), std::string::npos)
       << "the top of the rock is a climbing room: no refusal after the climb";
 }

@@ -6,7 +6,9 @@
 #include "handlers/inline_verb_fixture.h"
 #include "kob/msg/parser.h"
 #include "kob/msg/puzzle_verbs.h"
+#include "kob/names.h"
 #include "kob/world_text.h"
+#include "world/puzzles.h"
 
 namespace kob::testing {
 namespace {
@@ -14,14 +16,15 @@ namespace {
 using CutFuseTest = InlineVerbTest;
 
 TEST_F(CutFuseTest, CutWithNothingCarriedOnlyAsksWhichObject) {
-  EXPECT_EQ(TypedIn(42, "cut the chains"), Line(msg::WhichObjectQuestion));
+  EXPECT_EQ(TypedIn(room::Dungeon, "cut the chains"), Line(msg::WhichObjectQuestion));
   EXPECT_EQ(play.Handled, 1);
 }
 
 TEST_F(CutFuseTest, CutNamesWhatIsNotCarried) {
   Place(4, 42);
-  EXPECT_EQ(TypedIn(42, "cut balloon"), Plain(msg::NotCarryingLeadIn) + "a yellow balloon\n");
-  EXPECT_EQ(play.ItObject, 4);
+  EXPECT_EQ(TypedIn(room::Dungeon, "cut balloon"),
+            Plain(msg::NotCarryingLeadIn) + "a yellow balloon\n");
+  EXPECT_EQ(play.ItObject, object::Balloon);
 }
 
 TEST_F(CutFuseTest, CutAnswersForEachTool) {
@@ -39,21 +42,21 @@ TEST_F(CutFuseTest, CutAnswersForEachTool) {
   for (const Case& c : cases) {
     NewGame();
     Give(c.object);
-    EXPECT_EQ(TypedIn(42, c.typed), c.reply) << c.typed;
+    EXPECT_EQ(TypedIn(room::Dungeon, c.typed), c.reply) << c.typed;
     EXPECT_EQ(play.ItObject, c.itAfter) << c.typed;
   }
 }
 
 TEST_F(CutFuseTest, TheSpoonFusesTheForcefieldOnce) {
   Give(7);
-  EXPECT_EQ(TypedIn(26, "fuse forcefield with spoon"),
-            Plain(msg::FuseDoneOpen) + Plain(worldtext::ObjectNoun[7]) + ".\n");
-  EXPECT_EQ(game.ExitSouth[26], 27);
-  EXPECT_EQ(game.PuzzleScore[16], 75);
+  EXPECT_EQ(TypedIn(room::BlueCave, "fuse forcefield with spoon"),
+            Plain(msg::FuseDoneOpen) + Plain(worldtext::ObjectNoun[object::Spoon]) + ".\n");
+  EXPECT_EQ(game.ExitSouth[room::BlueCave], room::PaintedCave);
+  EXPECT_EQ(game.PuzzleScore[puzzle::FuseForcefield], 75);
 
-  game.PuzzleScore[16] = 0;
-  EXPECT_EQ(TypedIn(26, "short forcefield with spoon"), Refusal("fus"));
-  EXPECT_EQ(game.PuzzleScore[16], 0);
+  game.PuzzleScore[puzzle::FuseForcefield] = 0;
+  EXPECT_EQ(TypedIn(room::BlueCave, "short forcefield with spoon"), Refusal("fus"));
+  EXPECT_EQ(game.PuzzleScore[puzzle::FuseForcefield], 0);
 }
 
 TEST_F(CutFuseTest, TheForcefieldRefusesAnythingButTheSpoon) {
@@ -64,7 +67,7 @@ TEST_F(CutFuseTest, TheForcefieldRefusesAnythingButTheSpoon) {
     std::string reply;
   } cases[] = {
       {26, 12, "fuse forcefield with torch",
-       Plain(msg::FuseCannotOpen) + Plain(worldtext::ObjectNoun[12]) + "!\n"},
+       Plain(msg::FuseCannotOpen) + Plain(worldtext::ObjectNoun[object::Torch]) + "!\n"},
       {26, 0, "fuse forcefield", Line(msg::WhichObjectQuestion)},
       {25, 7, "fuse spoon", Refusal("fus")},
   };
@@ -72,7 +75,7 @@ TEST_F(CutFuseTest, TheForcefieldRefusesAnythingButTheSpoon) {
     NewGame();
     if (c.carried != 0) Give(c.carried);
     EXPECT_EQ(TypedIn(c.room, c.typed), c.reply) << c.typed;
-    EXPECT_EQ(game.ExitSouth[26], 50) << c.typed;
+    EXPECT_EQ(game.ExitSouth[room::BlueCave], 50) << c.typed;
   }
 }
 

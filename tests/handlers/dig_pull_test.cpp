@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "kob/msg/dig.h"
+#include "kob/names.h"
 #include "support/command_fixture.h"
 #include "world/map.h"
+#include "world/puzzles.h"
 
 namespace kob {
 namespace {
@@ -24,48 +26,48 @@ class DigPullTest : public testing::CommandTest {
 
 TEST_F(DigPullTest, WithoutTheSpadeNothingElseHappens) {
   Place(23, 6);
-  DigIn(23);
+  DigIn(room::SandyCave);
   EXPECT_TRUE(Said(msg::DigNoSpade));
   EXPECT_EQ(game.GorillaState, 0);
-  EXPECT_EQ(game.PuzzleScore[8], 0);
+  EXPECT_EQ(game.PuzzleScore[puzzle::DigUpHatch], 0);
 }
 
 TEST_F(DigPullTest, TheBombWaitsUntilErnieHasGone) {
-  DigIn(21);
+  DigIn(room::DeckchairBeach);
   EXPECT_TRUE(Said(msg::DigUnderErniesEyes));
   EXPECT_EQ(game.BombDug, 0);
   game.ErnieState = 2;
-  DigIn(21);
-  EXPECT_EQ(game.ObjectRoom[21], 21);
-  EXPECT_EQ(game.PuzzleScore[7], 50);
+  DigIn(room::DeckchairBeach);
+  EXPECT_EQ(game.ObjectRoom[object::Bomb], room::DeckchairBeach);
+  EXPECT_EQ(game.PuzzleScore[puzzle::DigUpBomb], 50);
   console.ClearTranscript();
-  DigIn(21);
+  DigIn(room::DeckchairBeach);
   EXPECT_TRUE(Said(msg::DigNothingMore));
   EXPECT_FALSE(Said(msg::DigFindsBomb));
 }
 
 TEST_F(DigPullTest, TheHatchIsFoundOnce) {
-  DigIn(23);
+  DigIn(room::SandyCave);
   EXPECT_EQ(game.GorillaState, 1);
-  EXPECT_EQ(game.PuzzleScore[8], 50);
+  EXPECT_EQ(game.PuzzleScore[puzzle::DigUpHatch], 50);
   console.ClearTranscript();
-  DigIn(23);
+  DigIn(room::SandyCave);
   EXPECT_TRUE(Said(msg::DigNothingMore));
   EXPECT_FALSE(Said(msg::DigFindsHatch));
 }
 
 TEST_F(DigPullTest, TheCellarGivesUpOneLayerPerDig) {
-  EXPECT_EQ(game.ObjectRoom[39], 52);
-  DigIn(48);
-  EXPECT_EQ(game.ObjectRoom[39], 51);  // not straight on to 48: the test for 51 came first
-  DigIn(48);
-  EXPECT_EQ(game.ObjectRoom[39], 48);
-  game.ObjectHeld[25] = kBuried;
-  DigIn(48);
-  EXPECT_EQ(game.ObjectHeld[25], kNotHeld);
-  EXPECT_EQ(game.ObjectRoom[25], 48);
+  EXPECT_EQ(game.ObjectRoom[object::Pig], 52);
+  DigIn(room::PiratesCellar);
+  EXPECT_EQ(game.ObjectRoom[object::Pig], 51);  // not straight on to 48: the test for 51 came first
+  DigIn(room::PiratesCellar);
+  EXPECT_EQ(game.ObjectRoom[object::Pig], room::PiratesCellar);
+  game.ObjectHeld[object::Body] = kBuried;
+  DigIn(room::PiratesCellar);
+  EXPECT_EQ(game.ObjectHeld[object::Body], kNotHeld);
+  EXPECT_EQ(game.ObjectRoom[object::Body], room::PiratesCellar);
   console.ClearTranscript();
-  DigIn(48);
+  DigIn(room::PiratesCellar);
   EXPECT_TRUE(Said(msg::DigNothingMore));
 }
 
@@ -85,23 +87,23 @@ TEST_F(DigPullTest, WhereTheGroundRefuses) {
 }
 
 TEST_F(DigPullTest, TheLeverIsStuckUntilOiled) {
-  game.CurrentRoom = 28;
+  game.CurrentRoom = room::LeverCave;
   handlers::Pull();
   EXPECT_TRUE(Said(msg::LeverStuck));
   EXPECT_FALSE(Said(msg::PullNothingHappens));
-  EXPECT_EQ(game.ExitDown[28], 0);
+  EXPECT_EQ(game.ExitDown[room::LeverCave], 0);
 }
 
 TEST_F(DigPullTest, TheOiledLeverRearrangesTheWorldOnce) {
-  game.CurrentRoom = 28;
+  game.CurrentRoom = room::LeverCave;
   game.OiledFlag = 1;
   game.TailorState = 1;
   handlers::Pull();
-  EXPECT_EQ(game.ExitSouth[22], 0);
-  EXPECT_EQ(game.ExitNorth[23], 0);
-  EXPECT_EQ(game.ExitDown[28], 30);
+  EXPECT_EQ(game.ExitSouth[room::Rocks], 0);
+  EXPECT_EQ(game.ExitNorth[room::SandyCave], 0);
+  EXPECT_EQ(game.ExitDown[room::LeverCave], room::LakeShore);
   EXPECT_EQ(game.GorillaStep, 1);
-  EXPECT_EQ(game.PuzzleScore[13], 80);
+  EXPECT_EQ(game.PuzzleScore[puzzle::PullLever], 80);
   EXPECT_EQ(game.TailorState, 0);
   EXPECT_EQ(game.TailorStage, 254);
   const Byte detour[] = {20, 16, 14, 15, 18, 15};
@@ -115,17 +117,17 @@ TEST_F(DigPullTest, TheOiledLeverRearrangesTheWorldOnce) {
 
 TEST_F(DigPullTest, PullingInTheDarkChangesNothing) {
   Place(12, 45);
-  game.CurrentRoom = 42;
+  game.CurrentRoom = room::Dungeon;
   handlers::Pull();
   EXPECT_TRUE(Said(msg::PullTooDark));
-  EXPECT_EQ(game.CurrentRoom, 42);
+  EXPECT_EQ(game.CurrentRoom, room::Dungeon);
 }
 
 TEST_F(DigPullTest, PullingTheChainsLeadsOutOfTheDungeon) {
-  game.CurrentRoom = 42;
+  game.CurrentRoom = room::Dungeon;
   handlers::Pull();
-  EXPECT_EQ(game.CurrentRoom, 1);
-  EXPECT_EQ(game.PuzzleScore[1], 10);
+  EXPECT_EQ(game.CurrentRoom, room::TownSquare);
+  EXPECT_EQ(game.PuzzleScore[puzzle::LeaveStartRoom], 10);
   EXPECT_TRUE(Said(msg::PullEscape));
 }
 

@@ -8,9 +8,11 @@
 
 #include "kob/msg/eat.h"
 #include "kob/msg/objects.h"
+#include "kob/names.h"
 #include "kob/world_text.h"
 #include "platform/system.h"
 #include "support/command_fixture.h"
+#include "world/puzzles.h"
 
 namespace kob::testing {
 namespace {
@@ -42,11 +44,11 @@ TEST_F(EatTest, OnlyTheCarrotGivesNightSight) {
   Give(5);
   Command("eat cucumber");
   EXPECT_EQ(game.CarrotEaten, 0);
-  EXPECT_EQ(game.PuzzleScore[35], 0);
+  EXPECT_EQ(game.PuzzleScore[puzzle::EatCarrot], 0);
   Give(35);
   Command("eat carrot");
   EXPECT_EQ(game.CarrotEaten, 1);
-  EXPECT_EQ(game.PuzzleScore[35], 75);
+  EXPECT_EQ(game.PuzzleScore[puzzle::EatCarrot], 75);
 }
 
 TEST_F(EatTest, TheSeedIsRefusedAndStays) {
@@ -54,36 +56,37 @@ TEST_F(EatTest, TheSeedIsRefusedAndStays) {
   Command("eat seed");
   EXPECT_TRUE(Said(msg::EatSeed));
   EXPECT_FALSE(Said(msg::EatCannotLead));
-  EXPECT_EQ(game.ObjectHeld[43], kCarried);
+  EXPECT_EQ(game.ObjectHeld[object::Seed], kCarried);
 }
 
 TEST_F(EatTest, TheInedibleAreNamedByTheirShortNoun) {
   Give(2);  // the red flag
   EXPECT_TRUE(Shows(Command("eat flag"), Plain(msg::EatCannotLead) + "flag!"));
-  EXPECT_EQ(game.ObjectHeld[2], kCarried);
+  EXPECT_EQ(game.ObjectHeld[object::Flag], kCarried);
   Give(20, kWorn);  // worn things count as the player's too
   EXPECT_TRUE(Shows(Command("eat uniform"), Plain(msg::EatCannotLead) + "uniform!"));
 }
 
 TEST_F(EatTest, NothingNamedIsNotCarried) {
-  play.ItObject = 12;
+  play.ItObject = object::Torch;
   Place(5, 15);  // lying in the shop is not carrying
   EXPECT_EQ(Unwrapped(Command("eat cucumber")), Plain(msg::NotCarryingThat) + "\n");
   EXPECT_EQ(play.ItObject, 0);
-  EXPECT_EQ(game.ObjectRoom[5], 15);
+  EXPECT_EQ(game.ObjectRoom[object::Cucumber], room::Greengrocers);
 }
 
 TEST_F(EatTest, TheFruitWallOpensOnceAndStartsTheIllness) {
-  game.CurrentRoom = 24;
+  game.CurrentRoom = room::FruitCave;
   Give(12);
   Give(5);  // an edible thing named in the same command is spared
   Command("eat the fruit and the cucumber");
   EXPECT_TRUE(Said(msg::EatFruitWall));
-  EXPECT_EQ(game.ExitSouth[24], 25);
+  EXPECT_EQ(game.ExitSouth[room::FruitCave], room::Sewer);
   EXPECT_EQ(game.GuardStep, 1);
-  EXPECT_EQ(game.ObjectHeld[5], kCarried);
+  EXPECT_EQ(game.ObjectHeld[object::Cucumber], kCarried);
   EXPECT_FALSE(Said(msg::EatenLead));
-  EXPECT_EQ(play.ItObject, 5) << "the chain's last entry makes the named cucumber IT";
+  EXPECT_EQ(play.ItObject, object::Cucumber)
+      << "the chain's last entry makes the named cucumber IT";
 
   game.GuardStep = 6;  // the illness has moved on; a second helping does not restart it
   std::string shown = Unwrapped(Command("eat fruit"));
@@ -93,18 +96,18 @@ TEST_F(EatTest, TheFruitWallOpensOnceAndStartsTheIllness) {
 }
 
 TEST_F(EatTest, TheWallAloneLeavesItPointingAtNothing) {
-  game.CurrentRoom = 24;
-  play.ItObject = 12;
+  game.CurrentRoom = room::FruitCave;
+  play.ItObject = object::Torch;
   Command("eat wall");
-  EXPECT_EQ(game.ExitSouth[24], 25);
+  EXPECT_EQ(game.ExitSouth[room::FruitCave], room::Sewer);
   EXPECT_EQ(play.ItObject, 255);
 }
 
 TEST_F(EatTest, FruitIsOnlyAWayThroughInRoom24) {
-  game.CurrentRoom = 23;
+  game.CurrentRoom = room::SandyCave;
   Command("eat fruit");
   EXPECT_FALSE(Said(msg::EatFruitWall));
-  EXPECT_EQ(game.ExitSouth[24], 0);
+  EXPECT_EQ(game.ExitSouth[room::FruitCave], 0);
   EXPECT_EQ(game.GuardStep, 0);
 }
 
@@ -124,27 +127,27 @@ TEST_F(DrinkTest, WhatEachDrinkDoes) {
   };
   for (const Case& c : cases) {
     FreshGameInPlay();
-    game.CurrentRoom = 4;
+    game.CurrentRoom = room::TemperanceCorner;
     Give(c.object);
     Command(c.typed);
     EXPECT_TRUE(Said(c.reply)) << c.typed;
     EXPECT_FALSE(Said(msg::DrinkCannotLead)) << c.typed;
     EXPECT_EQ(play.GameOver, c.dies) << c.typed;
     EXPECT_EQ(game.ObjectHeld[c.object], kCarried) << c.typed;
-    EXPECT_EQ(game.CurrentRoom, 4) << c.typed;
+    EXPECT_EQ(game.CurrentRoom, room::TemperanceCorner) << c.typed;
   }
 }
 
 TEST_F(DrinkTest, OtherThingsAreNamedInFull) {
   Give(12);
   EXPECT_TRUE(Shows(Command("drink the torch"),
-                    Plain(msg::DrinkCannotLead) + Plain(play.ObjectName[12]) + "!"));
-  EXPECT_EQ(play.ItObject, 12);
+                    Plain(msg::DrinkCannotLead) + Plain(play.ObjectName[object::Torch]) + "!"));
+  EXPECT_EQ(play.ItObject, object::Torch);
   EXPECT_EQ(Unwrapped(Command("drink water")), Plain(msg::NotCarryingThat) + "\n");
 }
 
 TEST_F(DrinkTest, TheChampersScattersEverythingWornToo) {
-  game.CurrentRoom = 8;
+  game.CurrentRoom = room::TailorsShop;
   Give(12);
   Give(20, kWorn);
   Give(37);
@@ -152,15 +155,15 @@ TEST_F(DrinkTest, TheChampersScattersEverythingWornToo) {
   // One draw per belonging in object order (torch, uniform, earmuffs), then the player's.
   sys::QueueRandomDraws({2, 9, 19, 0});
   Command("drink the champers");
-  EXPECT_EQ(game.ObjectRoom[12], 3);
-  EXPECT_EQ(game.ObjectRoom[20], 10);
-  EXPECT_EQ(game.ObjectRoom[44], 20);
+  EXPECT_EQ(game.ObjectRoom[object::Torch], room::ZooGate);
+  EXPECT_EQ(game.ObjectRoom[object::Uniform], room::PinkParlour);
+  EXPECT_EQ(game.ObjectRoom[object::Earmuffs], room::Promenade);
   for (int object : {12, 20, 44}) EXPECT_EQ(game.ObjectHeld[object], kNotHeld) << object;
-  EXPECT_EQ(game.ObjectRoom[37], 0);
-  EXPECT_EQ(game.ObjectHeld[37], kNotHeld);
-  EXPECT_EQ(game.CurrentRoom, 1);
+  EXPECT_EQ(game.ObjectRoom[object::Champers], 0);
+  EXPECT_EQ(game.ObjectHeld[object::Champers], kNotHeld);
+  EXPECT_EQ(game.CurrentRoom, room::TownSquare);
   EXPECT_EQ(game.SeedInMouth, 1);
-  EXPECT_EQ(game.PuzzleScore[36], 40);
+  EXPECT_EQ(game.PuzzleScore[puzzle::DrinkChampers], 40);
   EXPECT_TRUE(Said(msg::DrinkChampers1));
   EXPECT_TRUE(Said(msg::DrinkChampersWaking));
   EXPECT_FALSE(play.GameOver);
@@ -168,11 +171,11 @@ TEST_F(DrinkTest, TheChampersScattersEverythingWornToo) {
 
 class FlushTest : public CommandTest {
  protected:
-  FlushTest() { game.CurrentRoom = 18; }
+  FlushTest() { game.CurrentRoom = room::CustomersLoo; }
 };
 
 TEST_F(FlushTest, PullingTheHandleWithNothingInThePan) {
-  play.ItObject = 12;
+  play.ItObject = object::Torch;
   for (std::string_view typed : {"flush", "flush the loo", "flush toilet"}) {
     EXPECT_EQ(Unwrapped(Command(typed)), Plain(msg::FlushTheLoo) + "\n") << typed;
     EXPECT_EQ(play.ItObject, 255) << typed;
@@ -184,15 +187,15 @@ TEST_F(FlushTest, TheKeyComesOutInTheSewer) {
   std::string shown = Command("flush key");
   EXPECT_TRUE(Shows(shown, Plain(msg::FlushedLead) + "key" + Plain(msg::FlushedTail)));
   EXPECT_TRUE(Said(msg::FlushTheLoo));
-  EXPECT_EQ(game.ObjectHeld[10], kNotHeld);
-  EXPECT_EQ(game.ObjectRoom[10], 25);
-  EXPECT_EQ(play.ItObject, 10);
+  EXPECT_EQ(game.ObjectHeld[object::Key], kNotHeld);
+  EXPECT_EQ(game.ObjectRoom[object::Key], room::Sewer);
+  EXPECT_EQ(play.ItObject, object::Key);
 }
 
 TEST_F(FlushTest, TheBodyAndTheChairWillNotGo) {
   for (int object : {25, 40}) {
     Give(object);
-    std::string typed = object == 25 ? "flush body" : "flush the chair";
+    std::string typed = object == object::Body ? "flush body" : "flush the chair";
     EXPECT_EQ(Unwrapped(Command(typed)), Plain(msg::FlushTooBig) + "\n") << typed;
     EXPECT_EQ(game.ObjectHeld[object], kCarried) << typed;
     EXPECT_EQ(play.ItObject, object) << typed << ": the chain makes the named object IT";
@@ -201,10 +204,10 @@ TEST_F(FlushTest, TheBodyAndTheChairWillNotGo) {
 
 TEST_F(FlushTest, NoLooNoFlush) {
   Give(10);
-  game.CurrentRoom = 15;
+  game.CurrentRoom = room::Greengrocers;
   for (std::string_view typed : {"flush", "flush key", "flush the loo"}) {
     EXPECT_EQ(Unwrapped(Command(typed)), Plain(msg::FlushNothingHere) + "\n") << typed;
-    EXPECT_EQ(game.ObjectHeld[10], kCarried) << typed;
+    EXPECT_EQ(game.ObjectHeld[object::Key], kCarried) << typed;
   }
 }
 

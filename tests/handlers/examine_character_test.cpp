@@ -14,7 +14,9 @@
 #include "kob/msg/parser.h"
 #include "kob/msg/people.h"
 #include "kob/msg/startup.h"
+#include "kob/names.h"
 #include "support/command_fixture.h"
+#include "world/puzzles.h"
 
 namespace kob {
 namespace {
@@ -39,7 +41,7 @@ class ExamineCharacterTest : public testing::CommandTest {
 };
 
 TEST_F(ExamineCharacterTest, TheStairwellWallsAreWallsAndAMural) {
-  In(33);
+  In(room::PaintedStairwell);
   Command("EXAMINE WALLS");
   ASSERT_NE(Where(msg::ExamineWalls), std::string::npos);
   ASSERT_NE(Where(msg::ExamineMuralOfTheWar), std::string::npos);
@@ -68,7 +70,7 @@ TEST_F(ExamineCharacterTest, WhichWallsArePlain) {
   };
   for (const Case& c : cases) {
     In(c.room);
-    game.ExitSouth[24] = c.fruitWallOpen;
+    game.ExitSouth[room::FruitCave] = c.fruitWallOpen;
     Command("X WALL");
     EXPECT_EQ(Said(msg::ExamineWalls), c.plain) << c.room;
     if (!c.special.empty()) {
@@ -80,7 +82,7 @@ TEST_F(ExamineCharacterTest, WhichWallsArePlain) {
 }
 
 TEST_F(ExamineCharacterTest, TheManInTheTailorsDuringAHoldUpIsTheThiefThenTheTailor) {
-  In(8);
+  In(room::TailorsShop);
   game.ThiefState = 3;
   Command("EXAMINE MAN");
   ASSERT_NE(Where(msg::ExamineThief1), std::string::npos);
@@ -108,7 +110,7 @@ TEST_F(ExamineCharacterTest, TheSlideAndItsHoleFollowTheSlidesState) {
   };
   for (const Case& c : cases) {
     In(c.room);
-    game.ExitDown[19] = c.down19;
+    game.ExitDown[room::SlideHouse] = c.down19;
     Command(c.command);
     EXPECT_TRUE(Said(c.shown)) << c.command << " in " << c.room << " down " << int(c.down19);
     EXPECT_FALSE(Said(c.notShown)) << c.command << " in " << c.room << " down " << int(c.down19);
@@ -116,11 +118,11 @@ TEST_F(ExamineCharacterTest, TheSlideAndItsHoleFollowTheSlidesState) {
 }
 
 TEST_F(ExamineCharacterTest, TheCellarHoleIsThereOnlyOnceDugAndItAsksAQuestion) {
-  In(48);
+  In(room::PiratesCellar);
   Command("EXAMINE HOLE");  // the pig still lies deep
   EXPECT_TRUE(Shown(CantSee(Plain(msg::ArticleSingular) + "hole")));
   EXPECT_FALSE(play.QuestionPending);
-  game.ObjectRoom[39] = 51;
+  game.ObjectRoom[object::Pig] = 51;
   Command("EXAMINE HOLE");
   EXPECT_TRUE(Said(msg::ExamineHoleQuestion));
   EXPECT_TRUE(play.QuestionPending);
@@ -143,19 +145,19 @@ TEST_F(ExamineCharacterTest, TheOtherHoles) {
     Command("X HOLE");
     EXPECT_TRUE(Said(c.shown)) << c.room;
   }
-  In(36);
+  In(room::TrollsCave);
   Command("X HOLE");  // the door is not chopped yet
   EXPECT_FALSE(Said(msg::ExamineHoleQuestion));
-  game.ExitNorth[36] = 37;
+  game.ExitNorth[room::TrollsCave] = room::LongTunnel;
   Command("X HOLE");
   EXPECT_TRUE(Said(msg::ExamineHoleQuestion));
 }
 
 TEST_F(ExamineCharacterTest, TheSafeIsShutUntilTheBomb) {
-  In(32);
+  In(room::Guardroom);
   Command("EXAMINE SAFE");
   EXPECT_TRUE(Said(msg::SafeClosedText));
-  game.PuzzleScore[23] = 100;
+  game.PuzzleScore[puzzle::BombDownSlide] = 100;
   game.SafeText = msg::SafeBlownOpen;
   Command("EXAMINE SAFE");
   EXPECT_TRUE(Said(msg::SafeBlownOpen));
@@ -173,7 +175,7 @@ TEST_F(ExamineCharacterTest, SomebodyWhoIsNotHereIsNamedInTheReply) {
       {"EXAMINE ANEMONE", Plain(msg::ArticleBeforeVowel) + "anemone"},
   };
   game.AlanState = 0;
-  In(1);
+  In(room::TownSquare);
   for (const Case& c : cases) {
     Command(c.command);
     EXPECT_TRUE(Shown(CantSee(c.name))) << c.command;
@@ -187,35 +189,35 @@ TEST_F(ExamineCharacterTest, SomebodyWhoIsNotHereIsNamedInTheReply) {
 }
 
 TEST_F(ExamineCharacterTest, ElvesGlimpsedAboutTownAndAtTheirStall) {
-  In(1);
+  In(room::TownSquare);
   Command("EXAMINE ELVES");
   EXPECT_TRUE(Said(msg::ExamineSomethingShy));
-  In(28);
+  In(room::LeverCave);
   Command("EXAMINE RATS");
   EXPECT_TRUE(Said(msg::ExamineSomethingShy));
-  In(5);
+  In(room::WordMarket);
   Command("EXAMINE ELVES");
   EXPECT_TRUE(Said(msg::ExamineElvesAndYitshak));
   EXPECT_FALSE(Said(msg::ExamineSomethingShy));
 }
 
 TEST_F(ExamineCharacterTest, GrogOnHisRoundsAndAfterTheHatch) {
-  In(24);
+  In(room::FruitCave);
   Command("EXAMINE GORILLA");
   EXPECT_TRUE(Said(msg::ExamineGorilla));
   EXPECT_FALSE(Said(msg::ExamineGorillaOnHisRounds));
   EXPECT_FALSE(Said(msg::ExamineGorillaSplinters));
   game.GorillaStep = 55;  // walking his route, now in room 27
-  game.GorillaRoom = 27;
+  game.GorillaRoom = room::PaintedCave;
   game.GorillaState = 4;
-  In(27);
+  In(room::PaintedCave);
   Command("EXAMINE GROG");
   EXPECT_TRUE(Shown(Plain(msg::ExamineGorilla) + Plain(msg::ExamineGorillaOnHisRounds) +
                     Plain(msg::ExamineGorillaSplinters)));
 }
 
 TEST_F(ExamineCharacterTest, ErnieUntilHeLeaves) {
-  In(21);
+  In(room::DeckchairBeach);
   Command("EXAMINE ATTENDANT");
   EXPECT_TRUE(Shown(Plain(msg::ExamineErnie1) + Plain(msg::ExamineErnie2)));
   EXPECT_FALSE(Said(msg::ExamineErnieInAFlap));
@@ -230,10 +232,10 @@ TEST_F(ExamineCharacterTest, ErnieUntilHeLeaves) {
 }
 
 TEST_F(ExamineCharacterTest, TheTrollFromBelowAndAtHisDoor) {
-  In(36);
+  In(room::TrollsCave);
   Command("EXAMINE TROLL");
   EXPECT_TRUE(Shown(Plain(msg::ExamineTroll) + Plain(msg::ExamineTrollAtTheDoor)));
-  In(35);
+  In(room::Headland);
   Command("EXAMINE TROLL");
   EXPECT_TRUE(Shown(Plain(msg::ExamineTroll) + Plain(msg::ExamineTrollBelow)));
   EXPECT_FALSE(Said(msg::ExamineTrollAtTheDoor));
@@ -268,17 +270,17 @@ TEST_F(ExamineCharacterTest, SignsAndBannersRoomByRoom) {
     EXPECT_TRUE(Said(c.shown)) << c.room << " " << c.command;
     EXPECT_FALSE(Shown(Plain(msg::CantSeeLeadIn))) << c.room << " " << c.command;
   }
-  In(5);
+  In(room::WordMarket);
   Command("READ SIGN");
   EXPECT_TRUE(
       Shown(Plain(msg::ExamineSignWordMarket1) + "\n" + Plain(msg::ExamineSignWordMarket2)));
-  In(9);
+  In(room::SpondoLane);
   Command("READ SIGN");
   EXPECT_TRUE(Shown(CantSee(Plain(msg::ArticleSingular) + "sign")));
 }
 
 TEST_F(ExamineCharacterTest, TheLooEndsInItsColour) {
-  In(18);
+  In(room::CustomersLoo);
   Command("EXAMINE TOILET");
   EXPECT_TRUE(Shown(Plain(msg::ExamineLoo) + "yellow\n"));
 }
@@ -300,13 +302,13 @@ TEST_F(ExamineCharacterTest, PeopleWhereTheyAre) {
     Command(c.command);
     EXPECT_TRUE(Said(c.shown)) << c.room << " " << c.command;
   }
-  In(32);
+  In(room::Guardroom);
   Command("X GUARD");
   EXPECT_TRUE(Said(msg::ExamineGuard));
-  game.ExitUp[32] = 33;  // gone up on his round
+  game.ExitUp[room::Guardroom] = room::PaintedStairwell;  // gone up on his round
   Command("X GUARD");
   EXPECT_FALSE(Said(msg::ExamineGuard));
-  game.GuardRoom = 32;
+  game.GuardRoom = room::Guardroom;
   Command("X GUARD");
   EXPECT_TRUE(Said(msg::ExamineGuard));
 }

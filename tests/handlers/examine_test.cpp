@@ -13,6 +13,7 @@
 #include "kob/msg/objects.h"
 #include "kob/msg/parser.h"
 #include "kob/msg/people.h"
+#include "kob/names.h"
 #include "shell/hidden_strings.h"
 #include "support/command_fixture.h"
 #include "text/scramble.h"
@@ -48,7 +49,7 @@ TEST_F(ExamineTest, EveryFormOfTheCommandLooks) {
                               "READ TORCH", "L AT TORCH", "x torch."}) {
     Command(command);
     EXPECT_TRUE(Shown(Described(12) + " " + Plain(msg::ExamineTorchExtra))) << command;
-    EXPECT_EQ(play.ItObject, 12) << command;
+    EXPECT_EQ(play.ItObject, object::Torch) << command;
     EXPECT_EQ(play.Handled, 1) << command;
   }
   for (const char* command : {"LOOK TORCH", "EXIT TORCH", "EXTRA TORCH"}) {
@@ -72,7 +73,7 @@ TEST_F(ExamineTest, TwoNounsDescribeTheHigherNumberedObject) {
   Command("EXAMINE KEY AND MONEY");
   EXPECT_TRUE(Shown(Described(11)));
   EXPECT_FALSE(Shown(Described(10)));
-  EXPECT_EQ(play.ItObject, 11);
+  EXPECT_EQ(play.ItObject, object::Money);
 }
 
 TEST_F(ExamineTest, ObjectsHereCarriedOrWornAreDescribedAndOthersAreNot) {
@@ -85,19 +86,19 @@ TEST_F(ExamineTest, ObjectsHereCarriedOrWornAreDescribedAndOthersAreNot) {
   Command("X SPADE");  // in the club lobby
   EXPECT_TRUE(Shown(CantSee(23)));
   EXPECT_FALSE(Shown(Described(23)));
-  EXPECT_EQ(play.ItObject, 23);
+  EXPECT_EQ(play.ItObject, object::Spade);
 }
 
 TEST_F(ExamineTest, TheShopsCucumbersAreOnShowButNotYours) {
-  In(15);
+  In(room::Greengrocers);
   Command("X CUCUMBER");
   EXPECT_TRUE(Said(msg::ExamineShopCucumbers));
   EXPECT_FALSE(Shown(CantSee(5)));
-  EXPECT_EQ(play.ItObject, 5);
-  In(14);
+  EXPECT_EQ(play.ItObject, object::Cucumber);
+  In(room::HighStreet);
   Command("X CUCUMBER");
   EXPECT_TRUE(Shown(CantSee(5)));
-  In(15);
+  In(room::Greengrocers);
   Give(5);
   Command("X CUCUMBER");
   EXPECT_TRUE(Shown(Described(5)));
@@ -172,7 +173,7 @@ TEST_F(ExamineTest, TheDeadPostmanIsLookedAtAsHisBody) {
   Place(25, 48);
   Command("EXAMINE POSTMAN");
   EXPECT_TRUE(Shown(CantSee(25)));
-  EXPECT_EQ(play.ItObject, 25);
+  EXPECT_EQ(play.ItObject, object::Body);
 }
 
 TEST_F(ExamineTest, ABottleIsTheMilkOrTheMedicine) {
@@ -237,39 +238,39 @@ TEST_F(ExamineTest, TheSceneryWordsAnswerRoomByRoom) {
 }
 
 TEST_F(ExamineTest, DoorsThatPuzzlesOpen) {
-  In(25);
-  game.ExitSouth[25] = 26;
+  In(room::Sewer);
+  game.ExitSouth[room::Sewer] = room::BlueCave;
   Command("X DOOR");
   EXPECT_TRUE(Said(msg::ExamineSewerDoorOpen));
   EXPECT_FALSE(Said(msg::ExamineSewerDoorLocked));
-  In(27);
-  game.ExitSouth[27] = 28;
+  In(room::PaintedCave);
+  game.ExitSouth[room::PaintedCave] = room::LeverCave;
   Command("X DOOR");
   EXPECT_TRUE(Said(msg::ExamineOrdinaryDoor));
-  In(29);
+  In(room::BoxingRing);
   game.BoxerState = 1;  // gone from the ring
   Command("X BOXER");
   EXPECT_TRUE(Said(msg::ExamineNoBoxer));
 }
 
 TEST_F(ExamineTest, OnceAWordHasAnsweredTheNextGivesOnlyARoomReply) {
-  In(48);
+  In(room::PiratesCellar);
   Command("X COMPUTER AND DOOR");
   EXPECT_TRUE(Said(msg::ExamineComputer1));
   EXPECT_FALSE(Said(msg::ExamineNoDoor));
-  In(2);
+  In(room::ClubStreet);
   Command("X COMPUTER AND DOOR");
   EXPECT_TRUE(Said(msg::ExamineNoComputer));
   EXPECT_TRUE(Said(msg::ExamineOrdinaryDoor));
 }
 
 TEST_F(ExamineTest, TheBusLeavesAQuestionForTheNextCommand) {
-  In(44);
+  In(room::FootOfGlacier);
   Command("EXAMINE BUS");
   EXPECT_TRUE(Said(msg::ExamineBus));
   Command("YES");
   EXPECT_TRUE(Said(msg::YesReply));
-  In(1);
+  In(room::TownSquare);
   Command("EXAMINE BUS");
   EXPECT_TRUE(Said(msg::ExamineNoBus));
   Command("NO");
@@ -277,7 +278,7 @@ TEST_F(ExamineTest, TheBusLeavesAQuestionForTheNextCommand) {
 }
 
 TEST_F(ExamineTest, RoomTwentySixsBookIsBoltedToTheWall) {
-  In(26);
+  In(room::BlueCave);
   Command("READ BOOK");  // Grog's book lies in the High Street
   EXPECT_TRUE(Said(msg::ExamineRoom26Book));
   EXPECT_FALSE(Shown(CantSee(42)));
@@ -288,7 +289,7 @@ TEST_F(ExamineTest, RoomTwentySixsBookIsBoltedToTheWall) {
 }
 
 TEST_F(ExamineTest, AWordThatNamesNothing) {
-  In(1);
+  In(room::TownSquare);
   Command("EXAMINE THE FLIBBERTIGIBBET");
   EXPECT_TRUE(Said(msg::ExamineNothingRecognised));
   EXPECT_EQ(play.Handled, 1);
@@ -326,28 +327,28 @@ TEST_F(ExamineTest, LookingInsideThings) {
   Give(39);
   Command("LOOK IN PIG");
   EXPECT_TRUE(Said(msg::LookInPig));
-  EXPECT_EQ(play.ItObject, 39);
+  EXPECT_EQ(play.ItObject, object::Pig);
 }
 
 TEST_F(ExamineTest, TheBlownSafeGivesUpTheMirrorOnce) {
-  In(32);
+  In(room::Guardroom);
   Command("LOOK IN SAFE");  // still shut: the mirror is nowhere yet
   EXPECT_TRUE(Said(msg::LookInNothing));
-  EXPECT_EQ(game.ObjectRoom[13], 0);
-  game.ObjectRoom[13] = 51;  // the bomb has been down
+  EXPECT_EQ(game.ObjectRoom[object::Mirror], 0);
+  game.ObjectRoom[object::Mirror] = 51;  // the bomb has been down
   Command("LOOK IN SAFE");
-  EXPECT_TRUE(Shown(Plain(msg::LookInSafeLeadIn) + Plain(play.ObjectName[13]) +
+  EXPECT_TRUE(Shown(Plain(msg::LookInSafeLeadIn) + Plain(play.ObjectName[object::Mirror]) +
                     Plain(msg::LookInSafeEnding)));
-  EXPECT_EQ(game.ObjectRoom[13], 32);
+  EXPECT_EQ(game.ObjectRoom[object::Mirror], room::Guardroom);
   EXPECT_EQ(play.ItObject, 0);
   Command("LOOK IN SAFE");
   EXPECT_TRUE(Said(msg::LookInNothing));
   EXPECT_FALSE(Said(msg::LookInSafeLeadIn));
-  EXPECT_EQ(game.ObjectRoom[13], 32);
+  EXPECT_EQ(game.ObjectRoom[object::Mirror], room::Guardroom);
 }
 
 TEST_F(ExamineTest, LookingIntoTheHoleOrTheGlacierIsAnOrdinaryLook) {
-  In(44);
+  In(room::FootOfGlacier);
   for (const char* command : {"LOOK IN HOLE", "LOOK IN TUNNEL", "LOOK IN DARKNESS", "X OUTLET"}) {
     Command(command);
     EXPECT_TRUE(Said(msg::ExamineHoleQuestion)) << command;

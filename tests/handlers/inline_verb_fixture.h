@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "kob/msg/printer.h"
+#include "kob/names.h"
 #include "support/command_fixture.h"
 
 namespace kob::testing {
@@ -24,7 +25,7 @@ class InlineVerbTest : public CommandTest {
   // A fresh game, for the next row of a table of cases.
   static void NewGame() {
     FreshGameInPlay();
-    game.PreviousRoom = 42;
+    game.PreviousRoom = room::Dungeon;
   }
 };
 

@@ -6,6 +6,8 @@
 #include "handlers/inline_verb_fixture.h"
 #include "kob/msg/objects.h"
 #include "kob/msg/puzzle_verbs.h"
+#include "kob/names.h"
+#include "world/puzzles.h"
 
 namespace kob::testing {
 namespace {
@@ -33,12 +35,12 @@ TEST_F(OilInsertTest, OnlyTheLeverIsOiledAndOnlyWithTheCan) {
 
 TEST_F(OilInsertTest, TheCardStaysInTheSlotOfTheTube) {
   Give(8);
-  EXPECT_EQ(TypedIn(31, "insert card"), Line(msg::InsertCard));
+  EXPECT_EQ(TypedIn(room::TubeStation, "insert card"), Line(msg::InsertCard));
   EXPECT_EQ(game.CardInserted, 1);
-  EXPECT_EQ(game.ObjectRoom[8], 31);
-  EXPECT_EQ(game.ObjectHeld[8], kNotHeld);
-  EXPECT_EQ(game.PuzzleScore[28], 10);
-  EXPECT_EQ(TypedIn(31, "insert card"), Line(msg::NotCarryingThat));
+  EXPECT_EQ(game.ObjectRoom[object::Card], room::TubeStation);
+  EXPECT_EQ(game.ObjectHeld[object::Card], kNotHeld);
+  EXPECT_EQ(game.PuzzleScore[puzzle::InsertCard], 10);
+  EXPECT_EQ(TypedIn(room::TubeStation, "insert card"), Line(msg::NotCarryingThat));
 }
 
 TEST_F(OilInsertTest, InsertingAnythingElseOrAnywhereElse) {
@@ -57,7 +59,7 @@ TEST_F(OilInsertTest, InsertingAnythingElseOrAnywhereElse) {
     if (c.carried != 0) Give(c.carried);
     EXPECT_EQ(TypedIn(c.room, c.typed), c.reply) << c.typed;
     EXPECT_EQ(game.CardInserted, 0);
-    EXPECT_EQ(game.PuzzleScore[28], 0);
+    EXPECT_EQ(game.PuzzleScore[puzzle::InsertCard], 0);
   }
 }
 

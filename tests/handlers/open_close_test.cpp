@@ -7,6 +7,8 @@
 #include "handlers/inline_verb_fixture.h"
 #include "kob/msg/parser.h"
 #include "kob/msg/puzzle_verbs.h"
+#include "kob/names.h"
+#include "world/puzzles.h"
 
 namespace kob::testing {
 namespace {
@@ -31,38 +33,38 @@ TEST_F(OpenCloseTest, ThePigIsAnsweredWhereverThePlayerIs) {
   for (const Case& c : cases) {
     NewGame();
     Give(10);  // the key, which would open the door of room 25
-    game.ObjectRoom[39] = static_cast<Byte>(c.pigRoom);
-    game.ObjectHeld[39] = c.pigHeld;
-    EXPECT_EQ(TypedIn(25, "open pig with key"), c.reply) << c.pigRoom;
-    EXPECT_EQ(game.ExitSouth[25], 0) << "nothing else happens";
+    game.ObjectRoom[object::Pig] = static_cast<Byte>(c.pigRoom);
+    game.ObjectHeld[object::Pig] = c.pigHeld;
+    EXPECT_EQ(TypedIn(room::Sewer, "open pig with key"), c.reply) << c.pigRoom;
+    EXPECT_EQ(game.ExitSouth[room::Sewer], 0) << "nothing else happens";
   }
 }
 
 TEST_F(OpenCloseTest, TheKeyUnlocksTheIronDoorOnce) {
   Give(10);
   EXPECT_EQ(
-      TypedIn(25, "unlock door with key"),
+      TypedIn(room::Sewer, "unlock door with key"),
       Plain(msg::OpenDoorUnlocked1) + Plain(msg::OpenDoorUnlocked2) + Line(msg::OpenDoorUnlocked3));
-  EXPECT_EQ(game.ExitSouth[25], 26);
-  EXPECT_EQ(game.PuzzleScore[15], 100);
-  EXPECT_EQ(TypedIn(25, "open door"), Line(msg::OpenDoorAlreadyOpen));
+  EXPECT_EQ(game.ExitSouth[room::Sewer], room::BlueCave);
+  EXPECT_EQ(game.PuzzleScore[puzzle::UnlockSewerDoor], 100);
+  EXPECT_EQ(TypedIn(room::Sewer, "open door"), Line(msg::OpenDoorAlreadyOpen));
 }
 
 TEST_F(OpenCloseTest, TheIronDoorWantsTheKey) {
-  EXPECT_EQ(TypedIn(25, "open door"), Line(msg::WhichObjectQuestion));
+  EXPECT_EQ(TypedIn(room::Sewer, "open door"), Line(msg::WhichObjectQuestion));
   Give(45);
-  EXPECT_EQ(TypedIn(25, "open door with crowbar"),
+  EXPECT_EQ(TypedIn(room::Sewer, "open door with crowbar"),
             Cannot(msg::OpenDoorCannotOpen, "an iron crowbar"));
-  EXPECT_EQ(game.ExitSouth[25], 0);
+  EXPECT_EQ(game.ExitSouth[room::Sewer], 0);
 }
 
 TEST_F(OpenCloseTest, TheCrowbarOpensTheHatchWithoutAComplaint) {
   game.GorillaState = 1;
   Give(45);
-  EXPECT_EQ(TypedIn(23, "open hatch with crowbar"), Line(msg::OpenHatchOpens));
+  EXPECT_EQ(TypedIn(room::SandyCave, "open hatch with crowbar"), Line(msg::OpenHatchOpens));
   EXPECT_EQ(game.GorillaState, 2);
-  EXPECT_EQ(game.ExitDown[23], 48);
-  EXPECT_EQ(TypedIn(23, "open hatch with crowbar"), Line(msg::OpenHatchAlreadyOpen));
+  EXPECT_EQ(game.ExitDown[room::SandyCave], room::PiratesCellar);
+  EXPECT_EQ(TypedIn(room::SandyCave, "open hatch with crowbar"), Line(msg::OpenHatchAlreadyOpen));
 }
 
 TEST_F(OpenCloseTest, TheHatchInEachOfItsStates) {
@@ -81,9 +83,9 @@ TEST_F(OpenCloseTest, TheHatchInEachOfItsStates) {
     NewGame();
     game.GorillaState = c.state;
     if (c.carried != 0) Give(c.carried);
-    EXPECT_EQ(TypedIn(23, c.typed), c.reply) << int{c.state} << " " << c.typed;
+    EXPECT_EQ(TypedIn(room::SandyCave, c.typed), c.reply) << int{c.state} << " " << c.typed;
     EXPECT_EQ(game.GorillaState, c.state);
-    EXPECT_EQ(game.ExitDown[23], 0);
+    EXPECT_EQ(game.ExitDown[room::SandyCave], 0);
   }
 }
 
@@ -101,18 +103,20 @@ TEST_F(OpenCloseTest, TheSafeStaysShutToEveryoneButTheBomb) {
   };
   for (const Case& c : cases) {
     NewGame();
-    game.ObjectRoom[13] = static_cast<Byte>(c.mirrorRoom);
-    game.ObjectHeld[13] = c.mirrorHeld;
-    game.ExitUp[32] = c.wayUp;
-    EXPECT_EQ(TypedIn(32, "open safe"), c.reply) << c.mirrorRoom << " " << int{c.wayUp};
+    game.ObjectRoom[object::Mirror] = static_cast<Byte>(c.mirrorRoom);
+    game.ObjectHeld[object::Mirror] = c.mirrorHeld;
+    game.ExitUp[room::Guardroom] = c.wayUp;
+    EXPECT_EQ(TypedIn(room::Guardroom, "open safe"), c.reply)
+        << c.mirrorRoom << " " << int{c.wayUp};
     EXPECT_EQ(play.Handled, 1);
   }
 }
 
 TEST_F(OpenCloseTest, OtherPlacesToOpen) {
-  EXPECT_EQ(TypedIn(17, "open door"), Line(msg::OpenSortingOffice));
-  EXPECT_EQ(TypedIn(1, "open door"), Refusal(msg::OpenStem));
-  EXPECT_EQ(TypedIn(23, "open door"), Line(msg::OpenWhichHatch)) << "no refusal as well";
+  EXPECT_EQ(TypedIn(room::PostOffice, "open door"), Line(msg::OpenSortingOffice));
+  EXPECT_EQ(TypedIn(room::TownSquare, "open door"), Refusal(msg::OpenStem));
+  EXPECT_EQ(TypedIn(room::SandyCave, "open door"), Line(msg::OpenWhichHatch))
+      << "no refusal as well";
 }
 
 TEST_F(OpenCloseTest, ClosingTheHatch) {
@@ -133,20 +137,20 @@ TEST_F(OpenCloseTest, ClosingTheHatch) {
     NewGame();
     game.GorillaState = c.state;
     game.GorillaRoom = c.gorillaRoom;
-    game.ExitDown[23] = c.state == 2 || c.state == 4 ? 48 : 0;
-    EXPECT_EQ(TypedIn(23, "close hatch"), c.reply) << int{c.state};
+    game.ExitDown[room::SandyCave] = c.state == 2 || c.state == 4 ? 48 : 0;
+    EXPECT_EQ(TypedIn(room::SandyCave, "close hatch"), c.reply) << int{c.state};
     EXPECT_EQ(game.GorillaState, c.stateAfter) << int{c.state};
-    EXPECT_EQ(game.ExitDown[23], c.wayDownAfter) << int{c.state};
+    EXPECT_EQ(game.ExitDown[room::SandyCave], c.wayDownAfter) << int{c.state};
   }
 }
 
 TEST_F(OpenCloseTest, TheOpenIronDoorWillNotShut) {
-  game.ExitSouth[25] = 26;
-  EXPECT_EQ(TypedIn(25, "shut door"), Line(msg::CloseDoorTooHeavy));
-  EXPECT_EQ(game.ExitSouth[25], 26);
-  game.ExitSouth[25] = 0;
-  EXPECT_EQ(TypedIn(25, "close door"), Refusal("clos"));
-  EXPECT_EQ(TypedIn(1, "close door"), Refusal("clos"));
+  game.ExitSouth[room::Sewer] = room::BlueCave;
+  EXPECT_EQ(TypedIn(room::Sewer, "shut door"), Line(msg::CloseDoorTooHeavy));
+  EXPECT_EQ(game.ExitSouth[room::Sewer], room::BlueCave);
+  game.ExitSouth[room::Sewer] = 0;
+  EXPECT_EQ(TypedIn(room::Sewer, "close door"), Refusal("clos"));
+  EXPECT_EQ(TypedIn(room::TownSquare, "close door"), Refusal("clos"));
 }
 
 }  // namespace

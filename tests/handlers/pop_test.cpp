@@ -5,6 +5,8 @@
 
 #include "handlers/inline_verb_fixture.h"
 #include "kob/msg/puzzle_verbs.h"
+#include "kob/names.h"
+#include "world/puzzles.h"
 
 namespace kob::testing {
 namespace {
@@ -17,32 +19,33 @@ class PopTest : public InlineVerbTest {
 TEST_F(PopTest, TheNeedleBurstsTheBalloonOnce) {
   Give(4);
   Give(34);
-  EXPECT_EQ(TypedIn(20, "pop balloon"), Bang());
+  EXPECT_EQ(TypedIn(room::Promenade, "pop balloon"), Bang());
   EXPECT_EQ(game.BallBurst, 1);
   EXPECT_EQ(ObjectText(4), msg::PopBurstBalloonText);
-  EXPECT_EQ(game.ExitNorth[34], 0) << "no termite on the Promenade";
-  EXPECT_EQ(game.PuzzleScore[24], 0);
-  EXPECT_EQ(TypedIn(20, "burst balloon"), Line(msg::PopAlreadyBurst));
+  EXPECT_EQ(game.ExitNorth[room::CliffTop], 0) << "no termite on the Promenade";
+  EXPECT_EQ(game.PuzzleScore[puzzle::BurstBalloon], 0);
+  EXPECT_EQ(TypedIn(room::Promenade, "burst balloon"), Line(msg::PopAlreadyBurst));
 }
 
 TEST_F(PopTest, TheBangOnTheCliffTopSendsTheTermiteOff) {
   Give(4);
   Give(34);
   Give(44, kWorn);
-  EXPECT_EQ(TypedIn(34, "burst the balloon with the needle"), Bang() + Line(msg::PopTermiteFlees));
-  EXPECT_EQ(game.ExitNorth[34], 35);
-  EXPECT_EQ(game.PuzzleScore[24], 100);
+  EXPECT_EQ(TypedIn(room::CliffTop, "burst the balloon with the needle"),
+            Bang() + Line(msg::PopTermiteFlees));
+  EXPECT_EQ(game.ExitNorth[room::CliffTop], room::Headland);
+  EXPECT_EQ(game.PuzzleScore[puzzle::BurstBalloon], 100);
 }
 
 TEST_F(PopTest, WithoutTheNeedleOrTheBalloon) {
   Give(4);
-  EXPECT_EQ(TypedIn(34, "pop balloon"), Line(msg::PopNothingWith));
+  EXPECT_EQ(TypedIn(room::CliffTop, "pop balloon"), Line(msg::PopNothingWith));
   EXPECT_EQ(game.BallBurst, 0);
   Place(4, 34);
   Give(34);
-  EXPECT_EQ(TypedIn(34, "pop balloon"), Refusal(msg::PopStem));
+  EXPECT_EQ(TypedIn(room::CliffTop, "pop balloon"), Refusal(msg::PopStem));
   EXPECT_EQ(game.BallBurst, 0);
-  EXPECT_EQ(game.ExitNorth[34], 0);
+  EXPECT_EQ(game.ExitNorth[room::CliffTop], 0);
 }
 
 }  // namespace

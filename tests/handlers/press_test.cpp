@@ -8,14 +8,14 @@
 #include "kob/msg/ending.h"
 #include "kob/msg/parser.h"
 #include "kob/msg/press.h"
+#include "kob/names.h"
 #include "shell/game_end.h"
 #include "shell/turn_loop.h"
 #include "support/command_fixture.h"
+#include "world/puzzles.h"
 
 namespace kob::testing {
 namespace {
-
-constexpr int kGloves = 15;
 
 class PressTest : public CommandTest {
  protected:
@@ -39,14 +39,14 @@ TEST_F(PressTest, AColouredButtonSwapsItsPairInTheRoomOfItsColour) {
   };
   for (const Case& c : cases) {
     FreshGameInPlay();
-    Give(kGloves, kWorn);
+    Give(object::Gloves, kWorn);
     Place(c.taken, c.room);
     Place(c.given, 0);
-    PressIn(41, c.typed);
+    PressIn(room::ButtonRoom, c.typed);
     EXPECT_EQ(game.ObjectRoom[c.given], c.room) << c.typed;
     EXPECT_EQ(game.ObjectRoom[c.taken], 0) << c.typed;
     EXPECT_TRUE(Said("Beep")) << c.typed;
-    PressIn(41, c.typed);  // and back again
+    PressIn(room::ButtonRoom, c.typed);  // and back again
     EXPECT_EQ(game.ObjectRoom[c.taken], c.room) << c.typed;
     EXPECT_EQ(game.ObjectRoom[c.given], 0) << c.typed;
     EXPECT_FALSE(play.GameOver) << c.typed;
@@ -54,14 +54,14 @@ TEST_F(PressTest, AColouredButtonSwapsItsPairInTheRoomOfItsColour) {
 }
 
 TEST_F(PressTest, RedBluePressesOnlyTheBlueButton) {
-  Give(kGloves, kWorn);
+  Give(object::Gloves, kWorn);
   Place(2, 6);  // the flag lies in the red lobby, ready for the red button
   Place(7, 0);
   Place(3, 26);
-  PressIn(41, "press red blue");
-  EXPECT_EQ(game.ObjectRoom[8], 26);
-  EXPECT_EQ(game.ObjectRoom[2], 6);
-  EXPECT_EQ(game.ObjectRoom[7], 0);
+  PressIn(room::ButtonRoom, "press red blue");
+  EXPECT_EQ(game.ObjectRoom[object::Card], room::BlueCave);
+  EXPECT_EQ(game.ObjectRoom[object::Flag], room::ClubLobby);
+  EXPECT_EQ(game.ObjectRoom[object::Spoon], 0);
 }
 
 // An object the player carries or wears lies in no room, but it is not nowhere: a button
@@ -77,10 +77,10 @@ TEST_F(PressTest, ACarriedOrWornObjectIsNotNowhere) {
   };
   for (const Case& c : cases) {
     FreshGameInPlay();
-    Give(kGloves, kWorn);
+    Give(object::Gloves, kWorn);
     Give(c.held, static_cast<Byte>(c.heldHow));
     Place(c.lying, c.room);
-    PressIn(41, c.typed);
+    PressIn(room::ButtonRoom, c.typed);
     EXPECT_TRUE(Said("Buzz")) << c.typed << " with " << c.held;
     EXPECT_EQ(game.ObjectRoom[c.held], 0) << c.typed << " with " << c.held;
     EXPECT_EQ(game.ObjectHeld[c.held], c.heldHow) << c.typed << " with " << c.held;
@@ -89,25 +89,25 @@ TEST_F(PressTest, ACarriedOrWornObjectIsNotNowhere) {
 }
 
 TEST_F(PressTest, NothingInPlaceOnlyBuzzes) {
-  Give(kGloves, kWorn);
+  Give(object::Gloves, kWorn);
   Place(3, 1);  // the bluefish is in the wrong room
-  PressIn(41, "press blue");
+  PressIn(room::ButtonRoom, "press blue");
   EXPECT_TRUE(Said("Buzz"));
-  EXPECT_EQ(game.ObjectRoom[3], 1);
-  EXPECT_EQ(game.ObjectRoom[8], 0);
+  EXPECT_EQ(game.ObjectRoom[object::Bluefish], room::TownSquare);
+  EXPECT_EQ(game.ObjectRoom[object::Card], 0);
 }
 
 TEST_F(PressTest, BareHandsOnAColourDieAfterTheSwap) {
   Place(3, 26);
-  PressIn(41, "press blue");
-  EXPECT_EQ(game.ObjectRoom[8], 26);
+  PressIn(room::ButtonRoom, "press blue");
+  EXPECT_EQ(game.ObjectRoom[object::Card], room::BlueCave);
   EXPECT_TRUE(Said(msg::PressBareHands));
   EXPECT_FALSE(Said("Beep"));
   EXPECT_TRUE(play.GameOver);
 }
 
 TEST_F(PressTest, WithoutAColourOnlyTheQuestionEvenBareHanded) {
-  PressIn(41, "press button");
+  PressIn(room::ButtonRoom, "press button");
   EXPECT_EQ(Unwrapped(console.Transcript()), Plain(msg::PressWhichButton) + "\n");
   EXPECT_FALSE(play.GameOver);
 }
@@ -115,7 +115,7 @@ TEST_F(PressTest, WithoutAColourOnlyTheQuestionEvenBareHanded) {
 TEST_F(PressTest, TheRoundsBellBareHandedIsOnlyDeath) {
   game.BoxerState = 1;
   Place(40, 19);
-  PressIn(17);
+  PressIn(room::PostOffice);
   EXPECT_EQ(Unwrapped(console.Transcript()), Plain(msg::PressBareHands) + "\n");
   EXPECT_TRUE(play.GameOver);
   EXPECT_EQ(game.BoxerState, 1);
@@ -137,22 +137,23 @@ TEST_F(PressTest, TheRoundsBellStartsAndEndsTheBout) {
   };
   for (const Case& c : cases) {
     FreshGameInPlay();
-    Give(kGloves, kWorn);
+    Give(object::Gloves, kWorn);
     game.BoxerState = c.boxerBefore;
     if (c.chairRoom == 0)
       Give(40);
     else
       Place(40, c.chairRoom);
-    PressIn(17);
+    PressIn(room::PostOffice);
     EXPECT_EQ(game.BoxerState, c.boxerAfter) << c.what;
     EXPECT_EQ(Said(msg::PressRoundsBell), c.rings) << c.what;
     EXPECT_EQ(Said(msg::PressNothingHappens), !c.rings) << c.what;
-    EXPECT_EQ(game.ObjectRoom[44] == 19, c.boxerBefore == 5) << c.what << ": the earmuffs";
+    EXPECT_EQ(game.ObjectRoom[object::Earmuffs] == room::SlideHouse, c.boxerBefore == 5)
+        << c.what << ": the earmuffs";
   }
 }
 
 TEST_F(PressTest, NothingToPressInMostRooms) {
-  PressIn(42);
+  PressIn(room::Dungeon);
   EXPECT_EQ(Unwrapped(console.Transcript()), Plain(msg::PressNothingToPress) + "\n");
   EXPECT_EQ(play.Handled, 1);
 }
@@ -160,28 +161,28 @@ TEST_F(PressTest, NothingToPressInMostRooms) {
 class TubeTest : public PressTest {
  protected:
   TubeTest() {
-    loaded.RoomText[1][1] = "in the square of the test.";
-    loaded.RoomText[31][1] = "in the station of the test.";
+    loaded.RoomText[room::TownSquare][1] = "in the square of the test.";
+    loaded.RoomText[room::TubeStation][1] = "in the station of the test.";
     Give(12);  // the torch: the station is underground
   }
 };
 
 TEST_F(TubeTest, TheTubeWaitsForTheCard) {
-  PressIn(1);
+  PressIn(room::TownSquare);
   EXPECT_TRUE(Said(msg::PressNothingHappens));
-  EXPECT_EQ(game.CurrentRoom, 1);
+  EXPECT_EQ(game.CurrentRoom, room::TownSquare);
 }
 
 TEST_F(TubeTest, WithTheCardInTheTubeRunsBothWays) {
   game.CardInserted = 1;
-  PressIn(1);
-  EXPECT_EQ(game.CurrentRoom, 31);
-  EXPECT_EQ(game.PreviousRoom, 31);
+  PressIn(room::TownSquare);
+  EXPECT_EQ(game.CurrentRoom, room::TubeStation);
+  EXPECT_EQ(game.PreviousRoom, room::TubeStation);
   EXPECT_TRUE(
       Shows(console.Transcript(), Plain(msg::PressTubeArrives) + "in the station of the test."));
   EXPECT_FALSE(Said(msg::PressTubeCowsToo));
   Command("push button");
-  EXPECT_EQ(game.CurrentRoom, 1);
+  EXPECT_EQ(game.CurrentRoom, room::TownSquare);
   EXPECT_TRUE(
       Shows(console.Transcript(), Plain(msg::PressTubeArrives) + "in the square of the test."));
 }
@@ -189,37 +190,37 @@ TEST_F(TubeTest, WithTheCardInTheTubeRunsBothWays) {
 TEST_F(TubeTest, AFollowingMavisRidesTooAndHerMilkIsChurned) {
   game.CardInserted = 1;
   game.MavisWandering = 1;
-  game.MavisRoom = 1;
+  game.MavisRoom = room::TownSquare;
   game.MilkState = 1;
-  PressIn(1);
+  PressIn(room::TownSquare);
   EXPECT_TRUE(Said(msg::PressTubeCowsToo));
-  EXPECT_EQ(game.MavisRoom, 31);
+  EXPECT_EQ(game.MavisRoom, room::TubeStation);
   EXPECT_EQ(game.MilkState, 3);
 }
 
 TEST_F(TubeTest, GrogInTheCubicleStopsTheTube) {
   game.CardInserted = 1;
   game.GorillaStep = 1;
-  PressIn(1);
+  PressIn(room::TownSquare);
   EXPECT_TRUE(Said(msg::PressTubeGorilla));
-  EXPECT_EQ(game.CurrentRoom, 1);
+  EXPECT_EQ(game.CurrentRoom, room::TownSquare);
 }
 
 TEST_F(PressTest, AlanSitsOnTheCraftsButton) {
   game.TrollGone = 1;
-  PressIn(39);
+  PressIn(room::InsideTheCraft);
   EXPECT_TRUE(Said(msg::PressAlanSitsOnButton));
-  EXPECT_EQ(game.PuzzleScore[40], 0);
+  EXPECT_EQ(game.PuzzleScore[puzzle::Win], 0);
   EXPECT_NE(play.CommandLine, "QUIT");
 }
 
 TEST_F(PressTest, TheCraftLeavesWithAlanAsleepAndTheGameEndsWithoutAQuestion) {
   game.TrollGone = 1;
   game.AlanState = 0;
-  PressIn(39);
+  PressIn(room::InsideTheCraft);
   EXPECT_TRUE(Said(msg::PressWinHatch));
   EXPECT_TRUE(Said(msg::PressWinNote));
-  EXPECT_EQ(game.PuzzleScore[40], 20);
+  EXPECT_EQ(game.PuzzleScore[puzzle::Win], 20);
   EXPECT_EQ(game.AlanState, 1);
   EXPECT_EQ(play.CommandLine, "QUIT");
   EXPECT_FALSE(Said(msg::QuitQuestion));
@@ -231,15 +232,15 @@ TEST_F(PressTest, TheCraftLeavesWithAlanAsleepAndTheGameEndsWithoutAQuestion) {
 // A whole turn at night in the craft: the loop stops after the one command typed (another
 // prompt would find no key left), and the report that follows is no death notice.
 TEST_F(PressTest, TheWinningTurnEndsTheGameAndTheReportFollows) {
-  game.CurrentRoom = 39;
-  game.PreviousRoom = 39;
+  game.CurrentRoom = room::InsideTheCraft;
+  game.PreviousRoom = room::InsideTheCraft;
   game.TrollGone = 1;
   game.AlanState = 0;
   game.DayClock = 100;  // night: Alan is asleep in his cell
   console.TypeLine("press the button");
   shell::PlayTurns();
   EXPECT_EQ(console.KeysLeft(), 0u);
-  EXPECT_EQ(game.PuzzleScore[40], 20);
+  EXPECT_EQ(game.PuzzleScore[puzzle::Win], 20);
   EXPECT_FALSE(Said(msg::QuitQuestion));
   console.ClearTranscript();
   shell::EndOfGameReport();
@@ -250,9 +251,9 @@ TEST_F(PressTest, TheWinningTurnEndsTheGameAndTheReportFollows) {
 TEST_F(PressTest, WithAlanLeftBehindTheCraftsButtonDoesNothing) {
   game.TrollGone = 1;
   game.AlanState = 3;
-  PressIn(39);
+  PressIn(room::InsideTheCraft);
   EXPECT_EQ(console.Transcript(), "");
-  EXPECT_EQ(game.PuzzleScore[40], 0);
+  EXPECT_EQ(game.PuzzleScore[puzzle::Win], 0);
   EXPECT_EQ(play.Handled, 1);
 }
 

@@ -8,6 +8,8 @@
 #include "handlers/inline_verb_fixture.h"
 #include "kob/msg/parser.h"
 #include "kob/msg/verbs.h"
+#include "kob/names.h"
+#include "world/puzzles.h"
 
 namespace kob::testing {
 namespace {
@@ -63,7 +65,7 @@ TEST_F(RepliesOnlyTest, EachVerbPrintsItsReplyAndNothingElseAnswers) {
       {"fix", Line(msg::MendReply)},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(TypedIn(42, c.typed), c.reply) << c.typed;
+    EXPECT_EQ(TypedIn(room::Dungeon, c.typed), c.reply) << c.typed;
     EXPECT_EQ(play.Handled, 1) << c.typed;
     EXPECT_FALSE(play.GameOver) << c.typed;
   }
@@ -72,28 +74,28 @@ TEST_F(RepliesOnlyTest, EachVerbPrintsItsReplyAndNothingElseAnswers) {
 TEST_F(RepliesOnlyTest, NearMissesAreNotTheseVerbs) {
   // BE SICK needs both words; the rest need their verb at the start of the command.
   for (std::string_view typed : {"be", "sic", "hu", "cr", "fl", "tel", "a kiss", "big yawn"}) {
-    EXPECT_EQ(TypedIn(42, typed), "") << typed;
+    EXPECT_EQ(TypedIn(room::Dungeon, typed), "") << typed;
     EXPECT_EQ(play.Handled, 0) << typed;
   }
 }
 
 TEST_F(RepliesOnlyTest, LookIsDescribedOrExaminedBeforeTheLookReplyIsConsidered) {
-  EXPECT_EQ(TypedIn(42, "look").find(Plain(msg::LookWhereReply)), std::string::npos);
+  EXPECT_EQ(TypedIn(room::Dungeon, "look").find(Plain(msg::LookWhereReply)), std::string::npos);
   EXPECT_EQ(play.Handled, 1);
 }
 
 TEST_F(RepliesOnlyTest, PrayingEarnsItsPointsOnce) {
-  TypedIn(42, "pray");
-  EXPECT_EQ(game.PuzzleScore[18], 40);
-  TypedIn(42, "pray");
-  EXPECT_EQ(game.PuzzleScore[18], 40) << "an award is set, not added to";
+  TypedIn(room::Dungeon, "pray");
+  EXPECT_EQ(game.PuzzleScore[puzzle::Pray], 40);
+  TypedIn(room::Dungeon, "pray");
+  EXPECT_EQ(game.PuzzleScore[puzzle::Pray], 40) << "an award is set, not added to";
 }
 
 TEST_F(RepliesOnlyTest, SleepingAsksAQuestionThatTheNextCommandAnswers) {
-  TypedIn(42, "sleep");
+  TypedIn(room::Dungeon, "sleep");
   EXPECT_TRUE(play.QuestionPending);
-  EXPECT_EQ(TypedIn(42, "yes"), Line(msg::YesReply));
-  EXPECT_EQ(TypedIn(42, "no"), Line(msg::YesNoToNothing)) << "the question was answered";
+  EXPECT_EQ(TypedIn(room::Dungeon, "yes"), Line(msg::YesReply));
+  EXPECT_EQ(TypedIn(room::Dungeon, "no"), Line(msg::YesNoToNothing)) << "the question was answered";
 }
 
 }  // namespace

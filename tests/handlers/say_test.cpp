@@ -9,10 +9,12 @@
 
 #include "kob/msg/describe.h"
 #include "kob/msg/say.h"
+#include "kob/names.h"
 #include "platform/system.h"
 #include "shell/hidden_strings.h"
 #include "support/command_fixture.h"
 #include "text/scramble.h"
+#include "world/puzzles.h"
 
 namespace kob::testing {
 namespace {
@@ -35,10 +37,10 @@ class SayTest : public CommandTest {
 };
 
 TEST_F(SayTest, TheThiefHearsNothingButTheHoldUp) {
-  game.CurrentRoom = 20;
+  game.CurrentRoom = room::Promenade;
   game.ThiefState = 3;
   EXPECT_EQ(Unwrapped(Command("say invoices")), Plain(msg::SayToTheThief) + "\n");
-  EXPECT_EQ(game.CurrentRoom, 20);
+  EXPECT_EQ(game.CurrentRoom, room::Promenade);
   EXPECT_EQ(play.Handled, 1);
 }
 
@@ -61,38 +63,38 @@ TEST_F(SayTest, InvoicesGoesNowhereFromTheCellOrUnderground) {
 }
 
 TEST_F(SayTest, InvoicesTakesThePlayerToTheCellAndLeavesAlanBehind) {
-  game.CurrentRoom = 1;
+  game.CurrentRoom = room::TownSquare;
   const std::string said = Unwrapped(Command("say invoices"));
   EXPECT_EQ(said, Plain(msg::SayInvoicesJourney) + Plain(msg::SayInvoicesArrival) + "\n");
-  EXPECT_EQ(game.CurrentRoom, 40);
+  EXPECT_EQ(game.CurrentRoom, room::PaddedCell);
   EXPECT_EQ(game.AlanState, 3);
 }
 
 TEST_F(SayTest, InvoicesAtNightFindsAlanAsleepInHisCell) {
-  game.CurrentRoom = 8;  // indoors in town is as good as outdoors
+  game.CurrentRoom = room::TailorsShop;  // indoors in town is as good as outdoors
   game.AlanState = 0;
   Command("SAY INVOICES");
   EXPECT_TRUE(Said(msg::SayInvoicesAlanWakes));
-  EXPECT_EQ(game.CurrentRoom, 40);
+  EXPECT_EQ(game.CurrentRoom, room::PaddedCell);
   EXPECT_EQ(game.AlanState, 1);
 }
 
 TEST_F(SayTest, NoWordOpensThePaintedDoorBeforeYitshakHasPaidOne) {
   Give(12);
-  game.CurrentRoom = 27;
+  game.CurrentRoom = room::PaintedCave;
   sys::QueueRandomDraws({1});
   EXPECT_EQ(Unwrapped(Command("say 00")), Plain(msg::SayNothingHappens2) + "\n");
-  EXPECT_EQ(game.ExitSouth[27], 0);
-  EXPECT_EQ(game.PuzzleScore[17], 0);
+  EXPECT_EQ(game.ExitSouth[room::PaintedCave], 0);
+  EXPECT_EQ(game.PuzzleScore[puzzle::SayDoorWord], 0);
 }
 
 TEST_F(SayTest, TheDoorWordOpensThePaintedDoorOnce) {
-  game.CurrentRoom = 27;
+  game.CurrentRoom = room::PaintedCave;
   game.DoorWord = "BAVOKE";
   Command("say Bavoke");
   EXPECT_TRUE(Said(msg::SayDoorOpens));
-  EXPECT_EQ(game.ExitSouth[27], 28);
-  EXPECT_EQ(game.PuzzleScore[17], 75);
+  EXPECT_EQ(game.ExitSouth[room::PaintedCave], room::LeverCave);
+  EXPECT_EQ(game.PuzzleScore[puzzle::SayDoorWord], 75);
   sys::QueueRandomDraws({0});  // open already: the word is just a word now
   Command("say bavoke");
   EXPECT_FALSE(Said(msg::SayDoorOpens));
@@ -104,14 +106,14 @@ TEST_F(SayTest, ThePostmansNameInAnyCaseSendsTheGuardOnHisRound) {
                             "say hello bob dakumir please"}) {
     FreshGameInPlay();
     PostmanDiedAs("Bob Dakumir");
-    game.CurrentRoom = 32;
+    game.CurrentRoom = room::Guardroom;
     Command(typed);
     EXPECT_TRUE(Said(msg::SayGuardWavesYouUp)) << typed;
-    EXPECT_EQ(game.ExitUp[32], 33) << typed;
+    EXPECT_EQ(game.ExitUp[room::Guardroom], room::PaintedStairwell) << typed;
     EXPECT_EQ(game.GuardStep, 19) << typed;
     EXPECT_EQ(game.GuardRoom, 30) << typed;
-    EXPECT_EQ(game.PuzzleScore[22], 100) << typed;
-    EXPECT_EQ(game.CurrentRoom, 32) << typed;
+    EXPECT_EQ(game.PuzzleScore[puzzle::SayPostmanName], 100) << typed;
+    EXPECT_EQ(game.CurrentRoom, room::Guardroom) << typed;
   }
 }
 
@@ -131,13 +133,13 @@ TEST_F(SayTest, AnythingElseSaidToTheGuardPutsThePlayerOnTheLakeShore) {
     FreshGameInPlay();
     Give(12);  // the torch, to see the shore by
     if (c.postmanDead) PostmanDiedAs("Bob Dakumir");
-    game.CurrentRoom = 32;
+    game.CurrentRoom = room::Guardroom;
     Command(c.typed);
     EXPECT_TRUE(Said(msg::SayGuardThrowsOut)) << c.typed;
-    EXPECT_EQ(game.CurrentRoom, 30) << c.typed;
+    EXPECT_EQ(game.CurrentRoom, room::LakeShore) << c.typed;
     EXPECT_TRUE(Said(msg::DescriptionOpening)) << c.typed << ": the shore is described";
-    EXPECT_EQ(game.ExitUp[32], 0) << c.typed;
-    EXPECT_EQ(game.PuzzleScore[22], 0) << c.typed;
+    EXPECT_EQ(game.ExitUp[room::Guardroom], 0) << c.typed;
+    EXPECT_EQ(game.PuzzleScore[puzzle::SayPostmanName], 0) << c.typed;
   }
 }
 
@@ -149,7 +151,7 @@ TEST_F(SayTest, TheTrollWantsThePasswordNotANameOrAGreeting) {
                {"say alan", msg::SayTrollWantsNoNames},
                {"say hello", msg::SayTrollRefuses}};
   for (const Case& c : cases) {
-    game.CurrentRoom = 36;
+    game.CurrentRoom = room::TrollsCave;
     EXPECT_EQ(Unwrapped(Command(c.typed)), Plain(c.reply) + "\n") << c.typed;
     EXPECT_EQ(game.TrollGone, 0) << c.typed;
   }
@@ -157,7 +159,7 @@ TEST_F(SayTest, TheTrollWantsThePasswordNotANameOrAGreeting) {
 
 TEST_F(SayTest, ThePasswordSendsTheTrollAwayWithoutARefusalAfterIt) {
   Give(12);
-  game.CurrentRoom = 36;
+  game.CurrentRoom = room::TrollsCave;
   EXPECT_EQ(Unwrapped(Command("say " + TypedPassword())), Plain(msg::SayTrollAccepts) + "\n");
   EXPECT_EQ(game.TrollGone, 1);
   sys::QueueRandomDraws({2});  // with the troll gone, the cave has nobody to say it to

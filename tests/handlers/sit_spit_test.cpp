@@ -5,6 +5,8 @@
 #include "handlers/sit.h"
 #include "handlers/spit.h"
 #include "kob/msg/puzzle_verbs.h"
+#include "kob/names.h"
+#include "world/puzzles.h"
 
 namespace kob::testing {
 namespace {
@@ -29,31 +31,31 @@ TEST_F(SitSpitTest, TheChairCollapsesWhenSatOn) {
     } else {
       Place(40, c.chairRoom);
     }
-    std::string printed = TypedIn(19, c.typed);
+    std::string printed = TypedIn(room::SlideHouse, c.typed);
     EXPECT_EQ(printed, Line(c.collapses ? msg::SitChairCollapses : msg::SitSilly)) << c.typed;
-    EXPECT_EQ(game.PuzzleScore[19], c.collapses ? 40 : 0) << c.typed;
+    EXPECT_EQ(game.PuzzleScore[puzzle::SitOnChair], c.collapses ? 40 : 0) << c.typed;
     if (c.collapses) {
-      EXPECT_EQ(game.ObjectRoom[40], 0) << c.typed;
-      EXPECT_EQ(game.ObjectHeld[40], kNotHeld) << c.typed;
+      EXPECT_EQ(game.ObjectRoom[object::Chair], 0) << c.typed;
+      EXPECT_EQ(game.ObjectHeld[object::Chair], kNotHeld) << c.typed;
     }
   }
 }
 
 TEST_F(SitSpitTest, SpittingOutTheSeed) {
   game.SeedInMouth = 1;
-  EXPECT_EQ(TypedIn(48, "spit"),
+  EXPECT_EQ(TypedIn(room::PiratesCellar, "spit"),
             Line(msg::SpitPirateApproves) + Line(msg::SpitDisgusting) + Line(msg::SpitSeed));
-  EXPECT_EQ(game.ObjectRoom[43], 48);
-  EXPECT_EQ(game.ObjectHeld[43], kNotHeld);
+  EXPECT_EQ(game.ObjectRoom[object::Seed], room::PiratesCellar);
+  EXPECT_EQ(game.ObjectHeld[object::Seed], kNotHeld);
   EXPECT_EQ(game.SeedInMouth, 0);
-  EXPECT_EQ(play.ItObject, 43);
-  EXPECT_EQ(game.PuzzleScore[37], 60);
-  EXPECT_EQ(TypedIn(1, "spit"), Line(msg::SpitDisgusting)) << "nothing left to spit";
+  EXPECT_EQ(play.ItObject, object::Seed);
+  EXPECT_EQ(game.PuzzleScore[puzzle::SpitSeed], 60);
+  EXPECT_EQ(TypedIn(room::TownSquare, "spit"), Line(msg::SpitDisgusting)) << "nothing left to spit";
 }
 
 TEST_F(SitSpitTest, ThePirateApprovesOnlyWhileHeIsThere) {
   game.PirateState = 1;
-  EXPECT_EQ(TypedIn(48, "spit"), Line(msg::SpitDisgusting));
+  EXPECT_EQ(TypedIn(room::PiratesCellar, "spit"), Line(msg::SpitDisgusting));
 }
 
 }  // namespace

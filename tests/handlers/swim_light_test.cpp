@@ -6,7 +6,9 @@
 #include "kob/msg/light.h"
 #include "kob/msg/parser.h"
 #include "kob/msg/swim.h"
+#include "kob/names.h"
 #include "support/command_fixture.h"
+#include "world/puzzles.h"
 
 namespace kob {
 namespace {
@@ -14,7 +16,7 @@ namespace {
 class SwimTest : public testing::CommandTest {
  protected:
   SwimTest() {
-    game.CurrentRoom = 30;
+    game.CurrentRoom = room::LakeShore;
     Give(12);
   }
 };
@@ -22,7 +24,7 @@ class SwimTest : public testing::CommandTest {
 TEST_F(SwimTest, WithoutTheAqualungThePlayerDrowns) {
   handlers::Swim();
   EXPECT_TRUE(play.GameOver);
-  EXPECT_EQ(game.CurrentRoom, 30);
+  EXPECT_EQ(game.CurrentRoom, room::LakeShore);
 }
 
 TEST_F(SwimTest, TheBodyDragsEvenAnAqualungDown) {
@@ -37,23 +39,24 @@ TEST_F(SwimTest, AcrossLeavesTheTorchAndBackScores) {
   Give(19, kWorn);
   handlers::Swim();
   EXPECT_FALSE(play.GameOver);
-  EXPECT_EQ(game.CurrentRoom, 49);
-  EXPECT_EQ(game.ObjectRoom[12], 30);
-  EXPECT_EQ(game.ObjectHeld[12], kNotHeld);
-  EXPECT_EQ(game.PuzzleScore[20], 0);  // one SWIM never brings the player straight back
+  EXPECT_EQ(game.CurrentRoom, room::LakeIsland);
+  EXPECT_EQ(game.ObjectRoom[object::Torch], room::LakeShore);
+  EXPECT_EQ(game.ObjectHeld[object::Torch], kNotHeld);
+  EXPECT_EQ(game.PuzzleScore[puzzle::SwimBack],
+            0);  // one SWIM never brings the player straight back
   game.GorillaStep = 30;
   handlers::Swim();
-  EXPECT_EQ(game.CurrentRoom, 30);
-  EXPECT_EQ(game.PuzzleScore[20], 75);
+  EXPECT_EQ(game.CurrentRoom, room::LakeShore);
+  EXPECT_EQ(game.PuzzleScore[puzzle::SwimBack], 75);
   EXPECT_EQ(game.GorillaStep, 49);
 }
 
 TEST_F(SwimTest, TheSeaAndDryLand) {
-  game.CurrentRoom = 21;
+  game.CurrentRoom = room::DeckchairBeach;
   handlers::Swim();
   EXPECT_TRUE(Said(msg::SwimInTheSea));
   EXPECT_FALSE(Said(msg::SwimNoWater));
-  game.CurrentRoom = 1;
+  game.CurrentRoom = room::TownSquare;
   handlers::Swim();
   EXPECT_TRUE(Said(msg::SwimNoWater));
 }
@@ -82,7 +85,7 @@ TEST_F(LightTest, TheTorchIsAlwaysOn) {
 TEST_F(LightTest, ThingsNotCarriedAreNamedAndTheLastBecomesIt) {
   Turn("TURN ON KEY AND MONEY");
   EXPECT_TRUE(Said(msg::NotCarryingLeadIn));
-  EXPECT_EQ(play.ItObject, 11);
+  EXPECT_EQ(play.ItObject, object::Money);
   Turn("TURN ON THE RADIO");
   EXPECT_TRUE(Said(msg::CannotTurnThatOn));
 }

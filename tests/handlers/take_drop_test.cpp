@@ -8,9 +8,11 @@
 
 #include "kob/msg/describe.h"
 #include "kob/msg/objects.h"
+#include "kob/names.h"
 #include "support/command_fixture.h"
 #include "world/new_game.h"
 #include "world/objects.h"
+#include "world/puzzles.h"
 
 namespace kob {
 namespace {
@@ -18,8 +20,8 @@ namespace {
 class TakeDropTest : public testing::CommandTest {
  protected:
   TakeDropTest() {
-    game.CurrentRoom = 20;  // the Promenade: outdoors, lit by day
-    game.PreviousRoom = 20;
+    game.CurrentRoom = room::Promenade;  // the Promenade: outdoors, lit by day
+    game.PreviousRoom = room::Promenade;
     play.EventsArmed = true;
   }
   void Get(std::string_view typed) {
@@ -55,11 +57,11 @@ TEST_F(TakeDropTest, CarryingLimitWithAndWithoutTheBasket) {
       --held;
     }
     Hold(held, 45);
-    if (c.wornCounts) game.ObjectHeld[45] = kWorn;
+    if (c.wornCounts) game.ObjectHeld[object::Crowbar] = kWorn;
     Place(4, 20);
     Get("GET BALL");
     SCOPED_TRACE(c.held);
-    EXPECT_EQ(game.ObjectHeld[4] == kCarried, c.taken);
+    EXPECT_EQ(game.ObjectHeld[object::Balloon] == kCarried, c.taken);
     EXPECT_EQ(Said(msg::CannotCarryMore), !c.taken);
     EXPECT_EQ(play.CarryLimitHit, c.taken ? 0 : 1);
     console.ClearTranscript();
@@ -77,9 +79,9 @@ TEST_F(TakeDropTest, TheHighestNumberedObjectNamedIsTaken) {
   Place(10, 20);
   Place(11, 20);
   Get("TAKE KEY AND MONEY");
-  EXPECT_EQ(game.ObjectHeld[11], kCarried);
-  EXPECT_EQ(game.ObjectHeld[10], kNotHeld);
-  EXPECT_EQ(play.ItObject, 11);
+  EXPECT_EQ(game.ObjectHeld[object::Money], kCarried);
+  EXPECT_EQ(game.ObjectHeld[object::Key], kNotHeld);
+  EXPECT_EQ(play.ItObject, object::Money);
 }
 
 TEST_F(TakeDropTest, TheObjectsThatAnswerGetInTheirOwnWay) {
@@ -109,11 +111,11 @@ TEST_F(TakeDropTest, TheObjectsThatAnswerGetInTheirOwnWay) {
     EXPECT_TRUE(Said(c.reply)) << c.typed << " in room " << c.room;
     EXPECT_EQ(game.ObjectHeld[c.object] == kCarried, c.taken) << c.typed << " in room " << c.room;
   }
-  EXPECT_EQ(game.PuzzleScore[12], 25) << "the boots score when they are taken";
+  EXPECT_EQ(game.PuzzleScore[puzzle::TakeBoots], 25) << "the boots score when they are taken";
 }
 
 TEST_F(TakeDropTest, TheWaveOnTheRockFollowsTheCarrotsTakenReply) {
-  game.CurrentRoom = 50;
+  game.CurrentRoom = room::TopOfTheRock;
   game.ThiefState = 1;
   Place(35, 50);
   Get("get carrot");
@@ -128,25 +130,25 @@ TEST_F(TakeDropTest, GetAllStopsAtTheCarryingLimit) {
   Parse("GET ALL");
   handlers::TakeDropAll(true);
   EXPECT_EQ(world::CountHeld(), 7);
-  EXPECT_EQ(game.ObjectHeld[4], kNotHeld);  // 1 and 2 were taken, then the limit
+  EXPECT_EQ(game.ObjectHeld[object::Balloon], kNotHeld);  // 1 and 2 were taken, then the limit
   EXPECT_TRUE(play.CommandLine.empty());
   EXPECT_TRUE(play.VerbKey.empty());
 }
 
 TEST_F(TakeDropTest, ThePiratePushesBackOnceATurn) {
-  game.CurrentRoom = 48;  // the cellar is dark: bring the torch
+  game.CurrentRoom = room::PiratesCellar;  // the cellar is dark: bring the torch
   Give(12);
   Place(39, 48);
   Place(41, 48);
   Parse("GET ALL");
   handlers::TakeDropAll(true);
   EXPECT_EQ(TimesShown(msg::PiratePushesBack), 1);
-  EXPECT_EQ(game.ObjectHeld[39], kNotHeld);
-  EXPECT_EQ(game.ObjectHeld[41], kNotHeld);
+  EXPECT_EQ(game.ObjectHeld[object::Pig], kNotHeld);
+  EXPECT_EQ(game.ObjectHeld[object::Parcel], kNotHeld);
 }
 
 TEST_F(TakeDropTest, TheThiefWarnsForEveryObjectOnHisRock) {
-  game.CurrentRoom = 50;
+  game.CurrentRoom = room::TopOfTheRock;
   Place(2, 50);
   Place(35, 50);
   Parse("GET ALL");
@@ -163,21 +165,21 @@ TEST_F(TakeDropTest, TheBottles) {
   EXPECT_EQ(world::CountHeld(), 0);
   Place(22, 0);
   Get("GET BOTTLE");
-  EXPECT_EQ(game.ObjectHeld[26], kCarried);
-  EXPECT_EQ(game.PuzzleScore[10], 55);
+  EXPECT_EQ(game.ObjectHeld[object::Medicine], kCarried);
+  EXPECT_EQ(game.PuzzleScore[puzzle::TakeMedicine], 55);
 }
 
 TEST_F(TakeDropTest, DroppingInTheStairwellSendsThingsDown) {
-  game.CurrentRoom = 33;
+  game.CurrentRoom = room::PaintedStairwell;
   Give(2);
   Drop("DROP FLAG");
-  EXPECT_EQ(game.ObjectRoom[2], 32);
+  EXPECT_EQ(game.ObjectRoom[object::Flag], room::Guardroom);
   Give(21);
   Drop("DROP BOMB");
   EXPECT_FALSE(play.GameOver);
-  EXPECT_EQ(game.ObjectRoom[21], 0);
-  EXPECT_EQ(game.ObjectRoom[13], 51);
-  EXPECT_EQ(game.PuzzleScore[23], 100);
+  EXPECT_EQ(game.ObjectRoom[object::Bomb], 0);
+  EXPECT_EQ(game.ObjectRoom[object::Mirror], 51);
+  EXPECT_EQ(game.PuzzleScore[puzzle::BombDownSlide], 100);
   EXPECT_EQ(game.SafeText.View(), msg::SafeBlownOpen);
 }
 
@@ -207,8 +209,8 @@ TEST_F(TakeDropTest, WhatBecomesOfThingsDroppedInTheirPlaces) {
     EXPECT_EQ(game.ObjectRoom[c.object], c.objectEndsIn) << c.typed << " in room " << c.room;
     EXPECT_EQ(game.CurrentRoom, c.playerEndsIn) << c.typed << " in room " << c.room;
   }
-  EXPECT_EQ(game.ObjectHeld[25], kCarried) << "the pirate hands the body back";
-  EXPECT_EQ(game.ExitEast[30], 32) << "the rats have left the door";
+  EXPECT_EQ(game.ObjectHeld[object::Body], kCarried) << "the pirate hands the body back";
+  EXPECT_EQ(game.ExitEast[room::LakeShore], room::Guardroom) << "the rats have left the door";
 }
 
 TEST_F(TakeDropTest, TheBombGoesOffAnywhereElseAndStopsDropAll) {
@@ -218,23 +220,23 @@ TEST_F(TakeDropTest, TheBombGoesOffAnywhereElseAndStopsDropAll) {
   handlers::TakeDropAll(false);
   EXPECT_TRUE(Said("BOOM!"));
   EXPECT_TRUE(play.GameOver);
-  EXPECT_EQ(game.ObjectHeld[45], kCarried);  // DROP ALL stopped at the bomb
+  EXPECT_EQ(game.ObjectHeld[object::Crowbar], kCarried);  // DROP ALL stopped at the bomb
 }
 
 TEST_F(TakeDropTest, TheMilkFloorsTheBoxer) {
-  game.CurrentRoom = 29;
+  game.CurrentRoom = room::BoxingRing;
   Give(22);
   Drop("DROP MILK");
   EXPECT_EQ(game.BoxerState, 1);
-  EXPECT_EQ(game.ObjectRoom[15], 29);
-  EXPECT_EQ(game.ObjectRoom[22], 0);
-  EXPECT_EQ(game.PuzzleScore[5], 50);
+  EXPECT_EQ(game.ObjectRoom[object::Gloves], room::BoxingRing);
+  EXPECT_EQ(game.ObjectRoom[object::Milk], 0);
+  EXPECT_EQ(game.PuzzleScore[puzzle::MilkForBoxer], 50);
 }
 
 TEST_F(TakeDropTest, TakeOffTakesOffAndGetDoesNotFollow) {
   Give(15, kWorn);
   Command("take off the gloves");
-  EXPECT_EQ(game.ObjectHeld[15], kCarried);
+  EXPECT_EQ(game.ObjectHeld[object::Gloves], kCarried);
   EXPECT_TRUE(Said(msg::TakenOffOpen));
   EXPECT_FALSE(Said(msg::AlreadyCarriedOpen)) << "GET must not take the command as well";
 }
@@ -243,8 +245,8 @@ TEST_F(TakeDropTest, DropAllIsNotFollowedByASingleDrop) {
   Give(2);
   Give(45);
   Command("drop all");
-  EXPECT_EQ(game.ObjectRoom[2], 20);
-  EXPECT_EQ(game.ObjectRoom[45], 20);
+  EXPECT_EQ(game.ObjectRoom[object::Flag], room::Promenade);
+  EXPECT_EQ(game.ObjectRoom[object::Crowbar], room::Promenade);
   EXPECT_EQ(TimesShown(msg::DroppedOpen), 2);
   EXPECT_FALSE(Said(msg::NotCarryingThat)) << "DROP must not take the command as well";
 }
@@ -253,7 +255,7 @@ TEST_F(TakeDropTest, TheWaysOfAskingToTake) {
   for (std::string_view typed : {"get flag", "take the flag", "pick up flag", "get all"}) {
     Place(2, 20);
     Command(typed);
-    EXPECT_EQ(game.ObjectHeld[2], kCarried) << typed;
+    EXPECT_EQ(game.ObjectHeld[object::Flag], kCarried) << typed;
     EXPECT_EQ(play.Handled, 1) << typed;
   }
 }
@@ -262,7 +264,7 @@ TEST_F(TakeDropTest, WearingTheWearableAndRefusingTheRest) {
   Give(28);
   Parse("WEAR BOOTS");
   handlers::Wear();
-  EXPECT_EQ(game.ObjectHeld[28], kWorn);
+  EXPECT_EQ(game.ObjectHeld[object::Boots], kWorn);
   Give(45);
   Parse("WEAR CROWBAR");
   handlers::Wear();
@@ -270,7 +272,7 @@ TEST_F(TakeDropTest, WearingTheWearableAndRefusingTheRest) {
   Give(20);
   Parse("PUT ON COSTUME");
   handlers::Wear();
-  EXPECT_EQ(game.ObjectHeld[20], kWorn);
+  EXPECT_EQ(game.ObjectHeld[object::Uniform], kWorn);
 }
 
 TEST_F(TakeDropTest, AnEmptyInventoryIsOneLineAndTakesNoTime) {
@@ -300,7 +302,7 @@ TEST_F(TakeDropTest, TheInventoryListsWithTheWordBeforeTheLast) {
   for (const Case& test : cases) {
     SCOPED_TRACE(test.list);
     for (int object = 1; object <= kObjectCount; ++object) Place(object, 0);
-    for (int object : test.objects) Give(object, object == 15 ? kWorn : kCarried);
+    for (int object : test.objects) Give(object, object == object::Gloves ? kWorn : kCarried);
     EXPECT_EQ(testing::Unwrapped(Command("I")), testing::Plain(msg::InventoryOpen) + test.list);
   }
 }

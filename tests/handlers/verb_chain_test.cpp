@@ -11,9 +11,11 @@
 #include "kob/msg/objects.h"
 #include "kob/msg/parser.h"
 #include "kob/msg/swim.h"
+#include "kob/names.h"
 #include "kob/world_text.h"
 #include "support/command_fixture.h"
 #include "text/session_clock.h"
+#include "world/puzzles.h"
 
 namespace kob::testing {
 namespace {
@@ -31,9 +33,9 @@ TEST_F(VerbChainTest, ACommandNobodyTakesIsLeftUnhandled) {
 TEST_F(VerbChainTest, ACarriedObjectInACommandNobodyTakesGetsAQuestion) {
   Give(12);  // TORCH
   EXPECT_EQ(Command("polish the torch"),
-            Plain(msg::WhatToDoWithLeadIn) + Plain(worldtext::ObjectNoun[12]) + "?\n");
+            Plain(msg::WhatToDoWithLeadIn) + Plain(worldtext::ObjectNoun[object::Torch]) + "?\n");
   EXPECT_EQ(play.Handled, 1);
-  EXPECT_EQ(play.ItObject, 12) << "the object becomes IT";
+  EXPECT_EQ(play.ItObject, object::Torch) << "the object becomes IT";
 }
 
 TEST_F(VerbChainTest, NoQuestionAboutAnObjectOnceSomethingAnswered) {
@@ -70,7 +72,7 @@ TEST_F(VerbChainTest, EachWiredEntryAnswersToItsOwnWords) {
       {"pul", ""},
   };
   for (const Case& c : cases) {
-    game.CurrentRoom = game.PreviousRoom = 42;
+    game.CurrentRoom = game.PreviousRoom = room::Dungeon;
     Give(12);  // the torch, to see by in the dungeon
     Give(28);  // the boots, carried but not worn
     std::string printed = Command(c.typed);
@@ -111,15 +113,15 @@ TEST_F(VerbChainTest, TheStateChecksEmptyTheCommandBeforeTheLaterVerbs) {
   };
   for (const Case& c : cases) {
     for (std::string_view typed : {"look", "version", "north"}) {
-      game.CurrentRoom = 42;
-      game.PreviousRoom = 42;
+      game.CurrentRoom = room::Dungeon;
+      game.PreviousRoom = room::Dungeon;
       game.GuardStep = game.PostmanDead = game.BodyTimer = 0;
       play.GameOver = false;
       c.arrange();
       std::string printed = Command(typed);
       EXPECT_TRUE(play.GameOver) << c.what << ", " << typed;
       EXPECT_EQ(play.CommandLine.Str(), "") << c.what << ", " << typed;
-      EXPECT_EQ(game.CurrentRoom, 42) << c.what << ", " << typed;
+      EXPECT_EQ(game.CurrentRoom, room::Dungeon) << c.what << ", " << typed;
       EXPECT_FALSE(Shows(printed, text::kCurrentTimeLabel)) << c.what << ", " << typed;
     }
   }
@@ -141,14 +143,14 @@ TEST_F(VerbChainTest, QuitAsksFirst) {
 }
 
 TEST_F(VerbChainTest, QuitAfterTheWinningMoveAsksNothing) {
-  game.PuzzleScore[40] = 20;
+  game.PuzzleScore[puzzle::Win] = 20;
   EXPECT_EQ(Command("quit"), "");
   EXPECT_EQ(play.CommandLine.Str(), "QUIT");
   EXPECT_EQ(console.KeysLeft(), 0u);
 }
 
 TEST_F(VerbChainTest, QuitIsNotAskedOnceTheGameIsOver) {
-  game.CurrentRoom = 37;  // the troll's end comes first, at entry 54
+  game.CurrentRoom = room::LongTunnel;  // the troll's end comes first, at entry 54
   Command("quit");
   EXPECT_TRUE(play.GameOver);
   EXPECT_FALSE(Shows(console.Transcript(), Plain(msg::QuitQuestion)));
@@ -171,16 +173,16 @@ TEST_F(VerbChainTest, BeyondTheTrollsDoorWhileHeStandsEveryCommandIsTheLast) {
 }
 
 TEST_F(VerbChainTest, LookDescribesTheRoomAndLookAnythingElseDoesNot) {
-  game.CurrentRoom = 45;
-  game.PreviousRoom = 44;
+  game.CurrentRoom = room::LookoutRock;
+  game.PreviousRoom = room::FootOfGlacier;
   Command("look");
   EXPECT_EQ(play.Handled, 1);
-  EXPECT_EQ(game.PreviousRoom, 45) << "the description ran";
-  game.PreviousRoom = 44;
+  EXPECT_EQ(game.PreviousRoom, room::LookoutRock) << "the description ran";
+  game.PreviousRoom = room::FootOfGlacier;
   Command("look under bed");
-  EXPECT_EQ(game.PreviousRoom, 44);
+  EXPECT_EQ(game.PreviousRoom, room::FootOfGlacier);
   Command("l");
-  EXPECT_EQ(game.PreviousRoom, 45);
+  EXPECT_EQ(game.PreviousRoom, room::LookoutRock);
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include "handlers/inline_verb_fixture.h"
 #include "kob/msg/objects.h"
 #include "kob/msg/puzzle_verbs.h"
+#include "kob/names.h"
 #include "kob/world_text.h"
+#include "world/puzzles.h"
 
 namespace kob::testing {
 namespace {
@@ -23,45 +25,47 @@ class WaveTest : public InlineVerbTest {
 
 TEST_F(WaveTest, TheWandOutsideTheCellOnlyEntrancesAlan) {
   Give(17);
-  EXPECT_EQ(TypedIn(5, "wave wand"), Unwrapped(Waved(17) + Plain(msg::WaveWandTrance) + "\n"));
-  EXPECT_EQ(game.CurrentRoom, 5);
-  EXPECT_EQ(game.PuzzleScore[6], 0);
+  EXPECT_EQ(TypedIn(room::WordMarket, "wave wand"),
+            Unwrapped(Waved(17) + Plain(msg::WaveWandTrance) + "\n"));
+  EXPECT_EQ(game.CurrentRoom, room::WordMarket);
+  EXPECT_EQ(game.PuzzleScore[puzzle::WandTrapdoor], 0);
 }
 
 TEST_F(WaveTest, TheWandInTheCellDropsThePlayerIntoTheButtonRoom) {
   Give(17);
-  std::string printed = TypedIn(40, "wave wand");
+  std::string printed = TypedIn(room::PaddedCell, "wave wand");
   EXPECT_EQ(printed.rfind(Waved(17) + Plain(msg::WaveWandTrance) + Plain(msg::WaveWandTrapdoor), 0),
             0u)
       << printed;
-  EXPECT_EQ(game.CurrentRoom, 41);
-  EXPECT_EQ(game.PreviousRoom, 41);
-  EXPECT_EQ(game.PuzzleScore[6], 75);
+  EXPECT_EQ(game.CurrentRoom, room::ButtonRoom);
+  EXPECT_EQ(game.PreviousRoom, room::ButtonRoom);
+  EXPECT_EQ(game.PuzzleScore[puzzle::WandTrapdoor], 75);
   EXPECT_EQ(console.Transcript().back(), '\n') << "the room's lines end the paragraph";
 }
 
 TEST_F(WaveTest, WithoutAlanTheWandDoesNothing) {
   Give(17);
   game.AlanState = 0;
-  EXPECT_EQ(TypedIn(40, "wave wand"), Unwrapped(Waved(17) + Plain(msg::WaveWandNothing) + "\n"));
-  EXPECT_EQ(game.CurrentRoom, 40);
-  EXPECT_EQ(game.PuzzleScore[6], 0);
+  EXPECT_EQ(TypedIn(room::PaddedCell, "wave wand"),
+            Unwrapped(Waved(17) + Plain(msg::WaveWandNothing) + "\n"));
+  EXPECT_EQ(game.CurrentRoom, room::PaddedCell);
+  EXPECT_EQ(game.PuzzleScore[puzzle::WandTrapdoor], 0);
 }
 
 TEST_F(WaveTest, TheMirrorTurnsTheLaserBackOnce) {
   game.TrollGone = 1;  // or the troll would have the player first
   Give(13);
-  EXPECT_EQ(TypedIn(37, "wave mirror"), Waved(13) + Line(msg::WaveMirrorBoom));
+  EXPECT_EQ(TypedIn(room::LongTunnel, "wave mirror"), Waved(13) + Line(msg::WaveMirrorBoom));
   EXPECT_EQ(game.Room37Boom, 1);
-  EXPECT_EQ(game.PuzzleScore[26], 60);
-  game.PuzzleScore[26] = 0;
-  EXPECT_EQ(TypedIn(37, "wave mirror"), Waved(13));
-  EXPECT_EQ(game.PuzzleScore[26], 0);
+  EXPECT_EQ(game.PuzzleScore[puzzle::MirrorBoom], 60);
+  game.PuzzleScore[puzzle::MirrorBoom] = 0;
+  EXPECT_EQ(TypedIn(room::LongTunnel, "wave mirror"), Waved(13));
+  EXPECT_EQ(game.PuzzleScore[puzzle::MirrorBoom], 0);
 }
 
 TEST_F(WaveTest, TheMirrorElsewhereIsJustAMirror) {
   Give(13);
-  EXPECT_EQ(TypedIn(36, "wave mirror"), Waved(13));
+  EXPECT_EQ(TypedIn(room::TrollsCave, "wave mirror"), Waved(13));
   EXPECT_EQ(game.Room37Boom, 0);
 }
 
@@ -88,14 +92,14 @@ TEST_F(WaveTest, WhatTheWatchersMakeOfIt) {
 }
 
 TEST_F(WaveTest, NothingCarriedToWave) {
-  EXPECT_EQ(TypedIn(1, "wave"), Line(msg::NotCarryingThat));
-  EXPECT_EQ(TypedIn(1, "wave hand"), Line(msg::NotCarryingThat));
+  EXPECT_EQ(TypedIn(room::TownSquare, "wave"), Line(msg::NotCarryingThat));
+  EXPECT_EQ(TypedIn(room::TownSquare, "wave hand"), Line(msg::NotCarryingThat));
 }
 
 TEST_F(WaveTest, TheRatsIgnoreCheeseOnceTheyHaveGone) {
   Give(32);
-  game.ExitEast[30] = 32;
-  EXPECT_EQ(TypedIn(30, "wave cheese"), Waved(32));
+  game.ExitEast[room::LakeShore] = room::Guardroom;
+  EXPECT_EQ(TypedIn(room::LakeShore, "wave cheese"), Waved(32));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "core/state.h"
 #include "kob/msg/parser.h"
 #include "kob/msg/say.h"
+#include "kob/names.h"
 #include "parser/rude_words.h"
 #include "platform/system.h"
 #include "support/command_fixture.h"
@@ -93,13 +94,13 @@ TEST_F(ParserTest, LBecomesLookOnlyWhenTypedAsAWordOfItsOwn) {
 }
 
 TEST_F(ParserTest, ItAndThemGainTheNounOfTheLastObject) {
-  play.ItObject = 10;  // "KEY"
+  play.ItObject = object::Key;  // "KEY"
   EXPECT_TRUE(Parse("take it"));
   EXPECT_EQ(play.CommandLine.Str(), "TAKE IT KEY");
-  EXPECT_EQ(console.Transcript(), "(" + Plain(play.ObjectName[10]) + ")\n");
+  EXPECT_EQ(console.Transcript(), "(" + Plain(play.ObjectName[object::Key]) + ")\n");
   EXPECT_EQ(play.CommandLength, 11);
 
-  play.ItObject = 6;  // " OIL", whose blank keeps it from matching inside words
+  play.ItObject = object::Oil;  // " OIL", whose blank keeps it from matching inside words
   EXPECT_TRUE(Parse("drop them"));
   EXPECT_EQ(play.CommandLine.Str(), "DROP THEM  OIL");
 }
@@ -133,7 +134,7 @@ TEST_F(ParserTest, ALoneItIsNoPronoun) {
 TEST_F(ParserTest, CommandObjectIsTheHighestNumberedObjectWithThePlayer) {
   Give(10);                                // KEY
   Give(28, kWorn);                         // BOOT
-  game.ObjectRoom[45] = game.CurrentRoom;  // CROW lies here, not with the player
+  game.ObjectRoom[object::Crowbar] = game.CurrentRoom;  // CROW lies here, not with the player
   struct Case {
     std::string typed;
     int object;

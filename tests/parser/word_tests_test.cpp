@@ -7,6 +7,7 @@
 
 #include "core/state.h"
 #include "kob/msg/parser.h"
+#include "kob/names.h"
 #include "support/command_fixture.h"
 
 namespace kob::testing {
@@ -35,21 +36,21 @@ TEST_F(WordTestsTest, AskWhichObjectNamesEveryObjectThePlayerHasNot) {
   play.ItObject = 0;
   console.ClearTranscript();
   parser::AskWhichObject();
-  EXPECT_EQ(console.Transcript(), Plain(msg::NotCarryingLeadIn) + Plain(play.ObjectName[9]) + "\n" +
-                                      Plain(msg::NotCarryingLeadIn) + Plain(play.ObjectName[45]) +
-                                      "\n");
-  EXPECT_EQ(play.ItObject, 45) << "the last one reported";
+  EXPECT_EQ(console.Transcript(),
+            Plain(msg::NotCarryingLeadIn) + Plain(play.ObjectName[object::Axe]) + "\n" +
+                Plain(msg::NotCarryingLeadIn) + Plain(play.ObjectName[object::Crowbar]) + "\n");
+  EXPECT_EQ(play.ItObject, object::Crowbar) << "the last one reported";
 }
 
 TEST_F(WordTestsTest, AskWhichObjectAsksWhenTheCommandNamesNothingMissing) {
   Give(12);
   for (std::string_view line : {"CUT THE ROPE", "CUT THE ROPE WITH THE TORCH"}) {
     play.CommandLine = line;
-    play.ItObject = 7;
+    play.ItObject = object::Spoon;
     console.ClearTranscript();
     parser::AskWhichObject();
     EXPECT_EQ(console.Transcript(), Plain(msg::WhichObjectQuestion) + "\n") << line;
-    EXPECT_EQ(play.ItObject, 7) << line;
+    EXPECT_EQ(play.ItObject, object::Spoon) << line;
   }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "kob/msg/save.h"
+#include "kob/names.h"
 #include "save/save_file.h"
 #include "save/save_fixture.h"
 
@@ -35,8 +36,9 @@ class DamagedFileTest : public SaveTest {
 
   void SetUp() override {
     // A game under way, so that a refused restore has something to leave alone.
-    game.CurrentRoom = 14, game.PreviousRoom = 2, game.DayClock = 33, game.TrollGone = 1;
-    game.ObjectHeld[12] = kCarried, game.ObjectRoom[12] = 0;
+    game.CurrentRoom = room::HighStreet, game.PreviousRoom = room::ClubStreet, game.DayClock = 33,
+    game.TrollGone = 1;
+    game.ObjectHeld[object::Torch] = kCarried, game.ObjectRoom[object::Torch] = 0;
     game.PostmanName = "Nobby";
   }
 };

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "kob/msg/save.h"
+#include "kob/names.h"
 #include "platform/files.h"
 #include "platform/system.h"
 #include "save/ask_file_name.h"
@@ -49,12 +50,12 @@ TEST_F(SaveCommandTest, EnterAtTheNameTakesTheDefaultAndShowsIt) {
 TEST_F(SaveCommandTest, TheNameUsedBecomesTheNextDefault) {
   Save("game1");
   EXPECT_EQ(run.SaveFileName, "GAME1");
-  game.CurrentRoom = 7;
+  game.CurrentRoom = room::MolveraneZoo;
   EXPECT_TRUE(Shows(Save(""), "(Default: GAME1)"));
-  game.CurrentRoom = 1;
+  game.CurrentRoom = room::TownSquare;
   run.SaveFileName = "KOB.DAT";
   EXPECT_TRUE(Shows(Restore("game1"), "(Default: KOB.DAT)"));
-  EXPECT_EQ(game.CurrentRoom, 7);
+  EXPECT_EQ(game.CurrentRoom, room::MolveraneZoo);
   EXPECT_EQ(run.SaveFileName, "GAME1") << "RESTORE sets the default too";
 }
 
@@ -72,10 +73,10 @@ TEST_F(SaveCommandTest, ANoAtTheQuestionDoesNothing) {
 
 TEST_F(SaveCommandTest, LoadIsRestore) {
   Save("");
-  game.CurrentRoom = 3;
+  game.CurrentRoom = room::ZooGate;
   console.TypeLine("yes").Enter();
   Command("load");
-  EXPECT_EQ(game.CurrentRoom, 42);
+  EXPECT_EQ(game.CurrentRoom, room::Dungeon);
 }
 
 TEST_F(SaveCommandTest, ADriveLetterIsAnInvalidDrive) {
@@ -170,7 +171,7 @@ TEST_F(SaveCommandTest, AReadOnlyDirectoryRefusesTheSaveAndKeepsTheOldOne) {
 TEST_F(SaveCommandTest, FileErrorsOnRestoreChangeNothing) {
   std::filesystem::create_directory(Directory() / "ATTIC");
   Save("");
-  game.CurrentRoom = 5;
+  game.CurrentRoom = room::WordMarket;
   struct Case {
     const char* name;
     std::string typed;
@@ -201,24 +202,24 @@ TEST_F(SaveCommandTest, ADirectoryCannotBeSavedOver) {
 
 TEST_F(SaveCommandTest, WhatTheFileDoesNotHoldKeepsItsValue) {
   Save("");
-  play.ItObject = 12;
+  play.ItObject = object::Torch;
   play.GuardAlerted = 1;
   play.ThiefTimer = 4;
-  game.ExitEast[1] = 9;      // an exit that never changes in play
+  game.ExitEast[room::TownSquare] = room::SpondoLane;  // an exit that never changes in play
   game.PostmanRoute[1] = 5;  // a step of the route that is not saved
-  game.CurrentRoom = 20;
+  game.CurrentRoom = room::Promenade;
   Restore("");
   ASSERT_EQ(game.CurrentRoom, 42);
-  EXPECT_EQ(play.ItObject, 12);
+  EXPECT_EQ(play.ItObject, object::Torch);
   EXPECT_EQ(play.GuardAlerted, 1);
   EXPECT_EQ(play.ThiefTimer, 4);
-  EXPECT_EQ(game.ExitEast[1], 9);
+  EXPECT_EQ(game.ExitEast[room::TownSquare], room::SpondoLane);
   EXPECT_EQ(game.PostmanRoute[1], 5);
 }
 
 TEST_F(SaveCommandTest, ARestoreDescribesNothing) {
   Save("");
-  game.CurrentRoom = 20;
+  game.CurrentRoom = room::Promenade;
   std::string said = Unwrapped(Restore(""));
   EXPECT_TRUE(said.ends_with("KOB.DAT\n" + Plain(msg::FilingDone) + "\n"))
       << "nothing after the default name but the acknowledgement:\n"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "kob/msg/save.h"
+#include "kob/names.h"
 #include "platform/files.h"
 #include "platform/system.h"
 #include "save/save_file.h"
@@ -22,10 +23,10 @@ class SaveFaultTest : public SaveTest {
   SaveFaultTest() {
     GameState earlier = game;
     earlier.DayClock = 10;
-    earlier.CurrentRoom = 3;
+    earlier.CurrentRoom = room::ZooGate;
     previous_ = JoinLines(save::SaveFileLines(earlier));
     game.DayClock = 99;
-    game.CurrentRoom = 7;
+    game.CurrentRoom = room::MolveraneZoo;
     next_ = JoinLines(save::SaveFileLines(game));
   }
 

@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "kob/msg/save.h"
+#include "kob/names.h"
 #include "save/save_fixture.h"
 #include "support/world_invariants.h"
 #include "world/map.h"
 #include "world/new_game.h"
+#include "world/puzzles.h"
 
 namespace kob::testing {
 namespace {
@@ -23,22 +25,23 @@ using SaveFileTest = SaveTest;
 GameState MidGame() {
   GameState s = game;
   s.BallBurst = 1, s.CarrotEaten = 7, s.AlanState = 3, s.BombDug = 1, s.MilkState = 4;
-  s.TailorStage = 253, s.PostmanStep = 17, s.DayClock = 101, s.CurrentRoom = 31;
+  s.TailorStage = 253, s.PostmanStep = 17, s.DayClock = 101, s.CurrentRoom = room::TubeStation;
   s.PostmanName = "Percy \xC8 Puddlegate\xFF";
-  s.CardInserted = 1, s.WalrusWolfGone = 1, s.TailorState = 255, s.GorillaRoom = 36;
+  s.CardInserted = 1, s.WalrusWolfGone = 1, s.TailorState = 255, s.GorillaRoom = room::TrollsCave;
   s.GorillaStep = 60, s.OiledFlag = 1, s.Room37Boom = 1, s.GuardStep = 33, s.BoxerCount = 2;
   s.BoxerState = 5, s.RainState = 255, s.AlanAttacks = 1, s.SlideCount = 2;
-  s.PreviousRoom = 255, s.BodyTimer = 9, s.MavisWandering = 1, s.MavisRoom = 30;
+  s.PreviousRoom = 255, s.BodyTimer = 9, s.MavisWandering = 1, s.MavisRoom = room::LakeShore;
   s.PostmanDead = 1, s.SeedInMouth = 1, s.GorillaState = 2, s.ErnieState = 2;
-  s.PirateState = 1, s.ThiefState = 3, s.GuardRoom = 23, s.TripwireSprung = 1, s.TrollGone = 1;
+  s.PirateState = 1, s.ThiefState = 3, s.GuardRoom = room::SandyCave, s.TripwireSprung = 1,
+  s.TrollGone = 1;
   s.DoorWord = "GLUMPH";
   // Every puzzle solved (slot 14 is never awarded).
   for (int slot = 1; slot <= 40; ++slot) s.PuzzleScore[slot] = Byte(kSlotPoints[slot]);
   for (int object = 1; object <= kObjectCount; ++object) s.ObjectRoom[object] = Byte(object);
-  s.ObjectRoom[12] = 0, s.ObjectHeld[12] = kCarried;
-  s.ObjectRoom[28] = 0, s.ObjectHeld[28] = kWorn;
-  s.ObjectRoom[25] = 0, s.ObjectHeld[25] = kBuried;
-  s.ObjectRoom[13] = 51, s.ObjectRoom[39] = 52;
+  s.ObjectRoom[object::Torch] = 0, s.ObjectHeld[object::Torch] = kCarried;
+  s.ObjectRoom[object::Boots] = 0, s.ObjectHeld[object::Boots] = kWorn;
+  s.ObjectRoom[object::Body] = 0, s.ObjectHeld[object::Body] = kBuried;
+  s.ObjectRoom[object::Mirror] = 51, s.ObjectRoom[object::Pig] = 52;
   for (const ChangingExit& exit : ChangingExits) {
     Byte& entry = (s.*exit.table)[exit.room];
     entry = entry == 0 ? Byte(exit.room + 1) : 0;  // opened where it was shut, and so on
@@ -53,7 +56,7 @@ GameState MidGame() {
 void NewGame() {
   world::NewGameWorld();
   world::ResetGameVariables();
-  game.CurrentRoom = 42;
+  game.CurrentRoom = room::Dungeon;
   game.TrollGone = 0;
 }
 
@@ -76,7 +79,7 @@ TEST_F(SaveFileTest, AGameWellUnderWayComesBackWhole) {
 
 TEST_F(SaveFileTest, TheFileHoldsNegativeNumbersAndTheTrollByteWhereTheyBelong) {
   game = MidGame();
-  game.PuzzleScore[40] = 240;  // no award is that high, but SAVE writes whatever it finds
+  game.PuzzleScore[puzzle::Win] = 240;  // no award is that high, but SAVE writes whatever it finds
   Save("");
   const std::string bytes = Contents("KOB.DAT");
   const std::vector<std::string> lines = LinesOf(bytes);
@@ -89,7 +92,7 @@ TEST_F(SaveFileTest, TheFileHoldsNegativeNumbersAndTheTrollByteWhereTheyBelong) 
   EXPECT_EQ(lines[26], "-1") << "line 27, PreviousRoom 255";
   EXPECT_EQ(lines[38], "SAVE\x01") << "line 39 with the troll gone";
   EXPECT_EQ(lines[39], "KSPXOJ") << "line 40, GLUMPH reversed and raised by three";
-  EXPECT_EQ(lines[40 + 3 * 39], "240") << "line 158, PuzzleScore[40] unsigned";
+  EXPECT_EQ(lines[40 + 3 * 39], "240") << "line 158, PuzzleScore[puzzle::Win] unsigned";
   for (int line = 191; line <= 198; ++line) EXPECT_EQ(lines[line - 1], "") << line;
 }
 
@@ -115,10 +118,14 @@ std::vector<std::string> HandWrittenFile() {
   // 41 to 170: points (objects 1 to 40), room and how it is held, object by object. The
   // torch (12) is carried, the boots (28) worn, the body (25) buried, the pig (39) deep down.
   for (int object = 1; object <= 45; ++object) {
-    if (object <= 40) lines.push_back(object == 7 ? "50" : object == 1 ? "10" : "0");
-    bool withPlayer = object == 12 || object == 28 || object == 25;
-    lines.push_back(withPlayer ? "0" : object == 39 ? "52" : std::to_string(object));
-    lines.push_back(object == 12 ? "1" : object == 28 ? "3" : object == 25 ? "4" : "0");
+    if (object <= 40)
+      lines.push_back(object == object::Spoon ? "50" : object == object::Carnation ? "10" : "0");
+    bool withPlayer = object == object::Torch || object == object::Boots || object == object::Body;
+    lines.push_back(withPlayer ? "0" : object == object::Pig ? "52" : std::to_string(object));
+    lines.push_back(object == object::Torch   ? "1"
+                    : object == object::Boots ? "3"
+                    : object == object::Body  ? "4"
+                                              : "0");
   }
   // 171 to 183: down 19, south 22, north 23, down 23, south 24 to 27, down 28, east 30,
   // up 32, north 34, north 36.
@@ -142,26 +149,26 @@ TEST_F(SaveFileTest, AFileWrittenByHandFromTheLayoutRestores) {
   EXPECT_EQ(game.BallBurst, 1);
   EXPECT_EQ(game.TailorStage, 254);
   EXPECT_EQ(game.DayClock, 100);
-  EXPECT_EQ(game.CurrentRoom, 23);
+  EXPECT_EQ(game.CurrentRoom, room::SandyCave);
   EXPECT_EQ(game.PostmanName, "Bob");
   EXPECT_EQ(game.TailorState, 255);
   EXPECT_EQ(game.GuardStep, 25);
   EXPECT_EQ(game.BoxerState, 7);
-  EXPECT_EQ(game.PreviousRoom, 22);
+  EXPECT_EQ(game.PreviousRoom, room::Rocks);
   EXPECT_EQ(game.GuardRoom, 27);
   EXPECT_EQ(game.TripwireSprung, 1);
   EXPECT_EQ(game.TrollGone, 0) << "line 39 without the mark clears it";
   EXPECT_EQ(game.DoorWord, "00");
-  EXPECT_EQ(game.PuzzleScore[1], 10);
-  EXPECT_EQ(game.PuzzleScore[7], 50);
-  EXPECT_EQ(game.ObjectHeld[12], kCarried);
-  EXPECT_EQ(game.ObjectHeld[28], kWorn);
-  EXPECT_EQ(game.ObjectHeld[25], kBuried);
-  EXPECT_EQ(game.ObjectRoom[39], 52);
-  EXPECT_EQ(game.ObjectRoom[45], 45);
-  EXPECT_EQ(game.ExitDown[19], 0);
-  EXPECT_EQ(game.ExitDown[23], 48);
-  EXPECT_EQ(game.ExitNorth[36], 37);
+  EXPECT_EQ(game.PuzzleScore[puzzle::LeaveStartRoom], 10);
+  EXPECT_EQ(game.PuzzleScore[puzzle::DigUpBomb], 50);
+  EXPECT_EQ(game.ObjectHeld[object::Torch], kCarried);
+  EXPECT_EQ(game.ObjectHeld[object::Boots], kWorn);
+  EXPECT_EQ(game.ObjectHeld[object::Body], kBuried);
+  EXPECT_EQ(game.ObjectRoom[object::Pig], 52);
+  EXPECT_EQ(game.ObjectRoom[object::Crowbar], room::LookoutRock);
+  EXPECT_EQ(game.ExitDown[room::SlideHouse], 0);
+  EXPECT_EQ(game.ExitDown[room::SandyCave], room::PiratesCellar);
+  EXPECT_EQ(game.ExitNorth[room::TrollsCave], room::LongTunnel);
   EXPECT_EQ(game.PostmanRoute[7], 22);
   EXPECT_EQ(game.PostmanRoute[12], 12);
   EXPECT_EQ(game.SafeText, "A safe.");

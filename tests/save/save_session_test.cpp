@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/state.h"
+#include "kob/names.h"
 #include "kob/world_text.h"
 #include "platform/headless.h"
 #include "platform/system.h"
@@ -41,10 +42,11 @@ TEST_F(SaveSessionTest, SavePlayOnRestore) {
     RunGame();
   } catch (const con::ScriptEnded&) {
   }
-  EXPECT_EQ(game.CurrentRoom, 45);
-  EXPECT_EQ(game.ObjectHeld[12], kCarried);
+  EXPECT_EQ(game.CurrentRoom, room::LookoutRock);
+  EXPECT_EQ(game.ObjectHeld[object::Torch], kCarried);
   const std::string status = Console().RowText(1);
-  EXPECT_NE(status.find(Plain(worldtext::RoomTitle[45])), std::string::npos) << status;
+  EXPECT_NE(status.find(Plain(worldtext::RoomTitle[room::LookoutRock])), std::string::npos)
+      << status;
   EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(Directory()) / "KOB.DAT"));
   // KOB_SHOW_SESSION=1 prints the screen, for a person to read.
   if (std::getenv("KOB_SHOW_SESSION")) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "kob/msg/startup.h"
+#include "kob/names.h"
 #include "platform/data_places.h"
 #include "platform/files.h"
 #include "platform/system.h"
@@ -64,10 +65,10 @@ TEST_F(DataFileLoading, PutsEveryRecordInItsTable) {
     EXPECT_EQ(loaded.Room25Remarks[1], "record 45");
     EXPECT_EQ(loaded.Room49Remarks[1], "record 52");
     EXPECT_EQ(loaded.AlanRemarks[19], "record 76");
-    EXPECT_EQ(loaded.RoomText[1][1], "record 77");
-    EXPECT_EQ(loaded.RoomText[1][3], "record 79");
-    EXPECT_EQ(loaded.RoomText[50][3], "record 226");
-    EXPECT_EQ(loaded.ObjectDescription[45], "record 271");
+    EXPECT_EQ(loaded.RoomText[room::TownSquare][1], "record 77");
+    EXPECT_EQ(loaded.RoomText[room::TownSquare][3], "record 79");
+    EXPECT_EQ(loaded.RoomText[room::TopOfTheRock][3], "record 226");
+    EXPECT_EQ(loaded.ObjectDescription[object::Crowbar], "record 271");
     EXPECT_EQ(run.SaveFileName, "KOB.DAT");
   }
 }
@@ -75,9 +76,9 @@ TEST_F(DataFileLoading, PutsEveryRecordInItsTable) {
 TEST_F(DataFileLoading, AShortFileLeavesTheMissingRecordsEmpty) {
   Put("KOB.000", DataFile(100));
   ASSERT_EQ(Load(), -1);
-  EXPECT_EQ(loaded.RoomText[8][3], "record 100");
-  EXPECT_TRUE(loaded.RoomText[9][1].empty());
-  EXPECT_TRUE(loaded.ObjectDescription[45].empty());
+  EXPECT_EQ(loaded.RoomText[room::TailorsShop][3], "record 100");
+  EXPECT_TRUE(loaded.RoomText[room::SpondoLane][1].empty());
+  EXPECT_TRUE(loaded.ObjectDescription[object::Crowbar].empty());
 }
 
 TEST_F(DataFileLoading, EndsTheProgramWhenTheFileCannotBeRead) {
@@ -118,13 +119,13 @@ TEST_F(DataFileLoading, ReadsTheFirstFileFoundAlongThePlaces) {
   sys::FixDataFilePlaces(
       std::vector<std::string>{Directory() + "/first", Directory() + "/second/third"});
   ASSERT_EQ(Load(), -1);
-  EXPECT_EQ(loaded.ObjectDescription[45], "record 271");
+  EXPECT_EQ(loaded.ObjectDescription[object::Crowbar], "record 271");
   EXPECT_EQ(run.SaveFileName, "KOB.DAT") << "the saves stay in the current directory";
 
   std::filesystem::create_directory("first");
   Put("first/KOB.000", DataFile(3));
   ASSERT_EQ(Load(), -1);
-  EXPECT_TRUE(loaded.ObjectDescription[45].empty()) << "the first place wins";
+  EXPECT_TRUE(loaded.ObjectDescription[object::Crowbar].empty()) << "the first place wins";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "core/state.h"
 #include "kob/msg/startup.h"
+#include "kob/names.h"
 #include "platform/console.h"
 #include "platform/headless.h"
 #include "platform/system.h"
@@ -163,7 +164,7 @@ TEST_F(StartUpTest, TheSecondGameNeitherWaitsNorReadsTheDataFileAgain) {
   StartUp();
   StartNewGame();
   EXPECT_TRUE(Contains(Console().Transcript(), "Please wait.."));
-  EXPECT_EQ(game.CurrentRoom, 42);
+  EXPECT_EQ(game.CurrentRoom, room::Dungeon);
   EXPECT_FALSE(loaded.IntroText[1].empty());
 
   std::filesystem::remove("KOB.000");
@@ -176,7 +177,7 @@ TEST_F(StartUpTest, TheSecondGameNeitherWaitsNorReadsTheDataFileAgain) {
   EXPECT_FALSE(Contains(Console().Transcript(), "Please wait.."));
   EXPECT_EQ(loaded.IntroText[1], "kept from the first game");
   EXPECT_EQ(game.TrollGone, 1);
-  EXPECT_EQ(game.CurrentRoom, 42);
+  EXPECT_EQ(game.CurrentRoom, room::Dungeon);
   EXPECT_EQ(Console().KeysLeft(), 0u);
 }
 
@@ -185,7 +186,7 @@ TEST_F(StartUpTest, ANewGameEndsWithAlanInTheDungeon) {
   Console().Type("b").Enter();
   StartUp();
   StartNewGame();
-  EXPECT_EQ(game.CurrentRoom, 42);
+  EXPECT_EQ(game.CurrentRoom, room::Dungeon);
   EXPECT_EQ(game.AlanState, 1);
   EXPECT_FALSE(play.EventsArmed);
   EXPECT_EQ(play.Handled, 1);

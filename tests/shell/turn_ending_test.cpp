@@ -11,6 +11,7 @@
 #include "shell/game_end.h"
 #include "shell/turn_fixture.h"
 #include "text/session_clock.h"
+#include "world/puzzles.h"
 
 namespace kob::shell {
 namespace {
@@ -29,12 +30,12 @@ class GameEndTest : public TurnFixture {
  protected:
   void SetUp() override {
     TurnFixture::SetUp();
-    game.PuzzleScore[1] = 10;  // the player has left the start room
+    game.PuzzleScore[puzzle::LeaveStartRoom] = 10;  // the player has left the start room
   }
 
   // Spreads `points` over the slots from 2 on (a slot holds at most 255).
   static void SetScore(int points) {
-    points -= game.PuzzleScore[1];
+    points -= game.PuzzleScore[puzzle::LeaveStartRoom];
     for (int slot = 2; slot <= 40; ++slot) {
       const int here = std::min(points, 255);
       game.PuzzleScore[slot] = static_cast<Byte>(here);
@@ -88,7 +89,7 @@ TEST_F(GameEndTest, AlanRatesThePlayerWhetherOrNotHeIsThere) {
 }
 
 TEST_F(GameEndTest, LeavingTheStartRoomCountsForSomething) {
-  game.PuzzleScore[1] = 0;
+  game.PuzzleScore[puzzle::LeaveStartRoom] = 0;
   EndOfGameReport();
   EXPECT_TRUE(Shows(msg::StartRoomRemark));
   SetUp();

@@ -5,6 +5,7 @@
 #include "handlers/verb_chain.h"
 #include "kob/msg/parser.h"
 #include "shell/turn_fixture.h"
+#include "world/puzzles.h"
 
 namespace kob::shell {
 namespace {
@@ -29,7 +30,7 @@ TEST_F(QuitTest, QuitAsksUnlessTheGameIsWonOrLost) {
     SetUp();
     play.CommandLine.Assign(c.typed);
     if (c.answer) console.TypeLine(c.answer);
-    game.PuzzleScore[40] = c.won ? 20 : 0;
+    game.PuzzleScore[puzzle::Win] = c.won ? 20 : 0;
     play.GameOver = c.dead;
     handlers::UnderstandCommand();
     EXPECT_EQ(Shows(msg::QuitQuestion), c.answer != nullptr) << c.what;

@@ -1,5 +1,7 @@
 // The turn loop: the order of a turn, the ticks, the weather, the room events, the hold-up,
 // the end of a turn and the QUIT question.
+#include "kob/msg/turn.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,10 +10,11 @@
 #include "core/state.h"
 #include "kob/msg/objects.h"
 #include "kob/msg/parser.h"
-#include "kob/msg/turn.h"
+#include "kob/names.h"
 #include "platform/system.h"
 #include "shell/turn_fixture.h"
 #include "shell/turn_loop.h"
+#include "world/puzzles.h"
 
 namespace kob::shell {
 namespace {
@@ -90,8 +93,8 @@ class RoomEventsTest : public TurnFixture {
 };
 
 TEST_F(RoomEventsTest, MavisErnieAndThePirateSpeakUp) {
-  game.CurrentRoom = 21;
-  game.MavisRoom = 21;
+  game.CurrentRoom = room::DeckchairBeach;
+  game.MavisRoom = room::DeckchairBeach;
   game.ErnieState = 1;
   // Alan's chance, Mavis's chance and her remark, Ernie's distress and his line.
   sys::QueueRandomDraws({1, 1, 3, 2, 7});
@@ -104,15 +107,15 @@ TEST_F(RoomEventsTest, MavisErnieAndThePirateSpeakUp) {
   EXPECT_NE(Flat().find("Woe number 8"), std::string::npos);
 
   SetUp();
-  game.CurrentRoom = 48;
+  game.CurrentRoom = room::PiratesCellar;
   sys::QueueRandomDraws({0, 0, 1, 11});
   RunRoomEvents();
   EXPECT_EQ(Flat(), "Arr number 12");
 }
 
 TEST_F(RoomEventsTest, NoEventsRightAfterARoomDescription) {
-  game.CurrentRoom = 21;
-  game.MavisRoom = 21;
+  game.CurrentRoom = room::DeckchairBeach;
+  game.MavisRoom = room::DeckchairBeach;
   game.ErnieState = 1;
   game.AlanState = 1;
   play.EventsArmed = false;
@@ -122,8 +125,8 @@ TEST_F(RoomEventsTest, NoEventsRightAfterARoomDescription) {
 
 TEST_F(RoomEventsTest, TheEventsOfATurnStillRunTheirOtherSteps) {
   // After a description: no Alan, no Mavis; but the weather, the room lines and the thief.
-  game.CurrentRoom = 1;
-  game.MavisRoom = 1;
+  game.CurrentRoom = room::TownSquare;
+  game.MavisRoom = room::TownSquare;
   game.AlanState = 1;
   play.EventsArmed = false;
   sys::QueueRandomDraws({1, 0});  // the rain begins; it cannot stop
@@ -148,14 +151,14 @@ TEST_F(RoomEventsTest, RoomsTwentyFiveFortyNineAndThirtyHaveTheirLines) {
   for (const Case& c : cases) {
     SetUp();
     game.CurrentRoom = c.room;
-    game.ObjectHeld[12] = kCarried;  // the torch: these rooms are dark by nature
+    game.ObjectHeld[object::Torch] = kCarried;  // the torch: these rooms are dark by nature
     Queue(c.draws);
     RunRoomRemarks();
     EXPECT_EQ(Flat(), c.line) << "room " << int{c.room};
   }
   // In the dark there is nothing to remark on.
   SetUp();
-  game.CurrentRoom = 25;
+  game.CurrentRoom = room::Sewer;
   sys::QueueRandomDraws({1});
   RunRoomRemarks();
   EXPECT_EQ(Flat(), "");
@@ -166,11 +169,11 @@ TEST_F(RoomEventsTest, RoomsTwentyFiveFortyNineAndThirtyHaveTheirLines) {
 // range (the queue refuses it) or moves a line out of its place.
 TEST_F(RoomEventsTest, AWholeOutdoorTurnDrawsInItsOrder) {
   for (int i = 1; i <= 19; ++i) loaded.AlanRemarks[i] = "Chat number " + std::to_string(i);
-  game.CurrentRoom = 20;
-  game.PreviousRoom = 20;
+  game.CurrentRoom = room::Promenade;
+  game.PreviousRoom = room::Promenade;
   game.RainState = 1;
   game.AlanState = 1;
-  game.MavisRoom = 20;
+  game.MavisRoom = room::Promenade;
   play.ThiefTimer = 4;  // the fifth turn: the thief is ready
   for (int object = 1; object <= 4; ++object) game.ObjectHeld[object] = kCarried;
   console.TypeLine("i");  // the inventory draws nothing without the seed
@@ -235,7 +238,7 @@ TEST_F(TurnTest, TheThiefHoldsUpOnlyTheWellLaden) {
 }
 
 TEST_F(TurnTest, TheThiefWaitsForTheFifthTurn) {
-  game.CurrentRoom = 20;
+  game.CurrentRoom = room::Promenade;
   for (int object = 1; object <= 4; ++object) game.ObjectHeld[object] = kCarried;
   for (int turn = 1; turn <= 5; ++turn) {
     sys::QueueRandomDraws({1});
@@ -323,7 +326,7 @@ TEST_F(TurnTest, AConfirmedQuitEndsTheGame) {
       console.TypeLine("QUIT");
     }
     if (c.won) {
-      game.PuzzleScore[40] = 20;
+      game.PuzzleScore[puzzle::Win] = 20;
     } else {
       console.TypeLine("  yes");
     }

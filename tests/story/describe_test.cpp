@@ -11,10 +11,12 @@
 #include "kob/msg/characters.h"
 #include "kob/msg/describe.h"
 #include "kob/msg/dig.h"
+#include "kob/names.h"
 #include "platform/console.h"
 #include "platform/system.h"
 #include "story/world_fixture.h"
 #include "world/map.h"
+#include "world/puzzles.h"
 #include "world/where.h"
 
 namespace kob::world {
@@ -59,8 +61,8 @@ TEST_F(DescribeTest, ListsTheExitsLitOrDarkButTheObjectsOnlyInTheLight) {
     console.ClearTranscript();
     game.AlanState = 0;  // no chatter
     game.DayClock = c.dayClock;
-    game.ObjectRoom[12] = 0;  // no torch about
-    game.ObjectRoom[5] = static_cast<Byte>(c.room);
+    game.ObjectRoom[object::Torch] = 0;  // no torch about
+    game.ObjectRoom[object::Cucumber] = static_cast<Byte>(c.room);
     Arrive(c.room, c.room);
     EXPECT_EQ(IsDark(), c.dark);
     EXPECT_EQ(HasLine(Plain(msg::DescribeTooDark)), c.dark);
@@ -88,9 +90,9 @@ TEST_F(DescribeTest, ListsObjectsWithTheCommaOnlyInListsOfThreeOrMore) {
     SCOPED_TRACE(test.list);
     console.ClearTranscript();
     for (int object = 1; object <= kObjectCount; ++object)
-      if (game.ObjectRoom[object] == 5) game.ObjectRoom[object] = 0;
-    for (int object : test.objects) game.ObjectRoom[object] = 5;
-    Arrive(5, 1);
+      if (game.ObjectRoom[object] == room::WordMarket) game.ObjectRoom[object] = 0;
+    for (int object : test.objects) game.ObjectRoom[object] = room::WordMarket;
+    Arrive(room::WordMarket, room::TownSquare);
     EXPECT_TRUE(HasLine(Plain(msg::ObjectListLeadIn) + test.list)) << Out();
   }
 }
@@ -108,13 +110,13 @@ TEST_F(DescribeTest, ThePlayerCannotSeeWithoutALight) {
       {"outdoors at night", 5, 96, [] {}, true},
       {"indoors at night", 6, 100, [] {}, false},
       {"underground", 42, 0, [] {}, true},
-      {"with the torch", 42, 0, [] { game.ObjectHeld[12] = kCarried; }, false},
-      {"beside the torch", 42, 0, [] { game.ObjectRoom[12] = 42; }, false},
+      {"with the torch", 42, 0, [] { game.ObjectHeld[object::Torch] = kCarried; }, false},
+      {"beside the torch", 42, 0, [] { game.ObjectRoom[object::Torch] = room::Dungeon; }, false},
       {"with night sight", 42, 0, [] { game.CarrotEaten = 3; }, false},
-      {"with the guard's lamp", 42, 0, [] { game.GuardRoom = 42; }, false},
+      {"with the guard's lamp", 42, 0, [] { game.GuardRoom = room::Dungeon; }, false},
       {"with Grog's lantern", 28, 0,
        [] {
-         game.GorillaRoom = 28;
+         game.GorillaRoom = room::LeverCave;
          game.GorillaStep = 50;
        },
        false},
@@ -123,7 +125,7 @@ TEST_F(DescribeTest, ThePlayerCannotSeeWithoutALight) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     game = GameState{};
-    game.ObjectRoom[12] = 45;
+    game.ObjectRoom[object::Torch] = room::LookoutRock;
     game.CurrentRoom = static_cast<Byte>(c.room);
     game.DayClock = c.dayClock;
     c.light();
@@ -149,7 +151,7 @@ TEST_F(DescribeTest, AlanSpeaksUpOnlyAfterTheFirstDescription) {
     console.ClearTranscript();
     sys::ResetForTests();
     sys::QueueRandomDraws({c.draw, 3});  // Alan's chance, then which remark
-    Arrive(45, c.previous);
+    Arrive(room::LookoutRock, c.previous);
     EXPECT_EQ(HasLine(Plain(msg::AlanWithYou)), c.alanLine);
     EXPECT_EQ(HasLine(Plain(msg::AlanSays) + "hums a little tune."), c.remark);
     EXPECT_EQ(sys::QueuedRandomDraws(), c.alanLine ? 1 : c.remark ? 0 : 2);
@@ -172,17 +174,17 @@ TEST_F(DescribeTest, TheSlideBreaksOnTheThirdRideOrAtOnceWhenLuckHasTurned) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     console.ClearTranscript();
-    game.ExitDown[19] = 23;
+    game.ExitDown[room::SlideHouse] = room::SandyCave;
     game.AlanState = 0;
     game.SlideCount = c.ridesBefore;
     game.PostmanDead = c.postmanDead;
     game.MavisWandering = c.mavisFollows;
-    Arrive(23, 19);
+    Arrive(room::SandyCave, room::SlideHouse);
     EXPECT_EQ(HasLine(Plain(msg::SlideGivesWay)), c.breaks);
     EXPECT_EQ(HasLine(Plain(msg::SlideRide)), !c.breaks);
     EXPECT_EQ(game.CurrentRoom, c.breaks ? 19 : 23);
     EXPECT_EQ(game.PreviousRoom, game.CurrentRoom);
-    EXPECT_EQ(game.ExitDown[19], c.breaks ? 0 : 23);
+    EXPECT_EQ(game.ExitDown[room::SlideHouse], c.breaks ? 0 : 23);
     EXPECT_EQ(Says(msg::Room19SlideBroken), c.breaks);
   }
 }
@@ -203,22 +205,22 @@ TEST_F(DescribeTest, TheCardShowsInItsSlotOnlyWhileItIsThere) {
     SCOPED_TRACE(c.name);
     console.ClearTranscript();
     game.AlanState = 0;              // no chatter
-    game.ObjectHeld[12] = kCarried;  // the torch, down here
+    game.ObjectHeld[object::Torch] = kCarried;  // the torch, down here
     game.CardInserted = c.inserted;
-    game.ObjectRoom[8] = c.cardRoom;
-    game.ObjectHeld[8] = c.cardHeld;
-    Arrive(31, 30);
+    game.ObjectRoom[object::Card] = c.cardRoom;
+    game.ObjectHeld[object::Card] = c.cardHeld;
+    Arrive(room::TubeStation, room::LakeShore);
     EXPECT_EQ(Says(msg::Room31CardInSlot), c.shows);
   }
 }
 
 TEST_F(DescribeTest, WalkingIntoTheForcefieldEndsTheGameWithoutADescription) {
-  game.ExitSouth[26] = 50;
-  Arrive(50, 26);
+  game.ExitSouth[room::BlueCave] = 50;
+  Arrive(room::TopOfTheRock, room::BlueCave);
   EXPECT_TRUE(play.GameOver);
   EXPECT_EQ(Lines().back(), Joined({msg::Room50Fatal1, msg::Room50Fatal2, msg::Room50Fatal3}));
   EXPECT_FALSE(Described());
-  EXPECT_EQ(game.PreviousRoom, 26);
+  EXPECT_EQ(game.PreviousRoom, room::BlueCave);
 }
 
 TEST_F(DescribeTest, TheBoxerKnocksThePlayerOutOfRoom19RoundByRound) {
@@ -234,18 +236,18 @@ TEST_F(DescribeTest, TheBoxerKnocksThePlayerOutOfRoom19RoundByRound) {
     console.ClearTranscript();
     play.GameOver = false;
     game.BoxerState = c.boxerState;
-    Arrive(19, 7);
+    Arrive(room::SlideHouse, room::MolveraneZoo);
     EXPECT_EQ(game.CurrentRoom, c.roomAfter);
     EXPECT_EQ(game.BoxerState, c.boxerStateAfter);
     EXPECT_EQ(play.GameOver, c.knockedOutForGood);
-    EXPECT_EQ(game.PreviousRoom, 7);  // the sequence ends the description early
+    EXPECT_EQ(game.PreviousRoom, room::MolveraneZoo);  // the sequence ends the description early
     EXPECT_FALSE(Described());
   }
   // Round ONE announced, round TWO called for.
   play.GameOver = false;
   game.BoxerState = 2;
   console.ClearTranscript();
-  Arrive(19, 7);
+  Arrive(room::SlideHouse, room::MolveraneZoo);
   EXPECT_TRUE(Says(msg::Room19Word2));
   EXPECT_TRUE(
       Lines().back().ends_with(Joined({msg::Room19NextWordOpening, msg::Room19Word3}) + "."))
@@ -253,10 +255,10 @@ TEST_F(DescribeTest, TheBoxerKnocksThePlayerOutOfRoom19RoundByRound) {
 }
 
 TEST_F(DescribeTest, TheTailorHandsOverTheUniformOnTheFirstVisitOnly) {
-  Arrive(8, 4);
-  EXPECT_EQ(game.PuzzleScore[4], 25);
-  EXPECT_EQ(game.ObjectHeld[20], kCarried);
-  EXPECT_EQ(play.ItObject, 20);
+  Arrive(room::TailorsShop, room::TemperanceCorner);
+  EXPECT_EQ(game.PuzzleScore[puzzle::TailorsGift], 25);
+  EXPECT_EQ(game.ObjectHeld[object::Uniform], kCarried);
+  EXPECT_EQ(play.ItObject, object::Uniform);
   EXPECT_EQ(game.TailorState, 1);
   EXPECT_EQ(game.TailorStage, 255);
   EXPECT_TRUE(Says(msg::TailorsGift1));
@@ -264,7 +266,7 @@ TEST_F(DescribeTest, TheTailorHandsOverTheUniformOnTheFirstVisitOnly) {
 
   console.ClearTranscript();
   game.TailorState = 0;  // back from his holiday
-  Arrive(8, 4);
+  Arrive(room::TailorsShop, room::TemperanceCorner);
   EXPECT_FALSE(Says(msg::TailorsGift1));
   EXPECT_TRUE(Says(msg::Room8Tailor));
 }
@@ -272,28 +274,29 @@ TEST_F(DescribeTest, TheTailorHandsOverTheUniformOnTheFirstVisitOnly) {
 // A restored game may have the uniform lying in a room before the tailor has handed it over:
 // once handed over it is with the player alone.
 TEST_F(DescribeTest, TheTailorsUniformLeavesTheRoomItLayIn) {
-  game.ObjectRoom[20] = 5;
-  Arrive(8, 4);
-  EXPECT_EQ(game.ObjectHeld[20], kCarried);
-  EXPECT_EQ(game.ObjectRoom[20], 0);
+  game.ObjectRoom[object::Uniform] = room::WordMarket;
+  Arrive(room::TailorsShop, room::TemperanceCorner);
+  EXPECT_EQ(game.ObjectHeld[object::Uniform], kCarried);
+  EXPECT_EQ(game.ObjectRoom[object::Uniform], 0);
 }
 
 TEST_F(DescribeTest, StateSentencesComeInTheirOrder) {
   game.BoxerState = 4;
-  Arrive(7, 3);
+  Arrive(room::MolveraneZoo, room::ZooGate);
   ASSERT_NE(Where(msg::Room7WordOpening), std::string::npos);
   EXPECT_LT(Where(msg::Room7WordOpening), Where(msg::Room7Walrus));
   EXPECT_LT(Where(msg::Room7Walrus), Where(msg::Room7Wolf));
 }
 
 TEST_F(DescribeTest, CarryingTheBodyPastTheDeskSergeantEndsTheGame) {
-  game.ObjectHeld[20] = kWorn;
-  game.ObjectHeld[25] = kCarried;
-  Arrive(13, 12);
+  game.ObjectHeld[object::Uniform] = kWorn;
+  game.ObjectHeld[object::Body] = kCarried;
+  Arrive(room::PoliceStation, room::StationRoad);
   EXPECT_TRUE(Says(msg::Room13BodySeen));
   EXPECT_TRUE(Says(msg::CaughtBodyHere));
   EXPECT_TRUE(play.GameOver);
-  EXPECT_EQ(game.PreviousRoom, 13);  // a death in the room's state still ends the visit
+  EXPECT_EQ(game.PreviousRoom,
+            room::PoliceStation);  // a death in the room's state still ends the visit
 }
 
 // A room's first line continues the opening words of a description, so every text that leads
@@ -328,33 +331,33 @@ TEST_F(DescribeTest, CowsInThePostOfficeSetOffTheAlarm) {
     console.ClearTranscript();
     play.GameOver = false;
     game.MavisWandering = 1;
-    game.ObjectHeld[25] = c.bodyHeld;
-    game.ObjectRoom[25] = c.bodyRoom;
-    Arrive(17, 16);
+    game.ObjectHeld[object::Body] = c.bodyHeld;
+    game.ObjectRoom[object::Body] = c.bodyRoom;
+    Arrive(room::PostOffice, room::PostOfficeRow);
     EXPECT_EQ(play.GameOver, c.caught);
     EXPECT_EQ(Out().find("PEEEEP!!") != std::string::npos, c.caught);
     EXPECT_EQ(Says(msg::SortingOfficeThrowsYouOut), !c.caught);
     EXPECT_EQ(game.CurrentRoom, c.caught ? 17 : 16);
     EXPECT_EQ(game.MavisRoom, c.caught ? 17 : 16);
-    EXPECT_EQ(game.PreviousRoom, 16);  // the alarm ends the visit early
+    EXPECT_EQ(game.PreviousRoom, room::PostOfficeRow);  // the alarm ends the visit early
     EXPECT_FALSE(Says(msg::ObjectListLeadIn));
   }
 }
 
 TEST_F(DescribeTest, TheThiefAtThePlayersHeelsLetsHimLookButNotLeave) {
   game.ThiefState = 3;
-  Arrive(20, 20);
+  Arrive(room::Promenade, room::Promenade);
   EXPECT_TRUE(HasLine(Plain(msg::ThiefDemandsAgain)));
   EXPECT_FALSE(play.GameOver);
 
   console.ClearTranscript();
-  Arrive(16, 20);
+  Arrive(room::PostOfficeRow, room::Promenade);
   EXPECT_TRUE(HasLine(Plain(msg::ThiefCallsAfterYou)));
   EXPECT_TRUE(HasLine(Joined({msg::ThiefFatal1, msg::ThiefFatal2, msg::ThiefFatal3})));
   EXPECT_TRUE(play.GameOver);
   EXPECT_FALSE(Says(msg::OneExitLeadIn));
   EXPECT_FALSE(Says(msg::SeveralExitsLeadIn));
-  EXPECT_EQ(game.PreviousRoom, 16);  // the game ends, but the visit is complete
+  EXPECT_EQ(game.PreviousRoom, room::PostOfficeRow);  // the game ends, but the visit is complete
 }
 
 TEST_F(DescribeTest, TheRainIsMentionedOnTheWayInAndOut) {
@@ -382,10 +385,10 @@ TEST_F(DescribeTest, TheRainIsMentionedOnTheWayInAndOut) {
 TEST_F(DescribeTest, EveryDescriptionIsHandledAndQuietensTheNextTurn) {
   play.Handled = 0;
   play.EventsArmed = true;
-  Arrive(44, 43);
+  Arrive(room::FootOfGlacier, room::SlopingTunnel);
   EXPECT_EQ(play.Handled, 1);
   EXPECT_FALSE(play.EventsArmed);
-  EXPECT_EQ(game.PreviousRoom, 44);
+  EXPECT_EQ(game.PreviousRoom, room::FootOfGlacier);
   EXPECT_EQ(Lines().front(), "");  // a blank line before the description
 }
 
@@ -393,9 +396,9 @@ TEST_F(DescribeTest, ARoomLineThatFillsTheRowLeavesNoBlankAtTheStartOfTheNext) {
   run.WrapColumn = 70;
   std::string fullRow;  // fourteen words whose last one ends in column 69
   for (int word = 0; word < 14; ++word) fullRow += word == 0 ? "wxyz" : " wxyz";
-  loaded.RoomText[7][1] = fullRow;
-  loaded.RoomText[7][2] = "Next.";
-  game.CurrentRoom = 7;
+  loaded.RoomText[room::MolveraneZoo][1] = fullRow;
+  loaded.RoomText[room::MolveraneZoo][2] = "Next.";
+  game.CurrentRoom = room::MolveraneZoo;
   con::GotoXY(1, 24);
   story::DescribeRoomBody();
   EXPECT_EQ(Out().find("\n "), std::string::npos) << Out();

@@ -10,6 +10,7 @@
 #include "kob/msg/describe.h"
 #include "kob/msg/movement.h"
 #include "kob/msg/parser.h"
+#include "kob/names.h"
 #include "story/describe.h"
 #include "support/command_fixture.h"
 #include "world/where.h"
@@ -82,7 +83,7 @@ TEST_F(MovementTest, AMovementVerbWithoutADirectionAsksForOne) {
   for (const Case& c : cases) {
     Command(c.typed);
     EXPECT_EQ(play.CommandLine.Str(), c.command) << c.typed;
-    EXPECT_EQ(game.CurrentRoom, 42) << c.typed;
+    EXPECT_EQ(game.CurrentRoom, room::Dungeon) << c.typed;
     EXPECT_EQ(play.Handled, 1) << c.typed;
     EXPECT_EQ(console.Transcript(), Plain(msg::DirectionNeeded) + "\n") << c.typed;
   }
@@ -90,14 +91,14 @@ TEST_F(MovementTest, AMovementVerbWithoutADirectionAsksForOne) {
 
 TEST_F(MovementTest, NoIsAnAnswerAndNotNorth) {
   EXPECT_EQ(Command("no"), Plain(msg::YesNoToNothing) + "\n");
-  EXPECT_EQ(game.CurrentRoom, 42);
+  EXPECT_EQ(game.CurrentRoom, room::Dungeon);
 }
 
 TEST_F(MovementTest, AMissingWayIsRefusedWithTheWaysThereAre) {
   for (std::string_view typed : {"go north", "w", "out", "in", "d", "walk east", "exit"}) {
-    game.CurrentRoom = 43;  // the only ways are south and up
+    game.CurrentRoom = room::SlopingTunnel;  // the only ways are south and up
     std::string printed = Command(typed);
-    EXPECT_EQ(game.CurrentRoom, 43) << typed;
+    EXPECT_EQ(game.CurrentRoom, room::SlopingTunnel) << typed;
     EXPECT_EQ(play.Handled, 1) << typed;
     EXPECT_EQ(printed.find(Plain(msg::CannotGoThatWay) + "\n"), 0u) << typed;
     EXPECT_TRUE(Shows(printed, Plain(msg::OnlyWaysLeadIn))) << typed;
@@ -106,10 +107,10 @@ TEST_F(MovementTest, AMissingWayIsRefusedWithTheWaysThereAre) {
 }
 
 TEST_F(MovementTest, ARoomWithoutAnyWayOutSaysSoOnTwoLines) {
-  game.CurrentRoom = 40;
+  game.CurrentRoom = room::PaddedCell;
   EXPECT_EQ(Command("north"), Plain(msg::CannotGoThatWay) + "\n" + Plain(msg::OnlyWaysLeadIn) +
                                   Plain(msg::NoWayOutEnding) + "\n");
-  EXPECT_EQ(game.CurrentRoom, 40);
+  EXPECT_EQ(game.CurrentRoom, room::PaddedCell);
 }
 
 // A byte above 50 (only an edited save file holds one) is no exit: movement refuses it, and
@@ -140,10 +141,10 @@ TEST_F(MovementTest, AnExitThatIsNoRoomIsNoWay) {
 }
 
 TEST_F(MovementTest, MoveToRoomDescribesTheNewRoom) {
-  game.PreviousRoom = 42;
-  story::MoveToRoom(43);
-  EXPECT_EQ(game.CurrentRoom, 43);
-  EXPECT_EQ(game.PreviousRoom, 43) << "the description ends by recording the room";
+  game.PreviousRoom = room::Dungeon;
+  story::MoveToRoom(room::SlopingTunnel);
+  EXPECT_EQ(game.CurrentRoom, room::SlopingTunnel);
+  EXPECT_EQ(game.PreviousRoom, room::SlopingTunnel) << "the description ends by recording the room";
   EXPECT_EQ(play.Handled, 1);
 }
 

@@ -5,12 +5,14 @@
 #include <string>
 
 #include "core/state.h"
+#include "kob/names.h"
 #include "kob/world_text.h"
 #include "platform/console.h"
 #include "story/score.h"
 #include "story/status_line.h"
 #include "story/world_fixture.h"
 #include "text/printer.h"
+#include "world/puzzles.h"
 
 namespace kob::story {
 namespace {
@@ -25,7 +27,7 @@ TEST_F(StatusLineTest, PutsTheScoreAtColumn68UnlessTheTitleRunsOn) {
     int titleLength;
     int scoreColumn;
   } cases[] = {{0, 68}, {12, 68}, {66, 68}, {67, 68}, {69, 70}};
-  game.PuzzleScore[2] = 25;
+  game.PuzzleScore[puzzle::FirstMilking] = 25;
   for (const Case& c : cases) {
     std::string title(c.titleLength, 'T');
     DrawStatusLine(title);
@@ -77,28 +79,29 @@ TEST_F(StatusLineTest, ChoosesTheTitleForWhereThePlayerIs) {
   } cases[] = {
       {"the intro", kIntroRoom, false, 0, worldtext::IntroTitle},
       {"the dark dungeon", 42, false, 0, worldtext::DarkTitle},
-      {"the dungeon by torchlight", 42, true, 0, worldtext::RoomTitle[42]},
-      {"the square by day", 1, false, 0, worldtext::RoomTitle[1]},
-      {"the cellar, hatch open", 48, true, 2, worldtext::RoomTitle[48]},
+      {"the dungeon by torchlight", 42, true, 0, worldtext::RoomTitle[room::Dungeon]},
+      {"the square by day", 1, false, 0, worldtext::RoomTitle[room::TownSquare]},
+      {"the cellar, hatch open", 48, true, 2, worldtext::RoomTitle[room::PiratesCellar]},
       {"the tidied cellar", 48, true, 4, worldtext::Room48Title2},
       {"the tidied cellar in the dark", 48, false, 4, worldtext::Room48Title2},
   };
   for (const Case& c : cases) {
     game = GameState{};
     game.CurrentRoom = c.room;
-    game.ObjectHeld[12] = c.torch ? kCarried : kNotHeld;
+    game.ObjectHeld[object::Torch] = c.torch ? kCarried : kNotHeld;
     game.GorillaState = c.gorillaState;
     EXPECT_EQ(StatusTitle(), c.title) << c.name;
   }
-  std::set<std::string_view> distinct = {worldtext::IntroTitle, worldtext::DarkTitle,
-                                         worldtext::RoomTitle[42], worldtext::RoomTitle[48],
-                                         worldtext::Room48Title2};
+  std::set<std::string_view> distinct = {
+      worldtext::IntroTitle, worldtext::DarkTitle, worldtext::RoomTitle[room::Dungeon],
+      worldtext::RoomTitle[room::PiratesCellar], worldtext::Room48Title2};
   EXPECT_EQ(distinct.size(), 5u) << "the cases above tell the titles apart";
 
   game = GameState{};
-  game.CurrentRoom = 1;
+  game.CurrentRoom = room::TownSquare;
   StatusLine();
-  std::string title = text::ExpandUncut(worldtext::RoomTitle[1], text::GameDictionaries());
+  std::string title =
+      text::ExpandUncut(worldtext::RoomTitle[room::TownSquare], text::GameDictionaries());
   EXPECT_EQ(console.RowText(1).substr(0, title.size()), title);
 }
 

@@ -10,6 +10,7 @@
 #include "handlers/score_report.h"
 #include "kob/msg/score.h"
 #include "story/world_fixture.h"
+#include "world/puzzles.h"
 
 namespace kob::story {
 namespace {
@@ -18,9 +19,9 @@ using ScoreTest = WorldFixture;
 
 TEST_F(ScoreTest, IsTheSumOfTheSlots) {
   EXPECT_EQ(Score(), 0);
-  game.PuzzleScore[1] = 10;
-  game.PuzzleScore[13] = 80;
-  game.PuzzleScore[40] = 20;
+  game.PuzzleScore[puzzle::LeaveStartRoom] = 10;
+  game.PuzzleScore[puzzle::PullLever] = 80;
+  game.PuzzleScore[puzzle::Win] = 20;
   EXPECT_EQ(Score(), 110);
   game.PuzzleScore.Fill(255);  // the sum of a hand-edited save does not wrap round
   EXPECT_EQ(Score(), 40 * 255);

@@ -7,9 +7,11 @@
 #include "core/state.h"
 #include "kob/msg/characters.h"
 #include "kob/msg/describe.h"
+#include "kob/names.h"
 #include "kob/world_text.h"
 #include "story/characters.h"
 #include "story/world_fixture.h"
+#include "world/puzzles.h"
 
 namespace kob::story {
 namespace {
@@ -45,7 +47,7 @@ TEST_F(TickTest, EveryTickMovesTheClockOnFiveMinutes) {
 }
 
 TEST_F(TickTest, TheDayEndsAndTheNextMorningBeginsInOneTick) {
-  game.CurrentRoom = 5;
+  game.CurrentRoom = room::WordMarket;
   game.DayClock = 119;
   game.RainState = 1;
   Tick();
@@ -82,11 +84,11 @@ TEST_F(TickTest, AlanGoesHomeAtDuskAndComesBackInTheMorningExceptInHisCell) {
 }
 
 TEST_F(TickTest, GrogWorksAtTheShutHatchUntilItGivesWay) {
-  game.CurrentRoom = 23;
+  game.CurrentRoom = room::SandyCave;
   game.GorillaStep = 57;
-  game.GorillaRoom = 23;
+  game.GorillaRoom = room::SandyCave;
   game.GorillaState = 1;
-  game.ExitDown[23] = 0;
+  game.ExitDown[room::SandyCave] = 0;
   Tick(6);
   std::string keepsWorking = Plain(msg::GrogKeepsWorking) + "\n";
   EXPECT_EQ(Out(), Plain(msg::GrogReachesHatch) + "\n" + Plain(msg::GrogWorksAtHatch) + "\n" +
@@ -96,7 +98,7 @@ TEST_F(TickTest, GrogWorksAtTheShutHatchUntilItGivesWay) {
   EXPECT_EQ(game.GorillaStep, 67);
   EXPECT_EQ(game.GorillaRoom, 48);
   EXPECT_EQ(game.GorillaState, 4);
-  EXPECT_EQ(game.ExitDown[23], 48);
+  EXPECT_EQ(game.ExitDown[room::SandyCave], room::PiratesCellar);
   Tick();
   EXPECT_EQ(game.GorillaStep, 67);  // he rests in the cellar
 }
@@ -113,36 +115,36 @@ TEST_F(TickTest, GrogTidiesTheCellarWhenHeOpensTheHatch) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    game.CurrentRoom = 1;
+    game.CurrentRoom = room::TownSquare;
     game.GorillaStep = 62;
-    game.ExitDown[23] = 0;
-    game.ObjectRoom[39] = 48;
-    game.ObjectRoom[33] = 48;
-    game.ObjectHeld[25] = c.bodyHeld;
-    game.ObjectRoom[25] = c.bodyRoom;
+    game.ExitDown[room::SandyCave] = 0;
+    game.ObjectRoom[object::Pig] = room::PiratesCellar;
+    game.ObjectRoom[object::Tape] = room::PiratesCellar;
+    game.ObjectHeld[object::Body] = c.bodyHeld;
+    game.ObjectRoom[object::Body] = c.bodyRoom;
     Tick();
-    EXPECT_EQ(game.ObjectHeld[25], c.bodyHeldAfter);
-    EXPECT_EQ(game.ObjectRoom[25], c.bodyRoomAfter);
-    EXPECT_EQ(game.ObjectRoom[39], 0);
-    EXPECT_EQ(game.ObjectRoom[33], 0);
+    EXPECT_EQ(game.ObjectHeld[object::Body], c.bodyHeldAfter);
+    EXPECT_EQ(game.ObjectRoom[object::Body], c.bodyRoomAfter);
+    EXPECT_EQ(game.ObjectRoom[object::Pig], 0);
+    EXPECT_EQ(game.ObjectRoom[object::Tape], 0);
   }
 }
 
 TEST_F(TickTest, GrogGoesStraightDownAnOpenHatchAndLeavesTheCellarAlone) {
-  game.CurrentRoom = 23;
+  game.CurrentRoom = room::SandyCave;
   game.GorillaStep = 57;
-  game.GorillaRoom = 23;
+  game.GorillaRoom = room::SandyCave;
   game.GorillaState = 2;
-  game.ExitDown[23] = 48;
-  game.ObjectRoom[39] = 48;
-  game.ObjectRoom[25] = 48;
+  game.ExitDown[room::SandyCave] = room::PiratesCellar;
+  game.ObjectRoom[object::Pig] = room::PiratesCellar;
+  game.ObjectRoom[object::Body] = room::PiratesCellar;
   Tick();
   EXPECT_EQ(game.GorillaStep, 64);
   EXPECT_EQ(game.GorillaRoom, 48);
   EXPECT_EQ(game.GorillaState, 2);
-  EXPECT_EQ(game.ObjectRoom[39], 48);
-  EXPECT_EQ(game.ObjectRoom[25], 48);
-  EXPECT_EQ(game.ObjectHeld[25], kNotHeld);
+  EXPECT_EQ(game.ObjectRoom[object::Pig], room::PiratesCellar);
+  EXPECT_EQ(game.ObjectRoom[object::Body], room::PiratesCellar);
+  EXPECT_EQ(game.ObjectHeld[object::Body], kNotHeld);
   EXPECT_EQ(Out(), Joined({msg::GrogLeaves, msg::Downwards, msg::CharacterMoveTail}) + "\n");
   Tick(3);
   EXPECT_EQ(game.GorillaStep, 65);  // he rests at step 65
@@ -164,10 +166,10 @@ TEST_F(TickTest, TheGuardInTheCellarFindsTheBuriedBodyWhereverThePlayerIs) {
     play.GameOver = false;
     play.GuardAlerted = 0;
     game.CurrentRoom = c.room;
-    game.GuardRoom = 48;
+    game.GuardRoom = room::PiratesCellar;
     game.GuardStep = 57;  // he has just come down the ladder
-    game.ObjectHeld[25] = kBuried;
-    game.ObjectRoom[25] = 0;
+    game.ObjectHeld[object::Body] = kBuried;
+    game.ObjectRoom[object::Body] = 0;
     play.CommandLine = "WAIT";
     Tick();
     EXPECT_TRUE(play.GameOver);
@@ -181,9 +183,9 @@ TEST_F(TickTest, TheGuardInTheCellarFindsTheBuriedBodyWhereverThePlayerIs) {
 }
 
 TEST_F(TickTest, TheGuardLooksAboutBeforeHeMovesOn) {
-  game.CurrentRoom = 23;
-  game.ObjectHeld[25] = kCarried;
-  game.GuardRoom = 24;
+  game.CurrentRoom = room::SandyCave;
+  game.ObjectHeld[object::Body] = kCarried;
+  game.GuardRoom = room::FruitCave;
   game.GuardStep = 53;  // his last step in room 24
   Tick();
   EXPECT_EQ(game.GuardRoom, 23);
@@ -195,12 +197,12 @@ TEST_F(TickTest, TheGuardLooksAboutBeforeHeMovesOn) {
 }
 
 TEST_F(TickTest, TheGuardOpensTheShutHatchAndWaitsForItBeforeGoingDown) {
-  game.CurrentRoom = 23;
-  game.GuardRoom = 23;
+  game.CurrentRoom = room::SandyCave;
+  game.GuardRoom = room::SandyCave;
   game.GuardStep = 55;
-  game.ExitDown[23] = 0;
+  game.ExitDown[room::SandyCave] = 0;
   Tick();  // to step 56, where he waits
-  EXPECT_EQ(game.ExitDown[23], 48);
+  EXPECT_EQ(game.ExitDown[room::SandyCave], room::PiratesCellar);
   EXPECT_EQ(game.GorillaState, 2);
   EXPECT_EQ(game.GuardRoom, 23);
   EXPECT_TRUE(HasLine(Plain(msg::GuardOpensHatch)));
@@ -230,10 +232,10 @@ TEST_F(TickTest, TheCaughtEndingWaitsInTheGuardroomAndStairwellUntilTheGuardIsAl
 }
 
 TEST_F(TickTest, ADeathInTheGuardsStepDoesNotStopTheRestOfTheTick) {
-  game.CurrentRoom = 29;  // in the ring, where the boxer squares up every tick
-  game.GuardRoom = 48;
+  game.CurrentRoom = room::BoxingRing;  // in the ring, where the boxer squares up every tick
+  game.GuardRoom = room::PiratesCellar;
   game.GuardStep = 58;
-  game.ObjectHeld[25] = kBuried;
+  game.ObjectHeld[object::Body] = kBuried;
   Tick();
   EXPECT_TRUE(play.GameOver);
   ASSERT_NE(Where(msg::CaughtClosing), std::string::npos) << Out();
@@ -277,22 +279,22 @@ TEST_F(TickTest, MavisAtThePlayersHeelsKeepsOutOfSomeRoomsAndScaresTheTailor) {
 }
 
 TEST_F(TickTest, TheBoxerCountsEveryTickInTheRingAcrossVisits) {
-  game.CurrentRoom = 29;
+  game.CurrentRoom = room::BoxingRing;
   Tick(2);
   EXPECT_EQ(game.BoxerCount, 2);
-  EXPECT_EQ(game.CurrentRoom, 29);
-  game.CurrentRoom = 6;
+  EXPECT_EQ(game.CurrentRoom, room::BoxingRing);
+  game.CurrentRoom = room::ClubLobby;
   Tick();
   EXPECT_EQ(game.BoxerCount, 2);
-  game.CurrentRoom = 29;
+  game.CurrentRoom = room::BoxingRing;
   Tick();
-  EXPECT_EQ(game.CurrentRoom, 6);
+  EXPECT_EQ(game.CurrentRoom, room::ClubLobby);
   EXPECT_EQ(game.BoxerCount, 0);
   EXPECT_TRUE(HasLine(Plain(msg::BoxerThrowsYouOut)));
 }
 
 TEST_F(TickTest, ThePostmanWrapsSilentlyFromTheEndOfHisCircuitToTheStart) {
-  game.CurrentRoom = 17;
+  game.CurrentRoom = room::PostOffice;
   game.PostmanStep = 31;
   Tick();
   EXPECT_EQ(game.PostmanStep, 1);
@@ -322,8 +324,8 @@ TEST_F(TickTest, ACharacterIsSeenComingAndGoingByTheWayHeTakes) {
       {"elsewhere", 5, 16, 20, ""},
       {"standing still", 17, 17, 17, ""},
   };
-  game.ExitDown[28] = 30;
-  game.ExitSouth[27] = 0;
+  game.ExitDown[room::LeverCave] = room::LakeShore;
+  game.ExitSouth[room::PaintedCave] = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     console.ClearTranscript();
@@ -334,35 +336,36 @@ TEST_F(TickTest, ACharacterIsSeenComingAndGoingByTheWayHeTakes) {
 }
 
 TEST_F(TickTest, Room13WithoutTheUniformPutsThePlayerBackInTheStreet) {
-  game.CurrentRoom = 13;
-  game.PreviousRoom = 13;
+  game.CurrentRoom = room::PoliceStation;
+  game.PreviousRoom = room::PoliceStation;
   game.MavisWandering = 1;
   Tick();
-  EXPECT_EQ(game.CurrentRoom, 12);
-  EXPECT_EQ(game.PreviousRoom, 12);
-  EXPECT_EQ(game.MavisRoom, 12);
+  EXPECT_EQ(game.CurrentRoom, room::StationRoad);
+  EXPECT_EQ(game.PreviousRoom, room::StationRoad);
+  EXPECT_EQ(game.MavisRoom, room::StationRoad);
   EXPECT_TRUE(HasLine(Plain(msg::Room13ThrownOut)));
   EXPECT_FALSE(Described());
-  EXPECT_NE(console.RowText(1).find(Plain(worldtext::RoomTitle[12])), std::string::npos);
+  EXPECT_NE(console.RowText(1).find(Plain(worldtext::RoomTitle[room::StationRoad])),
+            std::string::npos);
 
-  game.CurrentRoom = 13;
-  game.ObjectHeld[20] = kWorn;
+  game.CurrentRoom = room::PoliceStation;
+  game.ObjectHeld[object::Uniform] = kWorn;
   Tick();
-  EXPECT_EQ(game.CurrentRoom, 13);
+  EXPECT_EQ(game.CurrentRoom, room::PoliceStation);
 }
 
 TEST_F(TickTest, WithoutTheBootsThePlayerSlidesOffTheGlacierToTheHillside) {
-  game.CurrentRoom = 47;
-  game.PreviousRoom = 47;
-  game.ObjectHeld[28] = kWorn;
+  game.CurrentRoom = room::OnTheGlacier;
+  game.PreviousRoom = room::OnTheGlacier;
+  game.ObjectHeld[object::Boots] = kWorn;
   Tick();
-  EXPECT_EQ(game.CurrentRoom, 47);
+  EXPECT_EQ(game.CurrentRoom, room::OnTheGlacier);
   EXPECT_EQ(Out(), "");
 
-  game.ObjectHeld[28] = kCarried;
+  game.ObjectHeld[object::Boots] = kCarried;
   Tick();
-  EXPECT_EQ(game.CurrentRoom, 44);
-  EXPECT_EQ(game.PreviousRoom, 44);
+  EXPECT_EQ(game.CurrentRoom, room::FootOfGlacier);
+  EXPECT_EQ(game.PreviousRoom, room::FootOfGlacier);
   ASSERT_TRUE(HasLine(Plain(msg::Room47Slip))) << Out();
   EXPECT_LT(Where(msg::Room47Slip), Where(msg::WayFrom47To44));
   EXPECT_TRUE(Described());
@@ -385,14 +388,14 @@ TEST_F(TickTest, TheFruitSicknessRunsItsCourseUnlessTheLooIsReached) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     console.ClearTranscript();
-    game.PuzzleScore[33] = 0;
+    game.PuzzleScore[puzzle::IllInLoo] = 0;
     game.PostmanStep = 14;
     game.GuardStep = c.counterBefore;
     game.CurrentRoom = c.room;
     Tick();
     EXPECT_EQ(game.GuardStep, c.counterAfter);
     EXPECT_EQ(Out(), c.message.empty() ? "" : Plain(c.message) + "\n");
-    EXPECT_EQ(game.PuzzleScore[33], c.message == msg::IllnessCured ? 50 : 0);
+    EXPECT_EQ(game.PuzzleScore[puzzle::IllInLoo], c.message == msg::IllnessCured ? 50 : 0);
   }
   IllnessDeath();
   EXPECT_FALSE(play.GameOver);  // the counter is back at 0
@@ -425,23 +428,23 @@ TEST_F(TickTest, TheSearchForTheBodyMissesOnlyTheDarkCavesOnceTheBeachCaveIsShut
     play.GameOver = false;
     game.PostmanDead = 1;
     game.BodyTimer = 9;
-    game.ExitNorth[23] = c.exitNorth23;
-    game.ObjectHeld[25] = c.bodyHeld;
-    game.ObjectRoom[25] = c.bodyRoom;
+    game.ExitNorth[room::SandyCave] = c.exitNorth23;
+    game.ObjectHeld[object::Body] = c.bodyHeld;
+    game.ObjectRoom[object::Body] = c.bodyRoom;
     game.CurrentRoom = c.playerRoom;
     BodySearch();
     EXPECT_EQ(play.GameOver, c.caught);
   }
   play.GameOver = false;
   game.BodyTimer = 8;
-  game.ExitNorth[23] = 22;
+  game.ExitNorth[room::SandyCave] = room::Rocks;
   BodySearch();
   EXPECT_FALSE(play.GameOver);  // too soon
 }
 
 TEST_F(TickTest, TheCarrotLightsUpTheDarkForFourteenTicks) {
-  game.CurrentRoom = 42;
-  game.ObjectRoom[12] = 45;
+  game.CurrentRoom = room::Dungeon;
+  game.ObjectRoom[object::Torch] = room::LookoutRock;
   game.CarrotEaten = 1;
   Tick();
   EXPECT_TRUE(HasLine(Plain(msg::NightSightComes)));

@@ -9,6 +9,7 @@
 
 #include "core/state.h"
 #include "handlers/verb_chain.h"
+#include "kob/names.h"
 #include "parser/parser.h"
 #include "platform/console.h"
 #include "platform/headless.h"
@@ -23,7 +24,7 @@ class CommandTest : public ::testing::Test {
  protected:
   CommandTest() {
     FreshGameInPlay();
-    game.PreviousRoom = 42;
+    game.PreviousRoom = room::Dungeon;
   }
 
   ~CommandTest() override { EXPECT_EQ(sys::QueuedRandomDraws(), 0) << "draws left unused"; }

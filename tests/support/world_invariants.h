@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/state.h"
+#include "kob/names.h"
 #include "kob/world_text.h"
 #include "platform/headless.h"
 #include "story/describe.h"
@@ -49,8 +50,8 @@ inline bool IsRoomOrNone(int value) {
 // hiding place (the mirror inside the safe at 51, the pig under the cellar at 51 or 52).
 inline bool IsPlaceOf(int object, int room) {
   if (IsRoomOrNone(room)) return true;
-  if (object == 13) return room == 51;
-  if (object == 39) return room == 51 || room == 52;
+  if (object == object::Mirror) return room == 51;
+  if (object == object::Pig) return room == 51 || room == 52;
   return false;
 }
 
@@ -150,7 +151,8 @@ inline std::string WorldFaults() {
 // The title that row 1 must show for the player's room: the cellar's second title once Grog
 // has forced the hatch, the darkness title where the player cannot see, else the room's.
 inline std::string ExpectedTitle() {
-  if (game.CurrentRoom == 48 && game.GorillaState == 4) return Plain(worldtext::Room48Title2);
+  if (game.CurrentRoom == room::PiratesCellar && game.GorillaState == 4)
+    return Plain(worldtext::Room48Title2);
   if (world::IsDark()) return Plain(worldtext::DarkTitle);
   return Plain(worldtext::RoomTitle[game.CurrentRoom]);
 }

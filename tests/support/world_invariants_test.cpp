@@ -8,7 +8,9 @@
 #include <functional>
 #include <string>
 
+#include "kob/names.h"
 #include "support/command_fixture.h"
+#include "world/puzzles.h"
 
 namespace kob::testing {
 namespace {
@@ -26,17 +28,24 @@ TEST_F(WorldInvariantsTest, EachBrokenRuleIsNamed) {
     const char* reported;
   };
   const Case cases[] = {
-      {"carried and in a room", [] { game.ObjectRoom[7] = 42, game.ObjectHeld[7] = kCarried; },
+      {"carried and in a room",
+       [] {
+         game.ObjectRoom[object::Spoon] = room::Dungeon, game.ObjectHeld[object::Spoon] = kCarried;
+       },
        "object 7 (held 1, room 42): with the player and in a room too"},
-      {"no such way of being held", [] { game.ObjectRoom[3] = 0, game.ObjectHeld[3] = 2; },
+      {"no such way of being held",
+       [] { game.ObjectRoom[object::Bluefish] = 0, game.ObjectHeld[object::Bluefish] = 2; },
        "object 3 (held 2, room 0): no such way of being held"},
-      {"worn but not wearable", [] { game.ObjectRoom[7] = 0, game.ObjectHeld[7] = kWorn; },
+      {"worn but not wearable",
+       [] { game.ObjectRoom[object::Spoon] = 0, game.ObjectHeld[object::Spoon] = kWorn; },
        "object 7 (held 3, room 0): worn, but it cannot be worn"},
       {"a room past the map", [] { game.CurrentRoom = kRoomCount + 1; }, "CurrentRoom 51"},
-      {"an exit to nowhere", [] { game.ExitUp[12] = 200; }, "an exit of room 12 leads to 200"},
+      {"an exit to nowhere", [] { game.ExitUp[room::StationRoad] = 200; },
+       "an exit of room 12 leads to 200"},
       {"a postman off his route", [] { game.PostmanStep = 0; }, "PostmanStep 0"},
       {"a gorilla between steps", [] { game.GorillaStep = 31; }, "GorillaStep 31"},
-      {"a slot with other points", [] { game.PuzzleScore[2] = 24; }, "slot 2 holds 24"},
+      {"a slot with other points", [] { game.PuzzleScore[puzzle::FirstMilking] = 24; },
+       "slot 2 holds 24"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -8,6 +8,7 @@
 
 #include "core/state.h"
 #include "kob/msg/startup.h"
+#include "kob/names.h"
 #include "world/map.h"
 
 namespace kob {
@@ -112,10 +113,10 @@ void PlayHavoc() {
   game.BallBurst = game.CarrotEaten = game.MilkState = game.DayClock = 9;
   game.GorillaStep = 67;
   game.GuardStep = 58;
-  game.GuardRoom = 48;
+  game.GuardRoom = room::PiratesCellar;
   game.RainState = 255;
-  game.PreviousRoom = 12;
-  game.MavisRoom = 29;
+  game.PreviousRoom = room::StationRoad;
+  game.MavisRoom = room::BoxingRing;
   game.PostmanStep = 31;
   game.AlanState = 3;
   game.PostmanName = "Bodkin";
@@ -161,8 +162,8 @@ TEST_F(NewGame, ResetsThePerGameVariablesButKeepsTheTrollGone) {
   PlayHavoc();
   StartWorld();
   EXPECT_EQ(game.TrollGone, 1);
-  EXPECT_EQ(game.CurrentRoom, 42);
-  EXPECT_EQ(game.MavisRoom, 11);
+  EXPECT_EQ(game.CurrentRoom, room::Dungeon);
+  EXPECT_EQ(game.MavisRoom, room::CowMeadow);
   EXPECT_EQ(game.PreviousRoom, 255);
   EXPECT_EQ(game.PostmanStep, 1);
   EXPECT_EQ(game.AlanState, 1);
@@ -184,7 +185,7 @@ TEST_F(NewGame, ResetsThePerGameVariablesButKeepsTheTrollGone) {
 }
 
 TEST_F(NewGame, ShowsTheIntroUntilTheVariablesAreSet) {
-  game.CurrentRoom = 12;
+  game.CurrentRoom = room::StationRoad;
   world::NewGameWorld();
   EXPECT_EQ(game.CurrentRoom, kIntroRoom);
   EXPECT_EQ(game.AlanState, 1);

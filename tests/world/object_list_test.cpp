@@ -10,6 +10,7 @@
 #include "handlers/take_drop.h"
 #include "kob/msg/describe.h"
 #include "kob/msg/objects.h"
+#include "kob/names.h"
 #include "platform/system.h"
 #include "story/describe.h"
 #include "story/world_fixture.h"
@@ -45,7 +46,7 @@ class ObjectListTest : public WorldFixture {
     }
     for (int object : list.objects) {
       if (held) {
-        game.ObjectHeld[object] = object == 15 ? kWorn : kCarried;
+        game.ObjectHeld[object] = object == object::Gloves ? kWorn : kCarried;
       } else {
         game.ObjectRoom[object] = kRoom;
       }
@@ -56,7 +57,7 @@ class ObjectListTest : public WorldFixture {
     for (std::size_t n = list.objects.size(); n >= 1; --n) {
       int object = list.objects[n - 1];
       std::string name = Plain(play.ObjectName[object]);
-      if (wornGloves && object == 15) name += Plain(msg::InventoryWorn);
+      if (wornGloves && object == object::Gloves) name += Plain(msg::InventoryWorn);
       text.replace(text.find("{" + std::to_string(n) + "}"), 3, name);
     }
     return text;
