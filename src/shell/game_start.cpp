@@ -52,7 +52,6 @@ bool CarryOn() {
   play.StatusClear = true;
   story::StatusLine();
   text::PrintLine(msg::CarryOnDone);
-  text::EmptyLine();
   story::DescribeRoom();
   play.EventsArmed = false;
   play.Handled = 1;  // as after RESTORE: the characters act at the start of the next turn
