@@ -1,5 +1,7 @@
 # Two commands do all set-up: `make run` builds and starts the game, `make test` builds and
-# runs every test. `make sanitize` runs the tests once more under ASan and UBSan.
+# runs every test. `make sanitize` runs the tests once more under ASan and UBSan. Each first
+# checks that what it needs is installed (tools/needs): as root on Debian it installs what is
+# missing, elsewhere it stops with the command that would.
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
@@ -9,14 +11,25 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 all: $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
 
-$(BUILD)/build.ninja:
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKOB_WERROR=ON
+CONFIGURE = cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKOB_WERROR=ON
 
-run: all
+$(BUILD)/build.ninja:
+	$(CONFIGURE)
+
+# Only the game and its data file: a newcomer plays before the tests have been compiled.
+run:
+	@tools/needs run
+	@test -f $(BUILD)/build.ninja || $(CONFIGURE)
+	cmake --build $(BUILD) -j $(JOBS) --target molverane-kob
 	cd $(BUILD) && ./molverane-kob
 
-test: all
-	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+# A build directory first made by `make run` without GoogleTest has no tests yet: it is
+# configured again once GoogleTest is there.
+test:
+	@tools/needs test
+	@test -f $(BUILD)/tests/CTestTestfile.cmake || $(CONFIGURE)
+	cmake --build $(BUILD) -j $(JOBS)
+	ctest --test-dir $(BUILD) --output-on-failure --no-tests=error -j $(JOBS)
 
 # The Debian package, molverane-kob_VERSION_amd64.deb, in $(BUILD).
 package: all
@@ -25,12 +38,16 @@ package: all
 $(SANITIZE_BUILD)/build.ninja:
 	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKOB_SANITIZE=ON -DKOB_WERROR=ON
 
-sanitize: $(SANITIZE_BUILD)/build.ninja
+sanitize:
+	@tools/needs test
+	@test -f $(SANITIZE_BUILD)/build.ninja || $(MAKE) --no-print-directory $(SANITIZE_BUILD)/build.ninja
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS)
 
 # The fuzz targets (clang and libFuzzer), each run FUZZ_SECONDS from its seed corpus; what they
 # find goes to $(FUZZ_BUILD)/corpus. The targets work in a scratch directory of their own.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 10
 $(FUZZ_BUILD)/build.ninja:
 	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DCMAKE_CXX_COMPILER=clang++ -DKOB_FUZZ=ON -DKOB_TESTS=OFF
@@ -44,6 +61,7 @@ fuzz: $(FUZZ_BUILD)/build.ninja
 	done
 
 # The long soak: random games until SOAK_TURNS turns have been played.
+SOAK_TURNS ?= 1000000
 soak: all
 	cd $(BUILD) && KOB_SOAK_TURNS=$(SOAK_TURNS) ./tests/kob_tests --gtest_filter='SoakTest.RandomGames*'
 
@@ -59,7 +77,9 @@ $(WEB_BUILD)/build.ninja:
 		-DCMAKE_CXX_FLAGS=-fexceptions -DCMAKE_CROSSCOMPILING_EMULATOR=$$(command -v node)
 
 # Emscripten's tools need Debian's node modules (acorn), which a node from elsewhere misses.
-web: $(WEB_BUILD)/build.ninja
+web:
+	@tools/needs web
+	@test -f $(WEB_BUILD)/build.ninja || $(MAKE) --no-print-directory $(WEB_BUILD)/build.ninja
 	NODE_PATH=$${NODE_PATH:+$$NODE_PATH:}/usr/share/nodejs cmake --build $(WEB_BUILD) -j $(JOBS)
 
 web-serve: web
@@ -67,6 +87,7 @@ web-serve: web
 	python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(WEB_BUILD)/web
 
 $(WEB_TOOLS)/node_modules/puppeteer-core/package.json: tests/web/package.json
+	@tools/needs web-test
 	mkdir -p $(WEB_TOOLS)
 	cp tests/web/package.json $(WEB_TOOLS)/
 	npm install --prefix $(WEB_TOOLS) --no-audit --no-fund --loglevel=error
@@ -74,7 +95,9 @@ $(WEB_TOOLS)/node_modules/puppeteer-core/package.json: tests/web/package.json
 
 web-test-tools: $(WEB_TOOLS)/node_modules/puppeteer-core/package.json
 
-web-test: web web-test-tools
+web-test:
+	@tools/needs web-test
+	@$(MAKE) --no-print-directory web web-test-tools
 	KOB_WEB_TOOLS=$(WEB_TOOLS) node tests/web/browser_test.mjs $(WEB_BUILD)/web $(WEB_BUILD)/artefacts
 
 

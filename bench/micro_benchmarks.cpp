@@ -6,7 +6,10 @@
 #include <string_view>
 
 #include "core/state.h"
-#include "kob/messages.h"
+#include "kob/msg/ask_alan.h"
+#include "kob/msg/attack.h"
+#include "kob/msg/dig.h"
+#include "kob/msg/eat.h"
 #include "platform/console.h"
 #include "platform/headless.h"
 #include "platform/screen.h"

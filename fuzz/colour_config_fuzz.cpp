@@ -6,7 +6,7 @@
 #include <string>
 
 #include "fuzz_support.h"
-#include "kob/messages.h"
+#include "kob/msg/turn.h"
 #include "shell/colour_config.h"
 #include "story/status_line.h"
 #include "text/printer.h"

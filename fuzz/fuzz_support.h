@@ -17,6 +17,7 @@
 #include "platform/console.h"
 #include "platform/system.h"
 #include "shell/data_file.h"
+#include "support/save_round_trip.h"
 #include "support/soak_player.h"
 #include "support/world_invariants.h"
 #include "world/new_game.h"
@@ -84,6 +85,7 @@ inline void PlayCheckedTurn(std::string_view command) {
   Require(testing::WorldFaults(), "a turn");
   if (play.Handled != 0 || shell::GameHasEnded())
     Require(testing::StatusLineFault(Console()), "a turn");
+  Require(testing::SaveRefusal(), "a turn");
 }
 
 }  // namespace kob::fuzz

@@ -3,15 +3,23 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "packer/dictionary.h"
+#include "packer/entries.h"
 #include "packer/prose.h"
 
 namespace kob::packer {
 
-// kob/messages.h: one constant kob::msg::Key per entry of data/text.
-std::string MessagesHeader(const PackedMap& messages);
+// The message headers, one per file of data/text: kob/msg/ask_alan.h holds a constant
+// kob::msg::Key for every entry of ask-alan.txt, so that a reply edited there rebuilds only
+// the code that prints Alan's answers. By header name ("ask_alan.h").
+std::map<std::string, std::string> MessageHeaders(const PackedMap& messages,
+                                                  const EntryMap& entries);
+
+// The header that holds the entries of a text file: "data/text/ask-alan.txt" -> "ask_alan.h".
+std::string MessageHeaderName(const std::string& textFile);
 
 // kob/world_text.h and .cpp: RoomTitle, ObjectAdjective, ObjectNoun and the three titles.
 // A text not written yet is empty.

@@ -21,7 +21,7 @@ namespace {
 
 struct Options {
   fs::path data;      // the data folder: dict/, text/ and world/
-  fs::path out;       // where kob/messages.h and the other generated files go
+  fs::path out;       // where kob/msg/*.h and the other generated files go
   fs::path datafile;  // KOB.000
   bool report = false;
   bool requireCompleteWorld = false;
@@ -75,14 +75,16 @@ void PrintReport(const PackedMap& messages, const PackedMap& world,
 }
 
 void WriteOutputs(const Options& options, const Dictionary& dictionary, const PackedMap& messages,
-                  const PackedMap& world, const std::vector<Slot>& slots,
+                  const EntryMap& messageEntries, const PackedMap& world, const std::vector<Slot>& slots,
                   Diagnostics& diagnostics) {
   std::string dataFile = DataFileBytes(DataFileRecords(slots, world), diagnostics);
   if (diagnostics.ErrorCount() > 0) return;  // a failed build leaves no half-made tables
   bool written = true;
   if (!options.out.empty()) {
     fs::create_directories(options.out);
-    written &= WriteIfChanged(options.out / "messages.h", MessagesHeader(messages));
+    fs::create_directories(options.out / "msg");
+    for (const auto& [name, header] : MessageHeaders(messages, messageEntries))
+      written &= WriteIfChanged(options.out / "msg" / name, header);
     written &= WriteIfChanged(options.out / "world_text.h", WorldTextHeader());
     written &= WriteIfChanged(options.out / "world_text.cpp", WorldTextSource(world));
     written &= WriteIfChanged(options.out / "dictionary.cpp", DictionarySource(dictionary));
@@ -121,7 +123,7 @@ int main(int argc, char** argv) {
   PackedMap world = PackEntries(worldEntries, WorldCapacities(slots), packer, view, diagnostics);
   CheckObjectNames(world, worldEntries, view, diagnostics);
 
-  WriteOutputs(options, dictionary, messages, world, slots, diagnostics);
+  WriteOutputs(options, dictionary, messages, messageEntries, world, slots, diagnostics);
   diagnostics.PrintTo(stderr);
   if (options.report) PrintReport(messages, world, slots);
   if (diagnostics.ErrorCount() == 0) return 0;

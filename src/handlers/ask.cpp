@@ -8,7 +8,7 @@
 #include "handlers/ask_replies.h"
 #include "handlers/cant_see.h"
 #include "handlers/character_words.h"
-#include "kob/messages.h"
+#include "kob/msg/ask_others.h"
 #include "parser/word_tests.h"
 #include "platform/system.h"
 #include "text/printer.h"
@@ -49,9 +49,12 @@ using parser::CommandContains;
 
 // Whom the player asks. A name must come within the first eleven characters (ASK GRIBBLEY
 // fits, and so does ASK HIM); otherwise the question goes to the last person named.
+// `triedSomebody` is true when the player put a word there that names nobody the game knows
+// (ASK BOXER ABOUT GLOVES), rather than leaving the addressee out (ASK ABOUT GOLD).
 struct Addressee {
   int number = 0;
   bool named = false;
+  bool triedSomebody = false;
   std::string name;  // article and name, for the replies that name the addressee
 };
 
@@ -59,6 +62,7 @@ Addressee FindAddressee(std::string_view typed, std::string_view lastPerson) {
   Addressee to;
   play.CommandLine = typed.substr(0, 11);
   to.named = FindCharacter() > 0;
+  to.triedSomebody = !to.named && typed.size() > 4 && !typed.substr(4).starts_with("ABOUT");
   if (!to.named) play.CommandLine = lastPerson;
   to.number = FindCharacter();
   to.name = play.CharacterName.View();
@@ -67,6 +71,8 @@ Addressee FindAddressee(std::string_view typed, std::string_view lastPerson) {
 
 // The question proper starts at the sixth character, past "ASK " and the first letter of a
 // name. PAINT, CRUISE, CRAFT and ACCOUNT win over the topic words found inside or beside them.
+// The Mayor is talked of by his title far more than by his name, so MAYOR, when nothing else
+// is asked about, means Tomkir Wexall.
 int TopicWordOf(std::string_view typed) {
   int length = std::min<int>(play.CommandLength, static_cast<int>(typed.size()));
   play.CommandLine = length > 5 ? typed.substr(5, length - 5) : std::string_view{};
@@ -74,6 +80,7 @@ int TopicWordOf(std::string_view typed) {
   if (CommandContains("PAINT")) topic = 20;
   if (CommandContains("CRUIS") || CommandContains("CRAFT")) topic = 23;
   if (CommandContains("ACCOUN")) topic = 41;
+  if (topic == 0 && CommandContains("MAYOR")) topic = 7;
   return topic;
 }
 
@@ -104,6 +111,12 @@ void LetEverybodyAnswer(const ask::Question& q, ask::Replies& out) {
   ask::TrollAnswers(q, out);
 }
 
+// The question went to the last person named because the player named nobody who can
+// answer: say to whom, so that an answer from Alan to ASK BOXER is not taken for the boxer's.
+void UnnamedHint(const Addressee& to) {
+  text::Print3L(msg::AskUnnamedHintLeadIn, to.name, msg::AskUnnamedHintEnding);
+}
+
 // Nobody answered: the termite and the named scenery keep their counsel, somebody who is not
 // here cannot be asked, and a question to nobody in particular goes nowhere.
 void NobodyAnswered(const Addressee& to) {
@@ -112,7 +125,7 @@ void NobodyAnswered(const Addressee& to) {
     play.QuestionPending = true;
   } else if (to.number > 0) {
     PrintCantSee(to.name);
-    if (!to.named) text::PrintLine(msg::AskUnnamedHint);
+    if (!to.named) UnnamedHint(to);
   } else {
     text::PrintLine(msg::AskWhomUnknown);
   }
@@ -147,6 +160,7 @@ void Ask() {
   LetEverybodyAnswer(q, out);
   if (out.Any()) {
     text::PrintLine("");
+    if (to.triedSomebody) UnnamedHint(to);
   } else {
     NobodyAnswered(to);
   }

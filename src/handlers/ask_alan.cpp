@@ -2,7 +2,7 @@
 #include "handlers/ask_replies.h"
 #include "handlers/character_words.h"
 #include "handlers/presence.h"
-#include "kob/messages.h"
+#include "kob/msg/ask_alan.h"
 #include "parser/word_tests.h"
 
 namespace kob::handlers::ask {
@@ -48,6 +48,9 @@ constexpr TopicRow kAlanRows[] = {
     {{30}, msg::AskAlanPolice},
     {{103}, msg::AskAlanMirror},
     {{123}, msg::AskAlanTape},
+    {{50}, msg::AskAlanPostman},         // the postman, whom he talks of often
+    {{43, 44}, msg::AskAlanForcefield},  // he names it among Tesk's works
+    {{122}, msg::AskAlanCheese},         // the cheese, and his festival
 };
 
 constexpr std::string_view kAlanAnyOther[5] = {msg::AskAlanAnyOther1, msg::AskAlanAnyOther2,

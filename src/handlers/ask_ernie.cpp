@@ -2,7 +2,7 @@
 #include "handlers/ask_replies.h"
 #include "handlers/character_words.h"
 #include "handlers/presence.h"
-#include "kob/messages.h"
+#include "kob/msg/ask_ernie.h"
 
 namespace kob::handlers::ask {
 namespace {

@@ -2,7 +2,7 @@
 #include "handlers/ask_replies.h"
 #include "handlers/character_words.h"
 #include "handlers/presence.h"
-#include "kob/messages.h"
+#include "kob/msg/ask_pirate.h"
 #include "platform/system.h"
 
 namespace kob::handlers::ask {

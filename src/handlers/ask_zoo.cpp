@@ -2,7 +2,9 @@
 #include "handlers/ask_replies.h"
 #include "handlers/character_words.h"
 #include "handlers/presence.h"
-#include "kob/messages.h"
+#include "kob/msg/ask_elves.h"
+#include "kob/msg/ask_walrus.h"
+#include "kob/msg/ask_wolf.h"
 #include "platform/system.h"
 
 namespace kob::handlers::ask {

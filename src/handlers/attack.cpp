@@ -11,7 +11,7 @@
 #include "handlers/cant_see.h"
 #include "handlers/character_words.h"
 #include "handlers/presence.h"
-#include "kob/messages.h"
+#include "kob/msg/attack.h"
 #include "kob/world_text.h"
 #include "parser/word_tests.h"
 #include "platform/system.h"

@@ -3,7 +3,8 @@
 
 #include "core/state.h"
 #include "handlers/take_drop.h"
-#include "kob/messages.h"
+#include "kob/msg/objects.h"
+#include "kob/msg/puzzle_verbs.h"
 #include "kob/world_text.h"
 #include "text/printer.h"
 #include "world/map.h"
@@ -60,6 +61,7 @@ void Plant() {
     game.ObjectRoom[43] = 0;
     game.ObjectHeld[43] = kNotHeld;
     game.ObjectRoom[38] = game.CurrentRoom;
+    game.ObjectHeld[38] = kNotHeld;  // in the room only, wherever a restored game had it
     game.PuzzleScore[38] = 60;
   } else {
     text::RefuseAction(msg::PlantStem);

@@ -5,7 +5,8 @@
 
 #include "core/state.h"
 #include "handlers/presence.h"
-#include "kob/messages.h"
+#include "kob/msg/give.h"
+#include "kob/msg/trade.h"
 #include "platform/system.h"
 #include "text/printer.h"
 #include "world/name_letters.h"
@@ -32,6 +33,7 @@ void BuyTheCucumber() {
   if (game.GorillaRoom != kNotBought) return;
   Print3L(msg::BuyCucumberLead, play.ObjectName[kCucumber], msg::BuyCucumberTail);
   game.ObjectHeld[kCucumber] = kCarried;
+  game.ObjectRoom[kCucumber] = 0;  // with the player now, wherever a restored game had it lying
   game.GorillaRoom = kBought;
   game.ObjectHeld[kMoney] = kNotHeld;
   game.ObjectRoom[kMoney] = 0;

@@ -1,7 +1,7 @@
 // The can't-see reply.
 #include "handlers/cant_see.h"
 
-#include "kob/messages.h"
+#include "kob/msg/people.h"
 #include "text/printer.h"
 
 namespace kob::handlers {

@@ -2,7 +2,7 @@
 #include "handlers/chop.h"
 
 #include "core/state.h"
-#include "kob/messages.h"
+#include "kob/msg/puzzle_verbs.h"
 #include "text/printer.h"
 #include "world/objects.h"
 

@@ -5,7 +5,7 @@
 #include <array>
 
 #include "core/state.h"
-#include "kob/messages.h"
+#include "kob/msg/puzzle_verbs.h"
 #include "story/describe.h"
 #include "story/movement.h"
 #include "text/printer.h"

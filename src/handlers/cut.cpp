@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "core/state.h"
-#include "kob/messages.h"
+#include "kob/msg/puzzle_verbs.h"
 #include "parser/word_tests.h"
 #include "text/printer.h"
 

@@ -2,7 +2,7 @@
 #include "handlers/dig_pull.h"
 
 #include "core/state.h"
-#include "kob/messages.h"
+#include "kob/msg/dig.h"
 #include "story/describe.h"
 #include "text/printer.h"
 #include "world/map.h"

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "kob/messages.h"
+#include "kob/msg/movement.h"
 #include "parser/word_tests.h"
 #include "story/describe.h"
 #include "story/movement.h"

@@ -2,7 +2,8 @@
 #include "handlers/eat_drink_flush.h"
 
 #include "core/state.h"
-#include "kob/messages.h"
+#include "kob/msg/eat.h"
+#include "kob/msg/objects.h"
 #include "kob/world_text.h"
 #include "parser/word_tests.h"
 #include "platform/system.h"

@@ -5,7 +5,7 @@
 
 #include "core/state.h"
 #include "handlers/examine_steps.h"
-#include "kob/messages.h"
+#include "kob/msg/examine.h"
 #include "platform/console.h"
 #include "text/printer.h"
 #include "text/scramble.h"
@@ -64,7 +64,7 @@ void PrintExtra(int object) {
       PrintText(msg::ExamineMedicineExtra);
       break;
     case 29:
-      PrintText(game.PostmanName);
+      Print2(game.PostmanName, ".");  // the description ends "The name printed on it is"
       break;
     case 33:
       Print2(msg::ExamineTapeBack, msg::ExamineTapeWarning);

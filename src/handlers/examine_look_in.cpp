@@ -3,7 +3,7 @@
 #include "core/state.h"
 #include "handlers/cant_see.h"
 #include "handlers/examine_steps.h"
-#include "kob/messages.h"
+#include "kob/msg/examine.h"
 #include "parser/word_tests.h"
 #include "text/printer.h"
 

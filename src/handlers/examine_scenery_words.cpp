@@ -6,7 +6,7 @@
 
 #include "core/state.h"
 #include "handlers/examine_steps.h"
-#include "kob/messages.h"
+#include "kob/msg/examine.h"
 #include "parser/word_tests.h"
 #include "story/describe.h"
 #include "text/printer.h"

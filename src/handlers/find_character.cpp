@@ -4,7 +4,7 @@
 #include "core/state.h"
 #include "handlers/character_table.h"
 #include "handlers/character_words.h"
-#include "kob/messages.h"
+#include "kob/msg/people.h"
 #include "parser/word_tests.h"
 
 namespace kob::handlers {

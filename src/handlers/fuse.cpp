@@ -2,7 +2,7 @@
 #include "handlers/fuse.h"
 
 #include "core/state.h"
-#include "kob/messages.h"
+#include "kob/msg/puzzle_verbs.h"
 #include "kob/world_text.h"
 #include "parser/word_tests.h"
 #include "text/printer.h"

@@ -4,7 +4,8 @@
 #include "core/state.h"
 #include "handlers/presence.h"
 #include "handlers/take_drop.h"
-#include "kob/messages.h"
+#include "kob/msg/give.h"
+#include "kob/msg/objects.h"
 #include "parser/word_tests.h"
 #include "text/printer.h"
 
@@ -26,6 +27,13 @@ void LeavesThePlayer(int obj) {
   game.ObjectRoom[obj] = 0;
 }
 
+// A reward is with the player from now on and so in no room, wherever a restored game had it
+// lying.
+void HandedToThePlayer(int obj) {
+  game.ObjectHeld[obj] = kCarried;
+  game.ObjectRoom[obj] = 0;
+}
+
 // Room 7: the gripe water cures the walrus and the wolf, who pay with a bluefish and go.
 void GiveAtTheZoo(int obj) {
   if (game.WalrusWolfGone == 1) PrintLine(msg::GiveZooGone);
@@ -39,7 +47,7 @@ void GiveAtTheZoo(int obj) {
   game.PuzzleScore[11] = 65;
   LeavesThePlayer(kMedicine);
   game.WalrusWolfGone = 1;
-  game.ObjectHeld[kBluefish] = kCarried;
+  HandedToThePlayer(kBluefish);
 }
 
 // Room 8: once the lever has brought him home, the tailor swaps his aqualung for the card.
@@ -55,7 +63,7 @@ void GiveToTheTailor(int obj) {
     game.PuzzleScore[34] = 75;
     game.TailorStage = kCardDealDone;
     LeavesThePlayer(kCard);
-    game.ObjectHeld[kAqualung] = kCarried;
+    HandedToThePlayer(kAqualung);
     Print3L(msg::GiveTailorDealLead, play.ObjectName[kAqualung], msg::GiveTailorDealTail);
     game.TailorState = kTailorGoneForGood;
   }

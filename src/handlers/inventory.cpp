@@ -4,7 +4,7 @@
 
 #include "core/state.h"
 #include "handlers/take_drop.h"
-#include "kob/messages.h"
+#include "kob/msg/objects.h"
 #include "platform/system.h"
 #include "text/printer.h"
 #include "world/object_list.h"

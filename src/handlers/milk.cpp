@@ -2,7 +2,7 @@
 #include "handlers/milk.h"
 
 #include "core/state.h"
-#include "kob/messages.h"
+#include "kob/msg/puzzle_verbs.h"
 #include "kob/world_text.h"
 #include "text/printer.h"
 
@@ -11,6 +11,13 @@ namespace {
 
 using text::PrintLine;
 
+// What Mavis gives is put down here, and so is with the player no longer, wherever a restored
+// game had it.
+void PutDownHere(int object) {
+  game.ObjectRoom[object] = game.CurrentRoom;
+  game.ObjectHeld[object] = kNotHeld;
+}
+
 // MilkState: 1 milk given, 3 churned by the Tube, 4 cheese given.
 void MilkMavis() {
   if (game.MilkState == 1 || game.MilkState == 4) PrintLine(msg::MilkWasted);
@@ -18,7 +25,7 @@ void MilkMavis() {
     game.PuzzleScore[2] = 25;
     text::Print3L(msg::MilkArticle, worldtext::ObjectNoun[22], msg::MilkFromMavis);
     game.MilkState = 1;
-    game.ObjectRoom[22] = game.CurrentRoom;
+    PutDownHere(22);
     play.ItObject = 22;
   }
   if (game.MilkState == 3) {
@@ -26,7 +33,7 @@ void MilkMavis() {
     PrintLine(msg::MilkCheese);
     game.MilkState = 4;
     play.ItObject = 32;
-    game.ObjectRoom[32] = game.CurrentRoom;
+    PutDownHere(32);
   }
   // Cheese on the lake shore, however it got there, is more than the rats can bear.
   if (game.ObjectRoom[32] == 30 && game.ExitEast[30] == 0) {

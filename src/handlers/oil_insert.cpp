@@ -2,7 +2,8 @@
 #include "handlers/oil_insert.h"
 
 #include "core/state.h"
-#include "kob/messages.h"
+#include "kob/msg/objects.h"
+#include "kob/msg/puzzle_verbs.h"
 #include "text/printer.h"
 #include "world/objects.h"
 

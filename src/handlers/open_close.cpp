@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "core/state.h"
-#include "kob/messages.h"
+#include "kob/msg/puzzle_verbs.h"
 #include "parser/word_tests.h"
 #include "text/printer.h"
 #include "world/objects.h"

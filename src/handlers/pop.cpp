@@ -2,7 +2,7 @@
 #include "handlers/pop.h"
 
 #include "core/state.h"
-#include "kob/messages.h"
+#include "kob/msg/puzzle_verbs.h"
 #include "kob/world_text.h"
 #include "text/printer.h"
 

@@ -72,8 +72,10 @@ bool TermiteHere() {
   return world::PlayerIn(34) && game.ExitNorth[34] == 0;
 }
 
+// From the headland (35) the troll is seen and heard down in his cave, until the password
+// sends him off for good.
 bool TrollHere() {
-  return world::PlayerIn(35) || (world::PlayerIn(36) && game.TrollGone == 0);
+  return (world::PlayerIn(35) || world::PlayerIn(36)) && game.TrollGone == 0;
 }
 
 }  // namespace kob::handlers

@@ -5,7 +5,7 @@
 
 #include "core/state.h"
 #include "core/table.h"
-#include "kob/messages.h"
+#include "kob/msg/press.h"
 #include "parser/word_tests.h"
 #include "story/describe.h"
 #include "text/printer.h"

@@ -2,7 +2,7 @@
 #include "handlers/quit_question.h"
 
 #include "core/state.h"
-#include "kob/messages.h"
+#include "kob/msg/parser.h"
 #include "text/ask_yes_no.h"
 #include "text/printer.h"
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "core/state.h"
-#include "kob/messages.h"
+#include "kob/msg/verbs.h"
 #include "text/printer.h"
 
 namespace kob::handlers {

@@ -7,7 +7,7 @@
 
 #include "core/state.h"
 #include "handlers/character_words.h"
-#include "kob/messages.h"
+#include "kob/msg/say.h"
 #include "parser/normalise.h"
 #include "parser/word_tests.h"
 #include "platform/system.h"

@@ -2,7 +2,7 @@
 #include "handlers/score_report.h"
 
 #include "core/state.h"
-#include "kob/messages.h"
+#include "kob/msg/score.h"
 #include "platform/console.h"
 #include "story/score.h"
 #include "text/printer.h"

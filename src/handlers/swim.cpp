@@ -2,7 +2,7 @@
 #include "handlers/swim.h"
 
 #include "core/state.h"
-#include "kob/messages.h"
+#include "kob/msg/swim.h"
 #include "story/describe.h"
 #include "story/score.h"
 #include "text/printer.h"

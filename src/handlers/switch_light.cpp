@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/state.h"
-#include "kob/messages.h"
+#include "kob/msg/light.h"
 #include "parser/word_tests.h"
 #include "text/printer.h"
 

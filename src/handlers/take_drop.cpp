@@ -2,7 +2,7 @@
 #include "handlers/take_drop.h"
 
 #include "core/state.h"
-#include "kob/messages.h"
+#include "kob/msg/objects.h"
 #include "kob/world_text.h"
 #include "parser/word_tests.h"
 #include "story/describe.h"

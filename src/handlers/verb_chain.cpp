@@ -35,7 +35,7 @@
 #include "handlers/version_report.h"
 #include "handlers/wave.h"
 #include "help/help_menu.h"
-#include "kob/messages.h"
+#include "kob/msg/parser.h"
 #include "kob/world_text.h"
 #include "parser/parser.h"
 #include "parser/word_tests.h"

@@ -2,7 +2,7 @@
 #include "handlers/version_report.h"
 
 #include "core/state.h"
-#include "kob/messages.h"
+#include "kob/msg/clock.h"
 #include "text/printer.h"
 #include "text/session_clock.h"
 

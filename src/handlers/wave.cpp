@@ -4,7 +4,8 @@
 
 #include "core/state.h"
 #include "handlers/ring.h"
-#include "kob/messages.h"
+#include "kob/msg/objects.h"
+#include "kob/msg/puzzle_verbs.h"
 #include "kob/world_text.h"
 #include "story/describe.h"
 #include "text/printer.h"

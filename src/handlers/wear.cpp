@@ -1,7 +1,7 @@
 // Wearing and taking off: the eight wearable objects and the costume.
 #include "core/state.h"
 #include "handlers/take_drop.h"
-#include "kob/messages.h"
+#include "kob/msg/objects.h"
 #include "kob/world_text.h"
 #include "parser/word_tests.h"
 #include "text/printer.h"

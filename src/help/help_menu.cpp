@@ -5,7 +5,7 @@
 #include "help/info_screens.h"
 #include "help/menu_frame.h"
 #include "help/registration_menu.h"
-#include "kob/messages.h"
+#include "kob/msg/help.h"
 #include "platform/console.h"
 #include "text/printer.h"
 

@@ -2,7 +2,7 @@
 #include "help/menu_frame.h"
 
 #include "core/state.h"
-#include "kob/messages.h"
+#include "kob/msg/help.h"
 #include "platform/console.h"
 #include "text/printer.h"
 #include "text/session_clock.h"

@@ -2,8 +2,8 @@
 // is code-page-437 byte 156, which the printer cannot show, and so is the dollar sign, which
 // the printer would read as a packing mark.
 #include "help/order_countries.h"
+#include "kob/msg/help.h"
 
-#include "kob/messages.h"
 
 namespace kob::help {
 

@@ -9,7 +9,7 @@
 #include "core/state.h"
 #include "help/info_screens.h"
 #include "help/page.h"
-#include "kob/messages.h"
+#include "kob/msg/help.h"
 #include "platform/console.h"
 #include "text/printer.h"
 #include "text/session_clock.h"

@@ -6,7 +6,7 @@
 #include "help/order_countries.h"
 #include "help/order_form.h"
 #include "help/page.h"
-#include "kob/messages.h"
+#include "kob/msg/help.h"
 #include "platform/console.h"
 #include "text/printer.h"
 

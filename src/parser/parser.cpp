@@ -3,7 +3,7 @@
 #include "parser/parser.h"
 
 #include "core/state.h"
-#include "kob/messages.h"
+#include "kob/msg/parser.h"
 #include "parser/normalise.h"
 #include "parser/rude_words.h"
 #include "parser/word_tests.h"

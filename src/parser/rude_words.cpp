@@ -3,7 +3,7 @@
 #include "parser/rude_words.h"
 
 #include "core/state.h"
-#include "kob/messages.h"
+#include "kob/msg/parser.h"
 #include "parser/word_tests.h"
 #include "platform/system.h"
 #include "text/printer.h"

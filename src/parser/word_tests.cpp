@@ -2,7 +2,7 @@
 #include "parser/word_tests.h"
 
 #include "core/state.h"
-#include "kob/messages.h"
+#include "kob/msg/parser.h"
 #include "text/printer.h"
 #include "world/map.h"
 #include "world/objects.h"

@@ -196,6 +196,31 @@ void SyncDirectoryOf(const std::string& name) {
   close(descriptor);
 }
 
+// Where a chain of symbolic links that starts at `name` ends: the name itself when it is no
+// link, else the file the last link points to, which need not exist yet. A link's relative
+// target counts from the link's own directory. Empty when the chain loops or runs too long.
+std::string EndOfLinks(const std::string& name) {
+  constexpr int kMostLinks = 40;  // as many as the system itself follows in a path
+  std::filesystem::path path = name;
+  for (int links = 0; links <= kMostLinks; ++links) {
+    struct stat info {};
+    if (lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path.string();
+    std::error_code error;
+    const std::filesystem::path next = std::filesystem::read_symlink(path, error);
+    if (error) return path.string();
+    path = next.is_absolute() ? next : path.parent_path() / next;
+  }
+  return {};
+}
+
+// A save goes only into a plain file: a directory, a device, a pipe or a socket of that name
+// is left as it is. A name that does not exist yet is one a plain file can take.
+bool TakesASave(const std::string& name) {
+  struct stat info {};
+  if (stat(name.c_str(), &info) != 0) return true;  // what is wrong with it shows at creation
+  return S_ISREG(info.st_mode);
+}
+
 // The permissions that a newly created file would get, as the temporary file starts private.
 mode_t NewFileMode() {
   mode_t mask = umask(0);
@@ -254,11 +279,12 @@ int TextFile::Create(const std::string& typedName) {
   Discard();
   if (int fault = Step(FileOperation::kCreate)) return SetResult(fault);
   if (NamesADrive(typedName)) return SetResult(dos::kInvalidDrive);
-  const std::string name = SystemName(typedName);
-  std::error_code ignored;
-  if (name.empty() || std::filesystem::is_directory(name, ignored)) {
-    return SetResult(dos::kAccessDenied);
-  }
+  // A save through a symbolic link replaces the file it points to and keeps the link.
+  const std::string typed = SystemName(typedName);
+  if (typed.empty()) return SetResult(dos::kAccessDenied);
+  const std::string name = EndOfLinks(typed);
+  if (name.empty()) return SetResult(dos::kPathNotFound);
+  if (!TakesASave(name)) return SetResult(dos::kAccessDenied);
   // A read-only file cannot be overwritten, even though the rename below would allow it.
   if (access(name.c_str(), F_OK) == 0 && access(name.c_str(), W_OK) != 0) {
     return SetResult(DosError(errno, name, true));
@@ -389,6 +415,11 @@ int DeleteFile(const std::string& typedName) {
   if (unlink(name.c_str()) != 0) return SetResult(DosError(errno, name, true));
   TellChanged(name);
   return SetResult(dos::kOk);
+}
+
+bool NameExists(const std::string& typedName) {
+  struct stat info {};
+  return lstat(SystemName(typedName).c_str(), &info) == 0;
 }
 
 void InjectFileFault(FileOperation operation, int code, int skip) {

@@ -13,14 +13,17 @@
 // A failed write or close, Discard, or a file left open when it goes out of scope removes the
 // temporary and leaves any earlier file of that name untouched. A save that gives up after
 // Create (too little disk space) calls Discard: Close and DeleteFile would first replace the
-// earlier file and then delete it.
+// earlier file and then delete it. A name that is a symbolic link is written through: the
+// temporary file goes beside the file at the end of the link, and takes that file's place, so
+// the link stays a link.
 //
 // There are no drive letters on this system: a name that starts with a letter and a colon
 // (A:SAVE1) names a drive that does not exist, and gives kInvalidDrive.
 //
 // Names are the game's bytes, as typed: a letter of code page 437 above 127 (an e acute) is
 // given to the file system in its UTF-8 form, so that the file shows under the same name
-// everywhere else. Only plain files are read: a directory, a device or a pipe is access denied.
+// everywhere else. Only plain files are read or written: a directory, a device, a pipe or a
+// socket is access denied, and stays as it was.
 #pragma once
 
 #include <cstddef>
@@ -96,6 +99,10 @@ class TextFile {
 };
 
 int DeleteFile(const std::string& name);
+
+// Whether anything has this name: a file, a directory, a device, a pipe, or a symbolic link,
+// even one that leads nowhere. Sets no error code.
+bool NameExists(const std::string& name);
 
 // Fault injection for tests: after `skip` more successful operations of that kind, the next
 // one fails with `code` (once). Discard never fails. A writer's steps are Create, each

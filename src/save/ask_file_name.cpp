@@ -2,8 +2,9 @@
 #include "save/ask_file_name.h"
 
 #include "core/state.h"
-#include "kob/messages.h"
+#include "kob/msg/save.h"
 #include "platform/console.h"
+#include "platform/files.h"
 #include "text/printer.h"
 
 namespace kob::save {
@@ -25,6 +26,7 @@ std::string AsFileName(std::string_view typed) {
   const std::size_t first = typed.find_first_not_of(' ');
   if (first == std::string_view::npos) return {};
   std::string name(typed.substr(first, typed.find_last_not_of(' ') - first + 1));
+  if (sys::NameExists(name)) return name;
   const std::size_t slash = name.rfind('/');
   const std::size_t ownName = slash == std::string::npos ? 0 : slash + 1;
   for (std::size_t i = ownName; i < name.size(); ++i) name[i] = UpperCase(name[i]);

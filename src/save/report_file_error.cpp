@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "kob/messages.h"
+#include "kob/msg/save.h"
 #include "platform/files.h"
 #include "platform/system.h"
 #include "text/printer.h"

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "core/state.h"
-#include "kob/messages.h"
+#include "kob/msg/save.h"
 #include "platform/files.h"
 #include "platform/system.h"
 #include "save/ask_file_name.h"

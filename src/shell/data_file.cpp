@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/state.h"
-#include "kob/messages.h"
+#include "kob/msg/startup.h"
 #include "platform/console.h"
 #include "platform/data_places.h"
 #include "platform/files.h"

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "core/state.h"
-#include "kob/messages.h"
+#include "kob/msg/ending.h"
 #include "platform/console.h"
 #include "platform/system.h"
 #include "shell/startup.h"

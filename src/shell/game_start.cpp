@@ -1,6 +1,7 @@
 // The start of every game: notice screen, data file, intro, and the player in room 42.
 #include "core/state.h"
-#include "kob/messages.h"
+#include "kob/msg/save.h"
+#include "kob/msg/startup.h"
 #include "platform/console.h"
 #include "save/autosave.h"
 #include "shell/data_file.h"

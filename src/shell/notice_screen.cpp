@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "core/state.h"
-#include "kob/messages.h"
+#include "kob/msg/startup.h"
 #include "platform/console.h"
 #include "shell/hidden_strings.h"
 #include "text/printer.h"

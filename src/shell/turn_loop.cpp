@@ -3,7 +3,7 @@
 
 #include "core/state.h"
 #include "handlers/verb_chain.h"
-#include "kob/messages.h"
+#include "kob/msg/turn.h"
 #include "platform/console.h"
 #include "platform/system.h"
 #include "save/autosave.h"

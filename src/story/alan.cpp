@@ -1,6 +1,6 @@
 // Alan's chatter: one of his nineteen remarks, and now and then a word more on the last few.
 #include "core/state.h"
-#include "kob/messages.h"
+#include "kob/msg/characters.h"
 #include "platform/system.h"
 #include "story/characters.h"
 #include "text/printer.h"

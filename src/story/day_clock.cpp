@@ -1,7 +1,7 @@
 // The day clock: evening falls, Alan goes home for the night and comes back in the
 // morning; the watch's hours; and the carrot's night sight, which lasts fourteen ticks.
 #include "core/state.h"
-#include "kob/messages.h"
+#include "kob/msg/characters.h"
 #include "story/characters.h"
 #include "story/describe.h"
 #include "story/tick_steps.h"

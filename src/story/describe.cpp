@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/state.h"
-#include "kob/messages.h"
+#include "kob/msg/describe.h"
 #include "platform/system.h"
 #include "story/characters.h"
 #include "story/describe_steps.h"

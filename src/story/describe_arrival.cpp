@@ -1,7 +1,7 @@
 // The events of arriving in a room: the ways that do something to the traveller, the
 // sequence of room 19, the deadly rooms, and what happens once the room has been seen.
 #include "core/state.h"
-#include "kob/messages.h"
+#include "kob/msg/describe.h"
 #include "kob/world_text.h"
 #include "story/characters.h"
 #include "story/describe_steps.h"

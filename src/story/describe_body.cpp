@@ -2,7 +2,7 @@
 #include <string>
 
 #include "core/state.h"
-#include "kob/messages.h"
+#include "kob/msg/describe.h"
 #include "story/describe.h"
 #include "text/printer.h"
 #include "world/where.h"

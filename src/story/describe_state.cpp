@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "core/state.h"
-#include "kob/messages.h"
+#include "kob/msg/describe.h"
 #include "story/characters.h"
 #include "story/describe_steps.h"
 #include "text/printer.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/state.h"
-#include "kob/messages.h"
+#include "kob/msg/characters.h"
 #include "story/characters.h"
 #include "story/score.h"
 #include "text/printer.h"

@@ -1,7 +1,7 @@
 // Grog the gorilla's walk from room 28 to room 48, his work at the hatch of room 23 and his
 // tidying of room 48.
 #include "core/state.h"
-#include "kob/messages.h"
+#include "kob/msg/characters.h"
 #include "story/characters.h"
 #include "story/tick_steps.h"
 #include "text/printer.h"

@@ -1,7 +1,7 @@
 // The security guard's patrol from room 32 to room 48, and what he does when he sees the
 // postman's body.
 #include "core/state.h"
-#include "kob/messages.h"
+#include "kob/msg/characters.h"
 #include "story/characters.h"
 #include "story/tick_steps.h"
 #include "text/printer.h"

@@ -1,7 +1,7 @@
 // Moving the player from room to room, and refusing the ways that are not there.
 #include "story/movement.h"
 
-#include "kob/messages.h"
+#include "kob/msg/movement.h"
 #include "story/describe.h"
 #include "text/printer.h"
 #include "world/where.h"

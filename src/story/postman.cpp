@@ -1,6 +1,6 @@
 // The postman's circuit from the sorting office in room 17 round the village and back.
 #include "core/state.h"
-#include "kob/messages.h"
+#include "kob/msg/characters.h"
 #include "story/characters.h"
 #include "story/tick_steps.h"
 #include "text/printer.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/state.h"
-#include "kob/messages.h"
+#include "kob/msg/characters.h"
 #include "story/characters.h"
 #include "text/printer.h"
 #include "world/map.h"

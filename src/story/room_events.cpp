@@ -2,7 +2,7 @@
 // boxer, the fruit's illness, Alan's return to room 40, the ice of room 47, Mavis at the
 // player's heels, the tailor and the body, and room 34.
 #include "core/state.h"
-#include "kob/messages.h"
+#include "kob/msg/characters.h"
 #include "story/characters.h"
 #include "story/describe.h"
 #include "story/score.h"

@@ -2,7 +2,7 @@
 #include "text/ask_yes_no.h"
 
 #include "core/state.h"
-#include "kob/messages.h"
+#include "kob/msg/turn.h"
 #include "platform/console.h"
 #include "text/printer.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/state.h"
-#include "kob/messages.h"
+#include "kob/msg/printer.h"
 #include "platform/console.h"
 #include "platform/frontend.h"
 #include "text/dictionary.h"

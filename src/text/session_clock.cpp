@@ -4,7 +4,6 @@
 #include <array>
 
 #include "core/state.h"
-#include "kob/messages.h"
 #include "platform/console.h"
 #include "platform/system.h"
 #include "text/printer.h"

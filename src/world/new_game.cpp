@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/state.h"
-#include "kob/messages.h"
+#include "kob/msg/startup.h"
 #include "kob/world_text.h"
 #include "world/map.h"
 

@@ -1,7 +1,7 @@
 // How the items of a list of objects are joined: the room's list and the inventory.
+#include "kob/msg/describe.h"
 #include "world/object_list.h"
 
-#include "kob/messages.h"
 
 namespace kob::world {
 

@@ -2,7 +2,7 @@
 #include <array>
 #include <string_view>
 
-#include "kob/messages.h"
+#include "kob/msg/describe.h"
 #include "text/printer.h"
 #include "world/map.h"
 #include "world/objects.h"

@@ -5,7 +5,12 @@
 #include <functional>
 #include <string_view>
 
-#include "kob/messages.h"
+#include "kob/msg/attack.h"
+#include "kob/msg/characters.h"
+#include "kob/msg/ending.h"
+#include "kob/msg/parser.h"
+#include "kob/msg/press.h"
+#include "kob/msg/swim.h"
 #include "shell/game_end.h"
 #include "story/characters.h"
 #include "support/command_fixture.h"

@@ -6,7 +6,11 @@
 #include <string>
 
 #include "core/state.h"
-#include "kob/messages.h"
+#include "kob/msg/clock.h"
+#include "kob/msg/ending.h"
+#include "kob/msg/parser.h"
+#include "kob/msg/startup.h"
+#include "kob/msg/turn.h"
 #include "platform/headless.h"
 #include "platform/system.h"
 #include "shell/shell_fixture.h"

@@ -33,7 +33,8 @@
 #include <vector>
 
 #include "core/state.h"
-#include "kob/messages.h"
+#include "kob/msg/ending.h"
+#include "kob/msg/trade.h"
 #include "platform/headless.h"
 #include "platform/system.h"
 #include "shell/game_end.h"

@@ -9,7 +9,19 @@
 #include <string>
 #include <vector>
 
-#include "kob/messages.h"
+#include "kob/msg/ask_alan.h"
+#include "kob/msg/ask_elves.h"
+#include "kob/msg/ask_ernie.h"
+#include "kob/msg/ask_gorilla.h"
+#include "kob/msg/ask_guard.h"
+#include "kob/msg/ask_others.h"
+#include "kob/msg/ask_pirate.h"
+#include "kob/msg/ask_tailor.h"
+#include "kob/msg/ask_thief.h"
+#include "kob/msg/ask_troll.h"
+#include "kob/msg/ask_walrus.h"
+#include "kob/msg/ask_wolf.h"
+#include "kob/msg/people.h"
 #include "platform/system.h"
 #include "support/command_fixture.h"
 
@@ -30,6 +42,9 @@ class AskTest : public testing::CommandTest {
   static std::string CantSee(std::string_view name) {
     return Plain(msg::CantSeeLeadIn) + std::string(name) + Plain(msg::CantSeeEnding);
   }
+  static std::string UnnamedHint(std::string_view name) {
+    return Plain(msg::AskUnnamedHintLeadIn) + std::string(name) + Plain(msg::AskUnnamedHintEnding);
+  }
 };
 
 TEST_F(AskTest, AQuestionToNobodyInParticularGoesToTheLastPersonNamed) {
@@ -39,15 +54,36 @@ TEST_F(AskTest, AQuestionToNobodyInParticularGoesToTheLastPersonNamed) {
 
   game.AlanState = 0;  // gone to bed
   std::string printed = Ask("ASK ABOUT GOLD", {0});
-  EXPECT_TRUE(Shows(printed, CantSee("Alan") + "\n" + Plain(msg::AskUnnamedHint) + "\n"))
-      << printed;
+  EXPECT_TRUE(Shows(printed, CantSee("Alan") + "\n" + UnnamedHint("Alan") + "\n")) << printed;
+}
+
+// A word the game does not know as a person (the boxer, a sergeant) sends the question to the
+// last person named; whoever answers, the hint says who got it. Leaving the name out on
+// purpose (ASK ABOUT) gets the answer alone.
+TEST_F(AskTest, AnUnknownNameSaysWhoGotTheQuestion) {
+  struct Case {
+    const char* command;
+    bool hint;
+  } cases[] = {
+      {"ASK BOXER ABOUT GLOVES", true},
+      {"ASK SERGEANT ABOUT CUPBOARD", true},
+      {"ASK HER ABOUT THE CAVES", true},  // HER is Mavis or the cows only
+      {"ASK ABOUT THE CAVES", false},
+      {"ASK ALAN ABOUT THE CAVES", false},
+      {"ASK", false},
+  };
+  for (const Case& c : cases) {
+    std::string printed = Ask(c.command, {0});
+    EXPECT_EQ(Shows(printed, UnnamedHint("Alan")), c.hint) << c.command << ": " << printed;
+    EXPECT_FALSE(Said(msg::CantSeeLeadIn)) << c.command;  // Alan is here and answers
+  }
 }
 
 TEST_F(AskTest, HimNamesTheAddresseeSoNoHintFollows) {
   game.AlanState = 0;
   std::string printed = Ask("ASK HIM ABOUT GOLD", {0});
   EXPECT_TRUE(Shows(printed, CantSee("Alan"))) << printed;
-  EXPECT_FALSE(Said(msg::AskUnnamedHint));
+  EXPECT_FALSE(Said(msg::AskUnnamedHintLeadIn));
 }
 
 TEST_F(AskTest, PaintIsItsOwnTopicThoughPainComesFirst) {
@@ -205,6 +241,13 @@ TEST_F(AskTest, EachPersonAnswersFromTheirOwnTable) {
       {"ASK ALAN ABOUT ROSE", [] {}, {0}, msg::AskAlanRose, true},
       {"ASK GRIBBLEY ABOUT INVOICES", [] {}, {0}, msg::AskAlanInvoices, false},
       {"ASK ALAN ABOUT THE PADDED CELL", [] {}, {0}, msg::AskAlanCell, false},
+      // what Alan names himself he can talk about: the Mayor by title, the forcefield, cheese
+      {"ASK ALAN ABOUT THE MAYOR", [] {}, {0}, msg::AskAlanMayor, false},
+      {"ASK ALAN ABOUT THE MAYOR'S GOLD", [] {}, {0}, msg::AskAlanColours, false},
+      {"ASK ALAN ABOUT THE FORCEFIELD", [] {}, {0}, msg::AskAlanForcefield, false},
+      {"ASK ALAN ABOUT THE CHEESE", [] {}, {0}, msg::AskAlanCheese, false},
+      {"ASK ALAN ABOUT THE POSTMAN", [] {}, {0}, msg::AskAlanPostman, false},
+      {"ASK YITSHAK ABOUT THE MAYOR", [] { game.CurrentRoom = 5; }, {0}, msg::AskElvesMayor, false},
       {"ASK ELVES ABOUT INVOICES", [] { game.CurrentRoom = 5; }, {0}, msg::AskElvesInvoices, false},
       {"ASK YITSHAK ABOUT THE SAFE", [] { game.CurrentRoom = 5; }, {0}, msg::AskElvesMoney, false},
       {"ASK YITSHAK ABOUT SEX", [] { game.CurrentRoom = 5; }, {0}, msg::AskElvesSex, true},

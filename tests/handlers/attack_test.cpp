@@ -10,7 +10,10 @@
 #include <string>
 
 #include "handlers/character_words.h"
-#include "kob/messages.h"
+#include "kob/msg/attack.h"
+#include "kob/msg/characters.h"
+#include "kob/msg/describe.h"
+#include "kob/msg/people.h"
 #include "kob/world_text.h"
 #include "platform/system.h"
 #include "support/command_fixture.h"
@@ -246,7 +249,7 @@ TEST_F(AttackTest, EachVictimAnswersWhereItIs) {
       {"hit elf", [] { game.CurrentRoom = 6; }, msg::AttackScenery, false},
       {"hit rock", [] { game.CurrentRoom = 45; }, msg::AttackRock, false},
       {"punch button", [] { game.CurrentRoom = 41; }, msg::AttackButton, false},
-      {"kill troll", [] { game.CurrentRoom = 35, game.TrollGone = 1; }, msg::AttackTroll, false},
+      {"kill troll", [] { game.CurrentRoom = 35; }, msg::AttackTroll, false},
       {"kill troll", [] { game.CurrentRoom = 36; }, msg::AttackTroll, false},
   };
   for (const Case& c : cases) {
@@ -268,6 +271,7 @@ TEST_F(AttackTest, AVictimElsewhereCannotBeSeen) {
   } cases[] = {
       {"kill postman", [] { game.CurrentRoom = 5; }, "a postman"},
       {"kill troll", [] { game.CurrentRoom = 36, game.TrollGone = 1; }, "a troll"},
+      {"kill troll", [] { game.CurrentRoom = 35, game.TrollGone = 1; }, "a troll"},
       {"hit the sign", [] { game.CurrentRoom = 20; }, "a sign"},
       {"hit walls", [] { game.CurrentRoom = 20; }, "the walls"},
       {"hit tailor", [] { game.CurrentRoom = 8, game.TailorState = 1; }, "a tailor"},

@@ -6,7 +6,9 @@
 
 #include <string>
 
-#include "kob/messages.h"
+#include "kob/msg/give.h"
+#include "kob/msg/printer.h"
+#include "kob/msg/trade.h"
 #include "platform/system.h"
 #include "support/command_fixture.h"
 

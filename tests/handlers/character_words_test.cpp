@@ -182,12 +182,13 @@ TEST_F(CharacterWordsTest, PresenceRules) {
          game.TrollGone = 1;
        },
        handlers::TrollHere, false},
-      {"troll still at the bridge",
+      {"troll seen from the headland", [] { game.CurrentRoom = 35; }, handlers::TrollHere, true},
+      {"troll gone from below the headland",
        [] {
          game.CurrentRoom = 35;
          game.TrollGone = 1;
        },
-       handlers::TrollHere, true},
+       handlers::TrollHere, false},
       {"postman on his round", [] { game.CurrentRoom = 17; }, handlers::PostmanHere, true},
       {"dead postman",
        [] {

@@ -4,6 +4,8 @@
 #include "handlers/cut.h"
 #include "handlers/fuse.h"
 #include "handlers/inline_verb_fixture.h"
+#include "kob/msg/parser.h"
+#include "kob/msg/puzzle_verbs.h"
 #include "kob/world_text.h"
 
 namespace kob::testing {

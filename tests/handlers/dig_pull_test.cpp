@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "kob/messages.h"
+#include "kob/msg/dig.h"
 #include "support/command_fixture.h"
 #include "world/map.h"
 

@@ -6,7 +6,8 @@
 
 #include <string>
 
-#include "kob/messages.h"
+#include "kob/msg/eat.h"
+#include "kob/msg/objects.h"
 #include "kob/world_text.h"
 #include "platform/system.h"
 #include "support/command_fixture.h"

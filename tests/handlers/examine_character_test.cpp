@@ -8,7 +8,12 @@
 #include <string>
 #include <string_view>
 
-#include "kob/messages.h"
+#include "kob/msg/examine.h"
+#include "kob/msg/examine_people.h"
+#include "kob/msg/objects.h"
+#include "kob/msg/parser.h"
+#include "kob/msg/people.h"
+#include "kob/msg/startup.h"
 #include "support/command_fixture.h"
 
 namespace kob {

@@ -7,7 +7,12 @@
 
 #include <string>
 
-#include "kob/messages.h"
+#include "kob/msg/describe.h"
+#include "kob/msg/examine.h"
+#include "kob/msg/examine_people.h"
+#include "kob/msg/objects.h"
+#include "kob/msg/parser.h"
+#include "kob/msg/people.h"
 #include "shell/hidden_strings.h"
 #include "support/command_fixture.h"
 #include "text/scramble.h"
@@ -145,7 +150,7 @@ TEST_F(ExamineTest, ThePaperNamesTheDeadPostman) {
   Give(29);
   game.PostmanName = "Bob Dakumir";
   Command("READ PAPER");
-  EXPECT_TRUE(Shown(Described(29) + " Bob Dakumir"));
+  EXPECT_TRUE(Shown(Described(29) + " Bob Dakumir."));
 }
 
 TEST_F(ExamineTest, TheBrochurePrintsTheWordTheTrollWants) {

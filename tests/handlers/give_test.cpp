@@ -5,7 +5,9 @@
 
 #include <string>
 
-#include "kob/messages.h"
+#include "kob/msg/give.h"
+#include "kob/msg/objects.h"
+#include "kob/msg/printer.h"
 #include "support/command_fixture.h"
 
 namespace kob::testing {
@@ -190,9 +192,10 @@ TEST_F(GiveTest, ErnieBeforeAndAfterTheTelegram) {
   Give(12);
   Give(16);
   Give(27);
-  EXPECT_EQ(GiveIn(21, "give torch to ernie"), Plain(msg::GiveErnieAsksLead) +
-                                                   Plain(play.ObjectName[12]) +
-                                                   Plain(msg::GiveErnieAsksClosing) + "\n");
+  std::string asks = GiveIn(21, "give torch to ernie");
+  EXPECT_EQ(asks, Plain(msg::GiveErnieAsksLead) + Plain(play.ObjectName[12]) +
+                      Plain(msg::GiveErnieAsksClosing) + "\n");
+  EXPECT_TRUE(Shows(asks, "a heavy torch?\"")) << "the question mark follows the name: " << asks;
   EXPECT_EQ(game.ObjectHeld[12], kCarried);
   EXPECT_EQ(game.ErnieState, 0);
 

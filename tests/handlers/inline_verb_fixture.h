@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "kob/messages.h"
+#include "kob/msg/printer.h"
 #include "support/command_fixture.h"
 
 namespace kob::testing {

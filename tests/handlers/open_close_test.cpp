@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "handlers/inline_verb_fixture.h"
+#include "kob/msg/parser.h"
+#include "kob/msg/puzzle_verbs.h"
 
 namespace kob::testing {
 namespace {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "handlers/inline_verb_fixture.h"
+#include "kob/msg/puzzle_verbs.h"
 
 namespace kob::testing {
 namespace {

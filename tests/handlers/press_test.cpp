@@ -5,7 +5,9 @@
 
 #include <string>
 
-#include "kob/messages.h"
+#include "kob/msg/ending.h"
+#include "kob/msg/parser.h"
+#include "kob/msg/press.h"
 #include "shell/game_end.h"
 #include "shell/turn_loop.h"
 #include "support/command_fixture.h"

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "handlers/inline_verb_fixture.h"
+#include "kob/msg/parser.h"
+#include "kob/msg/verbs.h"
 
 namespace kob::testing {
 namespace {

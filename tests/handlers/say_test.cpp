@@ -7,7 +7,8 @@
 #include <cctype>
 #include <string>
 
-#include "kob/messages.h"
+#include "kob/msg/describe.h"
+#include "kob/msg/say.h"
 #include "platform/system.h"
 #include "shell/hidden_strings.h"
 #include "support/command_fixture.h"

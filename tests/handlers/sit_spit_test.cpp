@@ -4,6 +4,7 @@
 #include "handlers/inline_verb_fixture.h"
 #include "handlers/sit.h"
 #include "handlers/spit.h"
+#include "kob/msg/puzzle_verbs.h"
 
 namespace kob::testing {
 namespace {

@@ -3,7 +3,9 @@
 
 #include "handlers/swim.h"
 #include "handlers/switch_light.h"
-#include "kob/messages.h"
+#include "kob/msg/light.h"
+#include "kob/msg/parser.h"
+#include "kob/msg/swim.h"
 #include "support/command_fixture.h"
 
 namespace kob {

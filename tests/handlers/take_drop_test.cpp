@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "kob/messages.h"
+#include "kob/msg/describe.h"
+#include "kob/msg/objects.h"
 #include "support/command_fixture.h"
 #include "world/new_game.h"
 #include "world/objects.h"

@@ -6,7 +6,11 @@
 #include <string>
 
 #include "core/state.h"
-#include "kob/messages.h"
+#include "kob/msg/dig.h"
+#include "kob/msg/light.h"
+#include "kob/msg/objects.h"
+#include "kob/msg/parser.h"
+#include "kob/msg/swim.h"
 #include "kob/world_text.h"
 #include "support/command_fixture.h"
 #include "text/session_clock.h"

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "handlers/inline_verb_fixture.h"
+#include "kob/msg/objects.h"
+#include "kob/msg/puzzle_verbs.h"
 #include "kob/world_text.h"
 
 namespace kob::testing {

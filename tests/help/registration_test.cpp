@@ -7,7 +7,7 @@
 
 #include "help/help_test_fixture.h"
 #include "help/order_countries.h"
-#include "kob/messages.h"
+#include "kob/msg/help.h"
 #include "platform/console.h"
 #include "support/transcript.h"
 

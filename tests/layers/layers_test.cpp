@@ -99,17 +99,28 @@ TEST(Layers, EveryIncludeRunsDownTheTableOfLayers) {
   EXPECT_EQ(ForbiddenEdges(layers, includes), "");
 }
 
-TEST(Layers, TheTableRunsOneWayOnly) {
-  // A layer that may include another may never be included by it, nor by anything below it:
-  // the table itself is free of circles.
-  Layers layers = ReadLayerTable(ReadFile(kSourceDir / "README.md"));
-  for (const auto& [layer, allowed] : layers) {
-    for (const std::string& below : allowed) {
-      auto lower = layers.find(below);
-      if (lower == layers.end()) continue;
-      EXPECT_FALSE(lower->second.contains(layer)) << layer << " and " << below;
-    }
+// The layers that `layer` reaches through the table, however many steps down.
+std::set<std::string> Reachable(const Layers& layers, const std::string& layer) {
+  std::set<std::string> reached;
+  std::vector<std::string> next = {layer};
+  while (!next.empty()) {
+    std::string at = next.back();
+    next.pop_back();
+    auto row = layers.find(at);
+    if (row == layers.end()) continue;
+    for (const std::string& below : row->second)
+      if (reached.insert(below).second) next.push_back(below);
   }
+  return reached;
+}
+
+TEST(Layers, TheTableRunsOneWayOnly) {
+  // No layer reaches itself through the table: the layers stand in one order, ground up.
+  Layers layers = ReadLayerTable(ReadFile(kSourceDir / "README.md"));
+  for (const auto& [layer, allowed] : layers)
+    EXPECT_FALSE(Reachable(layers, layer).contains(layer)) << layer << " reaches itself";
+  Layers circle = {{"text", {"world"}}, {"world", {"story"}}, {"story", {"text"}}};
+  EXPECT_TRUE(Reachable(circle, "text").contains("text"));
 }
 
 TEST(Layers, AnUpwardIncludeIsRefused) {

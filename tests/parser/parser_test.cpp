@@ -6,7 +6,8 @@
 #include <string>
 
 #include "core/state.h"
-#include "kob/messages.h"
+#include "kob/msg/parser.h"
+#include "kob/msg/say.h"
 #include "parser/rude_words.h"
 #include "platform/system.h"
 #include "support/command_fixture.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/state.h"
-#include "kob/messages.h"
+#include "kob/msg/turn.h"
 #include "shell/turn_loop.h"
 #include "support/command_fixture.h"
 

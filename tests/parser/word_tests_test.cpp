@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/state.h"
-#include "kob/messages.h"
+#include "kob/msg/parser.h"
 #include "support/command_fixture.h"
 
 namespace kob::testing {

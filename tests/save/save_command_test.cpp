@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "kob/messages.h"
+#include "kob/msg/save.h"
 #include "platform/files.h"
 #include "platform/system.h"
 #include "save/ask_file_name.h"
@@ -89,14 +89,14 @@ TEST_F(SaveCommandTest, ADriveLetterIsAnInvalidDrive) {
 
 TEST_F(SaveCommandTest, ALowerCaseDirectoryAndNamesWithBlanksAndAccentsWork) {
   std::filesystem::create_directory(Directory() / "saves");
-  std::filesystem::create_directory(Directory() / "caf\xC3\xA9");
+  std::filesystem::create_directory(Directory() / "caf\xC3\xA9s");
   struct Case {
     std::string typed, onDisk;
   } cases[] = {
       {"saves/game1", "saves/GAME1"},
       {"my save", "MY SAVE"},
       {"caf\x82", "CAF\xC3\xA9"},  // the file system gets the e acute in UTF-8
-      {"caf\x82/game1", "caf\xC3\xA9/GAME1"},
+      {"caf\x82s/game1", "caf\xC3\xA9s/GAME1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);

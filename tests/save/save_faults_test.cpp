@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "kob/messages.h"
+#include "kob/msg/save.h"
 #include "platform/files.h"
 #include "platform/system.h"
 #include "save/save_file.h"

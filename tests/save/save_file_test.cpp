@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "kob/messages.h"
+#include "kob/msg/save.h"
 #include "save/save_fixture.h"
 #include "support/world_invariants.h"
 #include "world/map.h"

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "core/state.h"
-#include "kob/messages.h"
 #include "kob/world_text.h"
 #include "platform/headless.h"
 #include "platform/system.h"

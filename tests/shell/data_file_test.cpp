@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "kob/messages.h"
+#include "kob/msg/startup.h"
 #include "platform/data_places.h"
 #include "platform/files.h"
 #include "platform/system.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/state.h"
-#include "kob/messages.h"
+#include "kob/msg/startup.h"
 #include "platform/console.h"
 #include "platform/headless.h"
 #include "platform/system.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/state.h"
-#include "kob/messages.h"
+#include "kob/msg/ending.h"
 #include "platform/system.h"
 #include "shell/game_end.h"
 #include "shell/turn_fixture.h"

@@ -3,7 +3,7 @@
 
 #include "core/state.h"
 #include "handlers/verb_chain.h"
-#include "kob/messages.h"
+#include "kob/msg/parser.h"
 #include "shell/turn_fixture.h"
 
 namespace kob::shell {

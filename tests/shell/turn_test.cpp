@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "core/state.h"
-#include "kob/messages.h"
+#include "kob/msg/objects.h"
+#include "kob/msg/parser.h"
+#include "kob/msg/turn.h"
 #include "platform/system.h"
 #include "shell/turn_fixture.h"
 #include "shell/turn_loop.h"

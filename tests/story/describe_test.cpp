@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "core/state.h"
-#include "kob/messages.h"
+#include "kob/msg/characters.h"
+#include "kob/msg/describe.h"
+#include "kob/msg/dig.h"
 #include "platform/console.h"
 #include "platform/system.h"
 #include "story/world_fixture.h"

@@ -7,7 +7,9 @@
 
 #include "core/state.h"
 #include "handlers/directions.h"
-#include "kob/messages.h"
+#include "kob/msg/describe.h"
+#include "kob/msg/movement.h"
+#include "kob/msg/parser.h"
 #include "story/describe.h"
 #include "support/command_fixture.h"
 #include "world/where.h"

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "core/state.h"
-#include "kob/messages.h"
 #include "kob/world_text.h"
 #include "platform/console.h"
 #include "story/score.h"

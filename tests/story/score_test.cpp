@@ -8,7 +8,7 @@
 
 #include "core/state.h"
 #include "handlers/score_report.h"
-#include "kob/messages.h"
+#include "kob/msg/score.h"
 #include "story/world_fixture.h"
 
 namespace kob::story {

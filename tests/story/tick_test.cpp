@@ -5,7 +5,8 @@
 #include <string>
 
 #include "core/state.h"
-#include "kob/messages.h"
+#include "kob/msg/characters.h"
+#include "kob/msg/describe.h"
 #include "kob/world_text.h"
 #include "story/characters.h"
 #include "story/world_fixture.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/state.h"
-#include "kob/messages.h"
+#include "kob/msg/describe.h"
 #include "platform/console.h"
 #include "platform/headless.h"
 #include "platform/system.h"

@@ -20,6 +20,7 @@
 #include "platform/system.h"
 #include "shell/startup.h"
 #include "shell/turn_loop.h"
+#include "support/save_round_trip.h"
 #include "support/world_invariants.h"
 #include "text/scramble.h"
 #include "world/map.h"
@@ -231,6 +232,7 @@ inline SoakGame PlaySoakGame(SoakConsole& console, std::uint32_t seed, int turnL
       if (!console.Typed() && !play.GameOver) result.fault = "no prompt took the command\n";
       if (log != nullptr) *log += "\n[" + result.commands.back() + "]\n" + console.Transcript();
       if (result.fault.empty()) result.fault = WorldFaults();
+      if (result.fault.empty()) result.fault = SaveRefusal();
       if (game.CurrentRoom <= kRoomCount) result.rooms.set(game.CurrentRoom);
       const bool statusDrawn = play.Handled != 0 || shell::GameHasEnded();
       if (statusDrawn && result.fault.empty()) result.fault = StatusLineFault(console);

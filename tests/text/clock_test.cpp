@@ -5,7 +5,7 @@
 
 #include "core/state.h"
 #include "handlers/verb_chain.h"
-#include "kob/messages.h"
+#include "kob/msg/clock.h"
 #include "platform/system.h"
 #include "shell/turn_fixture.h"
 #include "text/session_clock.h"

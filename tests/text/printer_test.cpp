@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "core/state.h"
-#include "kob/messages.h"
+#include "kob/msg/objects.h"
+#include "kob/msg/printer.h"
 #include "platform/console.h"
 #include "platform/headless.h"
 

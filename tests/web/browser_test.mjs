@@ -40,14 +40,17 @@ function check(condition, what, screen = null) {
   if (!condition) failures.push(what);
 }
 
-// A static server for the built folder, as any web server would serve it.
+// A static server for the built folder, as any web server would serve it. It notes every
+// address that the page asked for and the folder does not hold.
 const types = {'.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css',
-  '.wasm': 'application/wasm', '.webmanifest': 'application/manifest+json', '.svg': 'image/svg+xml'};
+  '.wasm': 'application/wasm', '.svg': 'image/svg+xml', '.webmanifest': 'application/manifest+json'};
+const notFound = new Set();
 const server = http.createServer((request, response) => {
   const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
   const file = path.join(webDir, name === '/' ? 'index.html' : path.normalize(name));
   fs.readFile(file, (error, bytes) => {
     if (error) {
+      notFound.add(name);
       response.writeHead(404).end();
       return;
     }
@@ -398,6 +401,8 @@ try {
     [divs[0], divs[24]].map((div) => div.querySelector('span').className));
   check(classes[0] === 'f15 b4' && classes[1] === 'f14 b0',
     `after a reload the status line and the text show the loaded colours (${classes.join(', ')})`);
+  check(notFound.size === 0, `the page asks only for files it has ${[...notFound].join(' ')}`);
+
   // Offline: once the service worker keeps the files, the server stops (the network is off for
   // this page) and a reload still reaches the title screen.
   const manifest = await elsewhere.page.evaluate(async () => {

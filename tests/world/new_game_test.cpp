@@ -7,7 +7,7 @@
 #include <map>
 
 #include "core/state.h"
-#include "kob/messages.h"
+#include "kob/msg/startup.h"
 #include "world/map.h"
 
 namespace kob {

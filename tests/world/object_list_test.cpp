@@ -8,7 +8,8 @@
 
 #include "core/state.h"
 #include "handlers/take_drop.h"
-#include "kob/messages.h"
+#include "kob/msg/describe.h"
+#include "kob/msg/objects.h"
 #include "platform/system.h"
 #include "story/describe.h"
 #include "story/world_fixture.h"

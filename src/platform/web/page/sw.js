@@ -7,7 +7,7 @@
 
 const store = 'molverane-kob';
 const files = ['./', 'index.html', 'kob.css', 'kob_page.js', 'molverane-kob.js',
-  'molverane-kob.wasm', 'KOB.000', 'manifest.webmanifest', 'kob-icon.svg'];
+  'molverane-kob.wasm', 'KOB.000', 'manifest.webmanifest', 'kob-icon.svg', 'favicon.svg'];
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(store)
