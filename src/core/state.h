@@ -95,6 +95,10 @@ struct PlayState {
   Byte CarryLimitHit = 0;
   bool StatusClear = false;    // the next status line clears its row first
   Table<PString<19>, 1, 45> ObjectName{};  // adjective + noun, built at every new game
+  // What the player has met this game, for HINT's questions: the rooms stood in and the
+  // objects carried or seen in a lit room. Not saved; a RESTORE adds what its state shows.
+  RoomTable RoomMet{};
+  ObjectTable ObjectMet{};
 };
 
 struct RunState {

@@ -3,6 +3,7 @@
 
 #include "core/state.h"
 #include "handlers/verb_chain.h"
+#include "help/hints.h"
 #include "kob/msg/turn.h"
 #include "platform/console.h"
 #include "platform/system.h"
@@ -121,7 +122,22 @@ void PrepareForPrompt() {
   play.EventsArmed = true;
   run.LineCount = 0;
   if (!PreviousCommandWasHelp()) text::EmptyLine();
+  help::NoteWhatThePlayerMeets();
 }
+
+namespace {
+
+// HINT is answered before the parser sees it and costs no time: the menu, then the prompt
+// again, until the player types a command of the game.
+void AnswerHints() {
+  while (help::IsHintCommand(play.CommandLine.View())) {
+    help::HintMenu();
+    PrepareForPrompt();
+    LineEditor();
+  }
+}
+
+}  // namespace
 
 void EndTurn() {
   if (play.Handled != 0 || play.CommandLine.View() == "QUIT" || play.GameOver) {
@@ -144,6 +160,7 @@ void PlayOneTurn() {
     RunHoldUp();
     PrepareForPrompt();
     LineEditor();
+    AnswerHints();
     handlers::UnderstandCommand();
   }
   EndTurn();

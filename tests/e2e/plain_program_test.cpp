@@ -116,6 +116,35 @@ TEST_F(PlainProgram, WinsTheWholeGameWithTheWalkthroughsCommands) {
       << run.out.substr(run.out.size() - std::min<std::size_t>(run.out.size(), 3000));
 }
 
+// HINT before every command of the walkthrough but the winning one: the list, the first hint
+// of the first question, and back. It costs no time and draws nothing, so the same seed still
+// wins the same game.
+TEST_F(PlainProgram, HintBeforeEveryWalkthroughCommandChangesNothing) {
+  std::ifstream file(KOB_WALKTHROUGH_COMMANDS, std::ios::binary);
+  ASSERT_TRUE(file) << KOB_WALKTHROUGH_COMMANDS;
+  std::string input = "b\n", last;
+  int hints = 0;
+  for (std::string line; std::getline(file, line);) {
+    if (!last.empty()) {
+      input += "hint\na\nn\n\n" + last + "\n";
+      ++hints;
+    }
+    last = line;
+  }
+  input += last + "\n";
+  Outcome run = Play(input, "--seed 1");
+  EXPECT_EQ(run.code, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_NE(run.out.find("You scored 2255 points out of a possible 2400, which is 93%"),
+            std::string::npos)
+      << run.out.substr(run.out.size() - std::min<std::size_t>(run.out.size(), 3000));
+  int lists = 0;
+  for (auto at = run.out.find("QUESTIONS YOU MIGHT BE ASKING"); at != std::string::npos;
+       at = run.out.find("QUESTIONS YOU MIGHT BE ASKING", at + 1))
+    ++lists;
+  EXPECT_EQ(lists, 2 * hints) << "each HINT shows the list, and again after its hint";
+}
+
 TEST_F(PlainProgram, EndsCleanlyWhereverTheInputEnds) {
   struct Case {
     const char* name;

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "kob/messages.h"
+#include "kob/msg/save.h"
 #include "save/save_file.h"
 #include "save/save_fixture.h"
 #include "shell/shell_fixture.h"

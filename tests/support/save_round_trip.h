@@ -10,7 +10,7 @@
 
 #include "platform/files.h"
 #include "save/save_file.h"
-#include "world/state.h"
+#include "core/state.h"
 
 namespace kob::testing {
 

@@ -1,0 +1,174 @@
+// HINT: which questions are open, and the menu that gives their hints one at a time.
+#include "help/hints.h"
+
+#include <string>
+
+#include "core/state.h"
+#include "help/menu_frame.h"
+#include "kob/msg/hints.h"
+#include "platform/console.h"
+#include "text/printer.h"
+#include "world/where.h"
+
+namespace kob::help {
+
+namespace {
+
+constexpr int kCommandRow = 24;  // the bottom row of the text window
+
+bool InTheWorld(int room) {
+  return room >= 1 && room <= kRoomCount;
+}
+
+bool Solved(int slot) {
+  return slot != 0 && game.PuzzleScore[slot] != 0;
+}
+
+bool WithThePlayer(int object) {
+  return game.ObjectHeld[object] == kCarried || game.ObjectHeld[object] == kWorn;
+}
+
+// A room is met once stood in, or when the state shows it: the player is there now, or a
+// puzzle solved there.
+bool RoomMet(int room) {
+  if (play.RoomMet[room] != 0 || game.CurrentRoom == room) return true;
+  for (int slot = 1; slot <= 40; ++slot) {
+    if (Solved(slot) && RoomOfSlot(slot) == room) return true;
+  }
+  return false;
+}
+
+bool ObjectMet(int object) {
+  return play.ObjectMet[object] != 0 || WithThePlayer(object);
+}
+
+// Answered when every slot of the question is awarded; a warning has none and stays.
+bool Answered(const HintQuestion& q) {
+  bool any = false;
+  for (Byte slot : q.solvedBy) {
+    if (slot == 0) continue;
+    if (!Solved(slot)) return false;
+    any = true;
+  }
+  return any;
+}
+
+bool Met(const HintQuestion& q) {
+  if (q.after != 0 && !Solved(q.after)) return false;
+  for (Byte room : q.rooms) {
+    if (room != 0 && RoomMet(room)) return true;
+  }
+  for (Byte object : q.objects) {
+    if (object != 0 && ObjectMet(object)) return true;
+  }
+  return false;
+}
+
+// The key of the i-th question in the list: A to Z, then 1 to 9.
+char KeyOf(std::size_t i) {
+  return static_cast<char>(i < 26 ? 'A' + i : '1' + (i - 26));
+}
+
+int IndexOfKey(char key) {
+  if (key >= 'A' && key <= 'Z') return key - 'A';
+  if (key >= '1' && key <= '9') return 26 + (key - '1');
+  return -1;
+}
+
+void DrawList(const std::vector<const HintQuestion*>& open) {
+  con::ClrScr();
+  text::EmptyLine();
+  text::PrintHighlighted(msg::HintMenuTitle);
+  text::PrintLine("");
+  text::PrintLine(open.empty() ? msg::HintNothingYet : msg::HintMenuLead);
+  text::EmptyLine();
+  for (std::size_t i = 0; i < open.size(); ++i) {
+    const std::string label = std::string("  ") + KeyOf(i) + ".  ";
+    text::Print2L(label, open[i]->question);
+  }
+  if (!open.empty()) text::EmptyLine();
+  text::PrintLine(msg::HintMenuKeys);
+}
+
+// Asked after every hint but the last; only Y gives the next one.
+bool AnotherHintWanted() {
+  text::EmptyLine();
+  text::Print2(msg::HintAnother, " (Y/N) ");
+  const char key = ReadMenuKey();
+  text::PrintLine("");
+  return key == 'Y';
+}
+
+void GiveHints(const HintQuestion& q) {
+  con::ClrScr();
+  text::EmptyLine();
+  text::PrintHighlighted(q.question);
+  text::PrintLine("");
+  for (std::size_t i = 0; i < q.hints.size() && !q.hints[i].empty(); ++i) {
+    text::EmptyLine();
+    text::PrintLine(q.hints[i]);
+    const bool last = i + 1 == q.hints.size() || q.hints[i + 1].empty();
+    if (last) {
+      text::EmptyLine();
+      text::PrintLine(msg::HintNoMore);
+      text::MorePrompt();
+    } else if (!AnotherHintWanted()) {
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+bool IsHintCommand(std::string_view line) {
+  const std::size_t first = line.find_first_not_of(' ');
+  if (first == std::string_view::npos) return false;
+  const std::size_t last = line.find_last_not_of(' ');
+  std::string word(line.substr(first, last - first + 1));
+  for (char& c : word) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return word == "HINT" || word == "HINTS";
+}
+
+void NoteWhatThePlayerMeets() {
+  for (int slot = 1; slot <= 40; ++slot) {
+    if (Solved(slot) && RoomOfSlot(slot) != 0) play.RoomMet[RoomOfSlot(slot)] = 1;
+  }
+  const int here = game.CurrentRoom;
+  const bool seen = InTheWorld(here) && !world::IsDark();
+  if (InTheWorld(here)) play.RoomMet[here] = 1;
+  for (int object = 1; object <= kObjectCount; ++object) {
+    if (WithThePlayer(object) || (seen && game.ObjectRoom[object] == here)) {
+      play.ObjectMet[object] = 1;
+    }
+  }
+}
+
+std::vector<const HintQuestion*> OpenQuestions() {
+  std::vector<const HintQuestion*> open;
+  for (const HintQuestion& q : HintQuestions()) {
+    if (Met(q) && !Answered(q)) open.push_back(&q);
+  }
+  return open;
+}
+
+// Reads game and play; writes only LineCount (run) and the screen.
+void HintMenu() {
+  bool redraw = true;
+  for (;;) {
+    const std::vector<const HintQuestion*> open = OpenQuestions();
+    if (redraw) DrawList(open);
+    const char key = ReadMenuKey();
+    if (key == con::key::kEnter || key == con::key::kEscape) break;
+    const int index = IndexOfKey(key);
+    redraw = index >= 0 && index < static_cast<int>(open.size());
+    if (redraw) GiveHints(*open[static_cast<std::size_t>(index)]);
+  }
+  // Back to play as after any reply: the text comes up from the command row.
+  con::ClrScr();
+  con::GotoXY(1, kCommandRow);
+  text::PrintLine(msg::HintsPutAway);
+}
+
+}  // namespace kob::help
