@@ -1,6 +1,7 @@
 // The questions of HINT, as data: a row per question, the same order as data/text/hints.txt.
 #include "help/hint_questions.h"
 
+#include "kob/msg/hints.h"
 
 namespace kob::help {
 
