@@ -6,7 +6,7 @@ BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all run test sanitize fuzz soak bench clean web web-serve web-test web-test-tools
+.PHONY: all run test sanitize fuzz soak bench clean web web-serve web-test web-test-tools package
 
 all: $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
@@ -30,6 +30,10 @@ test:
 	@test -f $(BUILD)/tests/CTestTestfile.cmake || $(CONFIGURE)
 	cmake --build $(BUILD) -j $(JOBS)
 	ctest --test-dir $(BUILD) --output-on-failure --no-tests=error -j $(JOBS)
+
+# The Debian package, molverane-kob_VERSION_amd64.deb, in $(BUILD).
+package: all
+	cd $(BUILD) && cpack
 
 $(SANITIZE_BUILD)/build.ninja:
 	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKOB_SANITIZE=ON -DKOB_WERROR=ON

@@ -118,6 +118,7 @@ struct RunState {
   sys::DateTime StartTime{};
   PString<255> SaveFileName;
   bool DataLoaded = false;
+  bool Autosave = false;  // keep the game after every turn (a person at the keyboard)
   bool UsaPlayer = false;
   PString<19> TrollPassword;  // kept scrambled; ReverseShiftDown gives the word
   PString<13> AuthorLine;

@@ -3,7 +3,6 @@
 
 #include "kob/msg/hints.h"
 
-
 namespace kob::help {
 
 namespace {

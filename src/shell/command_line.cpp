@@ -6,7 +6,7 @@
 namespace kob::shell {
 namespace {
 
-enum class Option { kHelp, kVersion, kPlain, kSeed, kTranscript };
+enum class Option { kHelp, kVersion, kPlain, kNoAutosave, kSeed, kTranscript };
 
 struct OptionName {
   Option option;
@@ -19,6 +19,7 @@ constexpr OptionName kOptionNames[] = {
     {Option::kHelp, "help", 'h', false},
     {Option::kVersion, "version", 'V', false},
     {Option::kPlain, "plain", 'p', false},
+    {Option::kNoAutosave, "no-autosave", 'n', false},
     {Option::kSeed, "seed", 's', true},
     {Option::kTranscript, "transcript", 't', true},
 };
@@ -72,6 +73,9 @@ std::string Apply(const OptionName& name, std::string_view value, Options& optio
       break;
     case Option::kPlain:
       options.plain = true;
+      break;
+    case Option::kNoAutosave:
+      options.noAutosave = true;
       break;
     case Option::kSeed:
       options.seed = ParseSeed(value);
@@ -138,6 +142,11 @@ std::string UsageText(std::string_view dataDirectory) {
       "                         standard output, one command a line from standard\n"
       "                         input (chosen by itself when either is not a\n"
       "                         terminal, or TERM is dumb)\n"
+      "  -n, --no-autosave      do not keep the game after every turn; without it,\n"
+      "                         a game played at the keyboard is kept in\n"
+      "                         kob-autosave.dat, offered back at the next start\n"
+      "                         and removed when the game ends (never when the\n"
+      "                         input is a pipe or a file)\n"
       "  -s, --seed=N           start the random generator from N (0 to 4294967295)\n"
       "                         instead of the clock: the same commands then play\n"
       "                         the same game\n"
@@ -153,6 +162,7 @@ std::string UsageText(std::string_view dataDirectory) {
       "           the program\n"
       "  KOB.CFG  optional colours, read from the current directory\n"
       "  KOB.DAT  the default save file, written to the current directory\n"
+      "  kob-autosave.dat  the game kept after every turn, beside KOB.DAT\n"
       "\n"
       "Environment:\n"
       "  NO_COLOR  when set and not empty, the game is shown without colours\n"

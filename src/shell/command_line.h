@@ -13,6 +13,7 @@ struct Options {
   bool help = false;
   bool version = false;
   bool plain = false;
+  bool noAutosave = false;  // the game is not kept after every turn
   std::optional<std::uint32_t> seed;      // the random generator's start instead of the clock
   std::optional<std::string> transcript;  // the file that receives a copy of the text
 };

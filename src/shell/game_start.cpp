@@ -1,14 +1,17 @@
 // The start of every game: notice screen, data file, intro, and the player in room 42.
 #include "core/state.h"
+#include "kob/msg/save.h"
 #include "kob/msg/startup.h"
 #include "kob/names.h"
 #include "platform/console.h"
+#include "save/autosave.h"
 #include "shell/data_file.h"
 #include "shell/hidden_strings.h"
 #include "shell/notice_screen.h"
 #include "shell/startup.h"
 #include "story/describe.h"
 #include "story/score.h"
+#include "text/ask_yes_no.h"
 #include "text/printer.h"
 #include "world/new_game.h"
 
@@ -38,6 +41,37 @@ void PrintIntro() {
   text::Print3L(msg::RightsLineOpening, run.AuthorLine, msg::RightsLineClosing);
 }
 
+// The game left in the autosave, put in force with every check of RESTORE, on a fresh world
+// (what the file does not hold starts as in a new game). The player sees where they stand as
+// LOOK would show it. False, with the world untouched, for an autosave that will not do.
+bool CarryOn() {
+  world::NewGameWorld();
+  world::ResetGameVariables();
+  game.CurrentRoom = 42;
+  if (save::ReadAutosave() != save::Verdict::kRestored) return false;
+  run.LineCount = 0;
+  con::ClrScr();
+  play.StatusClear = true;
+  story::StatusLine();
+  text::PrintLine(msg::CarryOnDone);
+  story::DescribeRoom();
+  play.EventsArmed = false;
+  play.Handled = 1;  // as after RESTORE: the characters act at the start of the next turn
+  story::StatusLine();
+  return true;
+}
+
+// After the notice screen, a game left running when the window closed is offered back. N, or
+// an autosave that fails the checks, gives a new game; its first turn writes over the old one.
+bool CarriedOn() {
+  if (!save::AutosaveWaiting()) return false;
+  if (text::AskYesNo(msg::CarryOnQuestion) != "Y") return false;
+  if (CarryOn()) return true;
+  text::PrintLine(msg::CarryOnRefused);
+  text::MorePrompt();
+  return false;
+}
+
 }  // namespace
 
 void PrintTitleHeader() {
@@ -49,6 +83,7 @@ void StartNewGame() {
   ShowNoticeScreen();
   LoadDataOnFirstGame();
   RebuildHiddenStrings();
+  if (CarriedOn()) return;
   run.LineCount = 0;
   con::ClrScr();
   world::NewGameWorld();

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "core/state.h"
 #include "platform/data_places.h"
 #include "platform/plain/run_plain.h"
 #include "platform/plain/transcript.h"
@@ -64,6 +65,9 @@ int RunProgram(std::span<const std::string_view> arguments, const Presentations&
   std::optional<con::Transcript> transcript;
   if (transcriptFile) transcript.emplace(transcriptFile.get());
   sys::FixStartSeed(options.seed);
+  // The autosave is for a person at the keyboard. A pipe or a file of commands (a script, a
+  // test, a replay with --seed) plays the same way every time and never meets the offer.
+  run.Autosave = presentations.inputIsTerminal && !options.noAutosave;
   bool plain =
       options.plain || con::NeedsPlainText(presentations.inputIsTerminal,
                                            presentations.outputIsTerminal, presentations.term);

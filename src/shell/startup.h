@@ -8,6 +8,7 @@ namespace kob::shell {
 void StartUp();
 
 // Before every game: the notice screen, KOB.000 (on the first game only), the <MORE> pause,
+// the offer to carry on a game that the autosave kept (the rest is skipped when taken),
 // the hidden strings, the new world, the intro, and the player in room 42 with Alan.
 void StartNewGame();
 

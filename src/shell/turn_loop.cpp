@@ -8,6 +8,7 @@
 #include "kob/names.h"
 #include "platform/console.h"
 #include "platform/system.h"
+#include "save/autosave.h"
 #include "shell/game_end.h"
 #include "shell/line_editor.h"
 #include "story/characters.h"
@@ -169,9 +170,12 @@ void PlayOneTurn() {
 }
 
 void PlayTurns() {
-  do {
+  for (;;) {
     PlayOneTurn();
-  } while (!GameHasEnded());
+    if (GameHasEnded()) break;
+    save::KeepAutosave();
+  }
+  save::DropAutosave();  // a death, a QUIT or the win: there is nothing left to carry on
 }
 
 bool PlayGame() {

@@ -9,7 +9,8 @@ namespace kob::shell {
 // during the game (con::InputEnded), after the score report.
 bool PlayGame();
 
-// Plays turns until a turn ends with play.GameOver set or play.CommandLine exactly "QUIT".
+// Plays turns until a turn ends with play.GameOver set or play.CommandLine exactly "QUIT",
+// keeping the autosave after every turn and removing it when the game has ended.
 void PlayTurns();
 
 // One whole turn, in the order below.

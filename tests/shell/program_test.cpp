@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/state.h"
 #include "platform/console.h"
 #include "platform/system.h"
 #include "support/fresh_program.h"
@@ -129,6 +130,33 @@ TEST_F(ProgramTest, PlainTextWhenAskedOrWhenThereIsNoTerminalToDrawOn) {
     ran.clear();
     EXPECT_EQ(Start(c.arguments, c.terminals, c.term), 0);
     EXPECT_EQ(ran, c.expected) << (c.term ? c.term : "no TERM");
+  }
+}
+
+// The autosave is for a person at the keyboard: on when the commands come from a terminal
+// (full screen, or plain text typed by hand), off for a pipe or a file and with --no-autosave.
+TEST_F(ProgramTest, AutosaveOnlyWhenAPersonTypesAtATerminal) {
+  struct Case {
+    std::vector<std::string_view> arguments;
+    bool inputIsTerminal, outputIsTerminal;
+    bool autosave;
+  } cases[] = {
+      {{}, true, true, true},
+      {{"--plain"}, true, true, true},
+      {{}, true, false, true},  // plain text, typed by hand, the output piped away
+      {{}, false, true, false},
+      {{"--seed", "7"}, false, false, false},
+      {{"--no-autosave"}, true, true, false},
+      {{"-n", "--plain"}, true, false, false},
+  };
+  for (const Case& c : cases) {
+    run.Autosave = !c.autosave;
+    std::unique_ptr<std::FILE, CloseFile> out(std::tmpfile()), err(std::tmpfile());
+    Presentations presentations{FullScreen, PlainText, c.inputIsTerminal, c.outputIsTerminal,
+                                "xterm"};
+    EXPECT_EQ(RunProgram(c.arguments, presentations, Game, out.get(), err.get()), 0);
+    EXPECT_EQ(run.Autosave, c.autosave)
+        << c.arguments.size() << " arguments, input " << c.inputIsTerminal;
   }
 }
 

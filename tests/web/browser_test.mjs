@@ -2,7 +2,10 @@
 // the test plays as a person would, reading the screen from the page. It answers the title,
 // walks out of the dungeon with the editor's keys, saves, reloads the page, restores, and checks
 // the room and the score; then it downloads the save and loads it into a fresh browser profile,
-// and loads colour settings there that the next reload shows.
+// and loads colour settings there that the next reload shows. Between times the page is
+// reloaded and a tab closed in the middle of a game: each time the next visit offers to carry
+// on, and Y brings the game back. The text that screen readers follow (the live region) is
+// checked after a few commands, and axe-core checks the whole page.
 //
 //   node browser_test.mjs WEB_DIR ARTEFACT_DIR
 //
@@ -40,7 +43,7 @@ function check(condition, what, screen = null) {
 // A static server for the built folder, as any web server would serve it. It notes every
 // address that the page asked for and the folder does not hold.
 const types = {'.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css',
-  '.wasm': 'application/wasm', '.svg': 'image/svg+xml'};
+  '.wasm': 'application/wasm', '.svg': 'image/svg+xml', '.webmanifest': 'application/manifest+json'};
 const notFound = new Set();
 const server = http.createServer((request, response) => {
   const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
@@ -131,11 +134,24 @@ class Player {
     }
   }
 
-  // Answers the title screen's country question and goes on to the first prompt.
-  async startGame() {
+  // Answers the title screen's country question and goes on to the first prompt; `carryOn`
+  // ('y' or 'n') answers the offer of the game that the autosave kept.
+  async startGame(carryOn = null) {
     await this.waitFor('title screen', (rows) => rows.some((row) => row.includes('Version')));
     await this.page.keyboard.press('b');
-    return this.toPrompt();
+    if (!carryOn) return this.toPrompt();
+    await this.waitFor('pause after the notice', (rows) => rows.some((row) => row.includes('<MORE>')));
+    await this.page.keyboard.press('Space');
+    const asked = await this.waitFor('offer to carry on',
+      (rows) => rows.some((row) => row.includes('left off? (Y/N)')));
+    await this.page.keyboard.type(carryOn);
+    await this.page.keyboard.press('Enter');
+    return this.toPrompt(asked.join('\n'));
+  }
+
+  // The plain text of the live region that screen readers follow, a paragraph a line.
+  story() {
+    return this.page.$$eval('#story > p', (lines) => lines.map((line) => line.textContent));
   }
 
   // Types a line and presses Enter; returns the screen at the next prompt.
@@ -229,6 +245,49 @@ try {
   check(rows[0].includes('Town Square') && scoreOf(rows[0]) === 10,
     `pulling the chains leads to the Town Square with 10 points: "${rows[0].trimEnd()}"`);
 
+  // What a screen reader follows: the same lines as plain mode, the reply to the last command
+  // among them, the status line as text, the grid hidden, the command field labelled.
+  let story = await player.story();
+  fs.writeFileSync(path.join(artefactDir, 'live-region.txt'), story.slice(-30).join('\n') + '\n');
+  const pulled = story.findIndex((line) => line === '> PULL CHAINS');
+  check(pulled >= 0 && story.slice(pulled + 1).some((line) => line.startsWith('You heave on the chains.')),
+    `the live region holds the command and its reply (${story.slice(-6).join(' | ')})`);
+  check(story.some((line) => /^Town Square +Score:10$/.test(line)), 'the live region has the status line');
+  const access = await player.page.evaluate(() => ({
+    status: document.getElementById('status').textContent,
+    hidden: document.getElementById('console').getAttribute('aria-hidden'),
+    label: document.getElementById('keys').labels[0]?.textContent,
+  }));
+  check(access.status === 'Town Square Score:10' && access.hidden === 'true' && access.label === 'Your command',
+    `the status line reads as text, the grid is hidden, the field labelled (${JSON.stringify(access)})`);
+  await player.page.keyboard.press('Escape');
+  await player.waitFor('quit question', (now) => now[24].includes('(Y/N)'));
+  story = await player.story();
+  check(story[story.length - 1].includes('(Y/N)'), `the quit question is read out: "${story[story.length - 1]}"`);
+  await player.page.keyboard.type('n');
+  await player.page.keyboard.press('Enter');
+  await player.toPrompt();
+  // axe-core, the accessibility checker, on the whole page.
+  await player.page.addScriptTag({path: createRequire(path.join(path.resolve(tools), 'package.json'))
+    .resolve('axe-core/axe.min.js')});
+  const axe = await player.page.evaluate(async () => {
+    const result = await window.axe.run(document);
+    return {passes: result.passes.length,
+      violations: result.violations.map((v) => `${v.id}: ${v.help} (${v.nodes.length})`)};
+  });
+  fs.writeFileSync(path.join(artefactDir, 'axe.json'), JSON.stringify(axe, null, 2));
+  check(axe.violations.length === 0,
+    `axe-core finds no violations (${axe.passes} rules pass) ${axe.violations.join('; ')}`);
+
+  // The page reloaded in the middle of the game: the next visit offers to carry on, and Y
+  // carries on in the Town Square with the 10 points and the torch.
+  await player.page.reload();
+  rows = await player.startGame('y');
+  check(rows[0].includes('Town Square') && scoreOf(rows[0]) === 10,
+    `after a reload, Y carries on in the Town Square with 10 points: "${rows[0].trimEnd()}"`, rows);
+  rows = await player.command('I');
+  check(rows.some((row) => row.includes('torch and a game tape')), 'and carries the torch and the tape', rows);
+
   // The editor's keys reach the game, not the browser: LOOK typed the long way round.
   const page = player.page;
   const before = (await player.rows()).join('\n');
@@ -279,9 +338,9 @@ try {
   rows = await player.command('N');
   check(!rows[0].includes('Town Square'), `after the save the player walks on: "${rows[0].trimEnd()}"`);
   await page.reload();
-  rows = await player.startGame();
+  rows = await player.startGame('n');
   check(rows[0].includes('Somewhere Dark') && scoreOf(rows[0]) === 0,
-    'the reloaded page starts a new game', rows);
+    'after a reload, N starts a new game', rows);
   rows = await player.fileCommand('RESTORE');
   check(rows[0].includes('Town Square') && scoreOf(rows[0]) === 10,
     `RESTORE after the reload brings back the Town Square and 10 points: "${rows[0].trimEnd()}"`, rows);
@@ -306,6 +365,16 @@ try {
   check(lines[0] === '"Molverane Kob" save file' && lines.length === 200,
     `Download save gives the save file (${lines.length - 1} lines, first "${lines[0]}")`);
 
+  // The tab closed and the page opened again in a new one: the restored game carries on.
+  await page.close();
+  const again = new Player(await browser.newPage());
+  await again.open();
+  rows = await again.startGame('y');
+  check(rows[0].includes('Town Square') && scoreOf(rows[0]) === 10,
+    `after the tab was closed, a new one carries on in the Town Square: "${rows[0].trimEnd()}"`, rows);
+  fs.writeFileSync(path.join(artefactDir, 'carried-on.txt'), rows.map((row) => row.trimEnd()).join('\n') + '\n');
+  await again.page.close();
+
   const elsewhere = new Player(await (await browser.createBrowserContext()).newPage());
   await elsewhere.open();
   rows = await elsewhere.startGame();
@@ -327,20 +396,38 @@ try {
   await (await elsewhere.page.$('#upload-file')).uploadFile(colours);
   await elsewhere.page.waitForFunction(() => document.getElementById('note').textContent.includes('KOB.CFG'));
   await elsewhere.page.reload();
-  rows = await elsewhere.startGame();
+  rows = await elsewhere.startGame('n');
   const classes = await elsewhere.page.$$eval('#grid > div', (divs) =>
     [divs[0], divs[24]].map((div) => div.querySelector('span').className));
   check(classes[0] === 'f15 b4' && classes[1] === 'f14 b0',
     `after a reload the status line and the text show the loaded colours (${classes.join(', ')})`);
-  check(player.errors.length === 0 && elsewhere.errors.length === 0,
-    `no script errors in the page ${[...player.errors, ...elsewhere.errors].join('; ')}`);
   check(notFound.size === 0, `the page asks only for files it has ${[...notFound].join(' ')}`);
+
+  // Offline: once the service worker keeps the files, the server stops (the network is off for
+  // this page) and a reload still reaches the title screen.
+  const manifest = await elsewhere.page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    const link = document.querySelector('link[rel=manifest]');
+    return (await (await fetch(link.href)).json()).name;
+  });
+  check(manifest === 'Molverane Kob', `the page has its web app manifest (${manifest})`);
+  server.closeAllConnections();
+  await new Promise((resolve) => server.close(resolve));
+  const offline = await fetch(address).then(() => 'answers', () => 'refuses');
+  check(offline === 'refuses', `the server is gone: a fetch from outside the browser ${offline}`);
+  await elsewhere.page.reload();
+  rows = await elsewhere.waitFor('title screen offline', (now) => now.some((row) => row.includes('Version')));
+  fs.writeFileSync(path.join(artefactDir, 'offline-title.txt'), rows.map((row) => row.trimEnd()).join('\n') + '\n');
+  reached('with the network off, the reloaded page reaches the title screen');
+
+  check(player.errors.length === 0 && again.errors.length === 0 && elsewhere.errors.length === 0,
+    `no script errors in the page ${[...player.errors, ...again.errors, ...elsewhere.errors].join('; ')}`);
 } catch (error) {
   failures.push(error.message);
   console.log(`FAIL ${error.message}`);
 } finally {
   await browser.close();
-  server.close();
+  if (server.listening) server.close();
 }
 if (failures.length > 0) {
   console.log(`${failures.length} failed`);

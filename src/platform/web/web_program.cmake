@@ -23,7 +23,8 @@ set(KOB_WEB_FILES ${KOB_WEB_DIR}/KOB.000)
 add_custom_command(OUTPUT ${KOB_WEB_DIR}/KOB.000
   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_BINARY_DIR}/KOB.000 ${KOB_WEB_DIR}/KOB.000
   DEPENDS ${CMAKE_BINARY_DIR}/KOB.000 VERBATIM)
-foreach(page_file index.html kob.css kob_page.js favicon.svg)
+foreach(page_file index.html kob.css kob_page.js favicon.svg sw.js manifest.webmanifest
+                  kob-icon.svg)
   add_custom_command(OUTPUT ${KOB_WEB_DIR}/${page_file}
     COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_LIST_DIR}/page/${page_file} ${KOB_WEB_DIR}/
     DEPENDS ${CMAKE_CURRENT_LIST_DIR}/page/${page_file} VERBATIM)

@@ -16,6 +16,11 @@ const KobPage = (() => {
   const cursor = document.getElementById('cursor');
   const keys = document.getElementById('keys');
   const note = document.getElementById('note');
+  const story = document.getElementById('story');
+  const statusText = document.getElementById('status');
+  // The live region keeps the latest lines only: a whole game would weigh the page down.
+  const storyLines = 200;
+  const autosave = 'kob-autosave.dat';
   const fileInput = document.getElementById('upload-file');
 
   // The keys that the game reads: they never reach the browser's own shortcuts. Every other
@@ -95,6 +100,9 @@ const KobPage = (() => {
 
   function draw(markup, x, y, shape) {
     grid.innerHTML = markup;
+    // The status line (the room and the score) as text, for a screen reader to ask for.
+    const statusRow = grid.firstElementChild;
+    statusText.textContent = statusRow ? statusRow.textContent.replace(/\s+/g, ' ').trim() : '';
     cursor.className = ['normal', 'tall', 'hidden'][shape];
     cursor.style.left = `${x - 1}ch`;
     cursor.style.top = `${(y - 1) * lineHeight}em`;
@@ -102,6 +110,24 @@ const KobPage = (() => {
     cursor.style.animation = 'none';
     void cursor.offsetWidth;
     cursor.style.animation = '';
+  }
+
+  // The game's text as plain lines, the same that plain mode prints, into the live region that
+  // screen readers follow. A piece without a line end (a prompt, a yes-or-no question) is read
+  // out at once; what follows it on its row joins the same paragraph.
+  let openLine = null;
+  function speak(text) {
+    const ended = text.endsWith('\n');
+    const words = ended ? text.slice(0, -1) : text;
+    if (openLine) {
+      openLine.textContent += words;
+    } else {
+      openLine = document.createElement('p');
+      openLine.textContent = words;
+      story.appendChild(openLine);
+      while (story.childElementCount > storyLines) story.firstElementChild.remove();
+    }
+    if (ended) openLine = null;
   }
 
   // The largest whole-pixel font size at which the 80x25 grid fits the window.
@@ -149,7 +175,8 @@ const KobPage = (() => {
   }
 
   async function persistFiles(name) {
-    if (FS.analyzePath(name).exists) lastSaved = name;
+    // The download button offers the player's own save, never the autosave.
+    if (baseName(name) !== autosave && FS.analyzePath(name).exists) lastSaved = name;
     await syncFiles(false);
   }
 
@@ -215,8 +242,16 @@ const KobPage = (() => {
 
   keepFocus();
 
+  // The service worker keeps the page's files, so that the next visit plays offline too.
+  if ('serviceWorker' in navigator) {
+    navigator.serviceWorker.register('sw.js').catch(() => {
+      // Served without HTTPS or from a file: the game plays on, online only.
+    });
+  }
+
   return {
     draw,
+    speak,
     takeKey: () => queue.shift() || null,
     keyQueued: () => (queue.length > 0 ? Promise.resolve() : new Promise((resolve) => {
       wakeGame = resolve;

@@ -20,6 +20,9 @@ constexpr int kPollMilliseconds = 10;
 // Long enough for every key name the browser has ("ArrowRight", a letter in UTF-8).
 constexpr int kKeyNameSize = 32;
 
+EM_JS(void, SpeakInPage, (const char* text, int size),
+      { KobPage.speak(UTF8ToString(text, size)); });
+
 EM_JS(void, ShowInPage, (const char* markup, int x, int y, int shape),
       { KobPage.draw(UTF8ToString(markup), x, y, shape); });
 
@@ -48,6 +51,19 @@ int ShapeNumber(CursorShape shape) {
 
 }  // namespace
 
+WebFrontEnd::WebFrontEnd()
+    : lines_([this](std::string_view text) {
+        SpeakInPage(text.data(), static_cast<int>(text.size()));
+        spoke_ = true;
+      }) {
+  AddTap(&lines_);
+}
+
+WebFrontEnd::~WebFrontEnd() {
+  RemoveTap(&lines_);
+  lines_.Finish(ActiveScreen());
+}
+
 void WebFrontEnd::Present(const Screen& screen) {
   if (drawn_ && screen == shown_) return;
   shown_ = screen;
@@ -65,7 +81,11 @@ std::optional<Key> WebFrontEnd::TakeQueuedKey() {
   return std::nullopt;
 }
 
+// Before the game waits, the page reads out what it asks (the prompt, a yes-or-no question);
+// the letters of a command being typed are not read out again one by one.
 Key WebFrontEnd::ReadKey() {
+  if (spoke_) lines_.ShowUnfinished(ActiveScreen());
+  spoke_ = false;
   for (;;) {
     if (!waiting_.empty()) {
       Key key = waiting_.front();

@@ -1,16 +1,24 @@
 // The front end in a web page: shows the screen in the page and takes its keys from the
-// browser's keyboard events, waiting for them without blocking the page.
+// browser's keyboard events, waiting for them without blocking the page. Everything the game
+// prints also goes to the page as plain text (the lines that plain mode prints), for a live
+// region that screen readers follow.
 #pragma once
 
 #include <deque>
 #include <optional>
 
 #include "platform/frontend.h"
+#include "platform/plain/text_lines.h"
 
 namespace kob::con {
 
 class WebFrontEnd : public FrontEnd {
  public:
+  WebFrontEnd();
+  ~WebFrontEnd() override;
+  WebFrontEnd(const WebFrontEnd&) = delete;
+  WebFrontEnd& operator=(const WebFrontEnd&) = delete;
+
   void Present(const Screen& screen) override;
   Key ReadKey() override;
   bool KeyPressed() override;
@@ -23,6 +31,8 @@ class WebFrontEnd : public FrontEnd {
   Screen shown_;
   bool drawn_ = false;
   std::deque<Key> waiting_;  // found by KeyPressed, not yet read
+  TextLines lines_;          // the game's text as plain lines, for the page to read out
+  bool spoke_ = false;       // a line went out since the last key was read
 };
 
 }  // namespace kob::con
