@@ -8,6 +8,7 @@
 #include "platform/system.h"
 #include "shell/game_end.h"
 #include "shell/line_editor.h"
+#include "shell/undo_again.h"
 #include "story/characters.h"
 #include "story/describe.h"
 #include "story/score.h"
@@ -141,8 +142,7 @@ void PlayOneTurn() {
     RunRoomEvents();
     RunRoomRemarks();
     RunHoldUp();
-    PrepareForPrompt();
-    LineEditor();
+    ReadCommand();  // the prompt; UNDO and AGAIN are answered there (shell/undo_again.h)
     handlers::UnderstandCommand();
   }
   EndTurn();
@@ -154,18 +154,32 @@ void PlayTurns() {
   } while (!GameHasEnded());
 }
 
+// After UNDO at the play-again question: the turn whose command was taken back goes on from
+// its prompt (the characters have acted for it already), then the turns as ever.
+void ResumeAtPrompt() {
+  ReadCommand();
+  handlers::UnderstandCommand();
+  EndTurn();
+  if (!GameHasEnded()) PlayTurns();
+}
+
 bool PlayGame() {
-  try {
-    PlayTurns();
-  } catch (const con::InputEnded&) {
-    // The player has gone (a script of commands has run out): the half-answered prompt
-    // ends, and the game ends as after QUIT, with nobody left to ask about another.
-    text::EmptyLine();
+  bool fromPrompt = false;
+  for (;;) {
+    try {
+      fromPrompt ? ResumeAtPrompt() : PlayTurns();
+    } catch (const con::InputEnded&) {
+      // The player has gone (a script of commands has run out): the half-answered prompt
+      // ends, and the game ends as after QUIT, with nobody left to ask about another.
+      text::EmptyLine();
+      EndOfGameReport();
+      return false;
+    }
     EndOfGameReport();
-    return false;
+    // After a death the question also takes UNDO, and then the game goes on.
+    if (!AskPlayAgainOrUndo()) return play.CommandLine.View() == "Y";
+    fromPrompt = true;
   }
-  EndOfGameReport();
-  return AskPlayAgain();
 }
 
 }  // namespace kob::shell
