@@ -73,6 +73,8 @@ struct GameState {
   Table<Byte, 1, 31> PostmanRoute{};  // his circuit; PULL in room 28 changes steps 7..12
   PString<80> SafeText;     // stands for line 3 of room 32's description
   PString<80> BalloonText;  // stands for the description of object 4
+
+  friend bool operator==(const GameState&, const GameState&) = default;  // UNDO's tests
 };
 
 struct PlayState {
@@ -95,6 +97,8 @@ struct PlayState {
   Byte CarryLimitHit = 0;
   bool StatusClear = false;    // the next status line clears its row first
   Table<PString<19>, 1, 45> ObjectName{};  // adjective + noun, built at every new game
+
+  friend bool operator==(const PlayState&, const PlayState&) = default;  // UNDO's tests
 };
 
 struct RunState {
@@ -117,6 +121,8 @@ struct RunState {
   bool UsaPlayer = false;
   PString<19> TrollPassword;  // kept scrambled; ReverseShiftDown gives the word
   PString<13> AuthorLine;
+  // The next variant of each line that comes in several (text/variants.h), by role.
+  Table<Byte, 1, 8> VariantTurn{};
 };
 
 struct LoadedTables {

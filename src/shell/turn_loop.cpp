@@ -13,6 +13,7 @@
 #include "story/describe.h"
 #include "story/score.h"
 #include "text/printer.h"
+#include "text/variants.h"
 #include "world/objects.h"
 #include "world/where.h"
 
@@ -55,9 +56,20 @@ bool PreviousCommandWasHelp() {
          play.CommandLine.View() == "INFO";
 }
 
+// The lead-ins of the not-understood reply, taken in turn; each ends with an opening quote.
+constexpr std::string_view kNotUnderstood[] = {
+    msg::NotUnderstoodLeadIn, msg::NotUnderstoodLeadIn_2, msg::NotUnderstoodLeadIn_3};
+
+// The rain's three lines, each with its variants, taken in turn.
+constexpr std::string_view kRainBegins[] = {msg::RainBegins, msg::RainBegins_2,
+                                            msg::RainBegins_3};
+constexpr std::string_view kRainStops[] = {msg::RainStops, msg::RainStops_2, msg::RainStops_3};
+constexpr std::string_view kRainGoesOn[] = {msg::RainGoesOn, msg::RainGoesOn_2,
+                                            msg::RainGoesOn_3};
+
 // The player's first word, in lower case and between double quotes.
 void NotUnderstood() {
-  text::PrintText(msg::NotUnderstoodLeadIn);
+  text::PrintText(text::InTurn(text::Rotating::kNotUnderstood, kNotUnderstood));
   con::Write(play.EchoWord);
   text::PrintLine("\".");
 }
@@ -74,14 +86,16 @@ void LetTimePass() {
 void RunWeather() {
   if (world::IsOutdoors()) {
     if (OneIn(15) && game.RainState == 0) {
-      text::PrintLine(msg::RainBegins);
+      text::PrintLine(text::InTurn(text::Rotating::kRainBegins, kRainBegins));
       game.RainState = 255;
     }
     if (OneIn(25) && game.RainState == 1) {
-      text::PrintLine(msg::RainStops);
+      text::PrintLine(text::InTurn(text::Rotating::kRainStops, kRainStops));
       game.RainState = 0;
     }
-    if (game.RainState == 1 && OneIn(10)) text::PrintLine(msg::RainGoesOn);
+    if (game.RainState == 1 && OneIn(10)) {
+      text::PrintLine(text::InTurn(text::Rotating::kRainGoesOn, kRainGoesOn));
+    }
   }
   if (game.RainState == 255) game.RainState = 1;
 }
