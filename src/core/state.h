@@ -73,6 +73,8 @@ struct GameState {
   Table<Byte, 1, 31> PostmanRoute{};  // his circuit; PULL in room 28 changes steps 7..12
   PString<80> SafeText;     // stands for line 3 of room 32's description
   PString<80> BalloonText;  // stands for the description of object 4
+
+  friend bool operator==(const GameState&, const GameState&) = default;  // UNDO's tests
 };
 
 struct PlayState {
@@ -99,6 +101,8 @@ struct PlayState {
   // objects carried or seen in a lit room. Not saved; a RESTORE adds what its state shows.
   RoomTable RoomMet{};
   ObjectTable ObjectMet{};
+
+  friend bool operator==(const PlayState&, const PlayState&) = default;  // UNDO's tests
 };
 
 struct RunState {
@@ -122,6 +126,8 @@ struct RunState {
   bool UsaPlayer = false;
   PString<19> TrollPassword;  // kept scrambled; ReverseShiftDown gives the word
   PString<13> AuthorLine;
+  // The next variant of each line that comes in several (text/variants.h), by role.
+  Table<Byte, 1, 8> VariantTurn{};
 };
 
 struct LoadedTables {

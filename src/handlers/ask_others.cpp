@@ -7,6 +7,7 @@
 #include "handlers/presence.h"
 #include "kob/msg/ask_others.h"
 #include "platform/system.h"
+#include "text/variants.h"
 
 namespace kob::handlers::ask {
 
@@ -19,9 +20,16 @@ void MavisAnswers(const Question& q, Replies& out) {
   out.Say(moo);
 }
 
+// His "Sorry! No time!" in turn with its variants; the first is the design's own.
+constexpr std::string_view kNoTime[] = {msg::AskPostmanNoTime, msg::AskPostmanNoTime_2,
+                                        msg::AskPostmanNoTime_3};
+
+// Random(2) chooses between his two answers as the design says; the variants of the second
+// take turns, without a draw.
 void PostmanAnswers(const Question& q, Replies& out) {
   if (!q.Addresses({chr::kPostman}) || !PostmanHere()) return;
-  out.Say(sys::Random(2) == 0 ? msg::AskPostmanHurry : msg::AskPostmanNoTime);
+  if (sys::Random(2) == 0) return out.Say(msg::AskPostmanHurry);
+  out.Say(text::InTurn(text::Rotating::kPostmanNoTime, kNoTime));
 }
 
 void RatsAnswer(const Question& q, Replies& out) {

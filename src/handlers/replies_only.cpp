@@ -7,6 +7,7 @@
 #include "core/state.h"
 #include "kob/msg/verbs.h"
 #include "text/printer.h"
+#include "text/variants.h"
 #include "world/puzzles.h"
 
 namespace kob::handlers {
@@ -20,10 +21,15 @@ constexpr std::array<std::string_view, static_cast<int>(ReplyVerb::kCount)> kRep
     msg::BurpReply, msg::FartReply,   msg::MendReply,
 };
 
+// WAIT is typed often: its reply comes in variants, taken in turn.
+constexpr std::string_view kWaitReplies[] = {msg::WaitReply, msg::WaitReply_2, msg::WaitReply_3};
+
 }  // namespace
 
 void ReplyOnly(ReplyVerb verb) {
-  text::PrintLine(kReplies.at(static_cast<std::size_t>(verb)));
+  text::PrintLine(verb == ReplyVerb::kWait
+                      ? text::InTurn(text::Rotating::kWaitReply, kWaitReplies)
+                      : kReplies.at(static_cast<std::size_t>(verb)));
   if (verb == ReplyVerb::kPray) game.PuzzleScore[puzzle::Pray] = 40;  // the rebuke from above
   if (verb == ReplyVerb::kSleep) play.QuestionPending = true;
   play.Handled = 1;

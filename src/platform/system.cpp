@@ -23,7 +23,7 @@ constexpr std::uint32_t kFixedSeed = 1993;
 // The services' own machinery: what tests have fixed, and the generator.
 struct Services {
   std::optional<DateTime> fixedClock;
-  std::mt19937 generator{kFixedSeed};
+  RandomGenerator generator{kFixedSeed};
   std::deque<int> queuedDraws;
   std::optional<std::uint64_t> fixedFreeSpace;
   std::optional<std::uint32_t> startSeed;
@@ -94,6 +94,14 @@ void Randomize() {
 
 void FixStartSeed(std::optional<std::uint32_t> seed) {
   The().startSeed = seed;
+}
+
+RandomGenerator RandomState() {
+  return The().generator;
+}
+
+void SetRandomState(const RandomGenerator& generator) {
+  The().generator = generator;
 }
 
 void QueueRandomDraws(std::initializer_list<int> draws) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <random>
 #include <string>
 
 #include "core/date_time.h"
@@ -26,6 +27,11 @@ void Randomize();  // seeds the generator from the clock, as the game does at st
 // same game. nullopt: the clock again.
 void FixStartSeed(std::optional<std::uint32_t> seed);
 void QueueRandomDraws(std::initializer_list<int> draws);
+// The generator's whole state, taken and put back by UNDO so that a command taken back and
+// typed again meets the same chances. Queued draws (a test's) are not part of it.
+using RandomGenerator = std::mt19937;
+RandomGenerator RandomState();
+void SetRandomState(const RandomGenerator& generator);
 int QueuedRandomDraws();  // how many queued draws are still unused
 
 // The directory in which the game runs and looks for its files.

@@ -9,6 +9,7 @@
 #include "save/commands.h"
 #include "save/report_file_error.h"
 #include "save/save_file.h"
+#include "save/undo_ring.h"
 #include "text/ask_yes_no.h"
 #include "text/printer.h"
 
@@ -33,6 +34,7 @@ void LoadPosition() {
   if (verdict != Verdict::kRestored) return Refuse(verdict);
   play.StatusClear = true;
   run.SaveFileName = name;
+  ForgetTurns();  // UNDO goes back as far as the position restored, no further
   text::PrintLine(msg::FilingDone);
 }
 

@@ -9,6 +9,7 @@
 #include "shell/hidden_strings.h"
 #include "shell/notice_screen.h"
 #include "shell/startup.h"
+#include "shell/undo_again.h"
 #include "story/describe.h"
 #include "story/score.h"
 #include "text/ask_yes_no.h"
@@ -87,6 +88,7 @@ void StartNewGame() {
   run.LineCount = 0;
   con::ClrScr();
   world::NewGameWorld();
+  ForgetCommands();  // UNDO and AGAIN start afresh with the game
   play.StatusClear = true;
   story::StatusLine();
   PrintIntro();

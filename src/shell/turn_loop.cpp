@@ -11,10 +11,12 @@
 #include "save/autosave.h"
 #include "shell/game_end.h"
 #include "shell/line_editor.h"
+#include "shell/undo_again.h"
 #include "story/characters.h"
 #include "story/describe.h"
 #include "story/score.h"
 #include "text/printer.h"
+#include "text/variants.h"
 #include "world/objects.h"
 #include "world/where.h"
 
@@ -57,9 +59,20 @@ bool PreviousCommandWasHelp() {
          play.CommandLine.View() == "INFO";
 }
 
+// The lead-ins of the not-understood reply, taken in turn; each ends with an opening quote.
+constexpr std::string_view kNotUnderstood[] = {
+    msg::NotUnderstoodLeadIn, msg::NotUnderstoodLeadIn_2, msg::NotUnderstoodLeadIn_3};
+
+// The rain's three lines, each with its variants, taken in turn.
+constexpr std::string_view kRainBegins[] = {msg::RainBegins, msg::RainBegins_2,
+                                            msg::RainBegins_3};
+constexpr std::string_view kRainStops[] = {msg::RainStops, msg::RainStops_2, msg::RainStops_3};
+constexpr std::string_view kRainGoesOn[] = {msg::RainGoesOn, msg::RainGoesOn_2,
+                                            msg::RainGoesOn_3};
+
 // The player's first word, in lower case and between double quotes.
 void NotUnderstood() {
-  text::PrintText(msg::NotUnderstoodLeadIn);
+  text::PrintText(text::InTurn(text::Rotating::kNotUnderstood, kNotUnderstood));
   con::Write(play.EchoWord);
   text::PrintLine("\".");
 }
@@ -76,14 +89,16 @@ void LetTimePass() {
 void RunWeather() {
   if (world::IsOutdoors()) {
     if (OneIn(15) && game.RainState == 0) {
-      text::PrintLine(msg::RainBegins);
+      text::PrintLine(text::InTurn(text::Rotating::kRainBegins, kRainBegins));
       game.RainState = 255;
     }
     if (OneIn(25) && game.RainState == 1) {
-      text::PrintLine(msg::RainStops);
+      text::PrintLine(text::InTurn(text::Rotating::kRainStops, kRainStops));
       game.RainState = 0;
     }
-    if (game.RainState == 1 && OneIn(10)) text::PrintLine(msg::RainGoesOn);
+    if (game.RainState == 1 && OneIn(10)) {
+      text::PrintLine(text::InTurn(text::Rotating::kRainGoesOn, kRainGoesOn));
+    }
   }
   if (game.RainState == 255) game.RainState = 1;
 }
@@ -128,20 +143,6 @@ void PrepareForPrompt() {
   help::NoteWhatThePlayerMeets();
 }
 
-namespace {
-
-// HINT is answered before the parser sees it and costs no time: the menu, then the prompt
-// again, until the player types a command of the game.
-void AnswerHints() {
-  while (help::IsHintCommand(play.CommandLine.View())) {
-    help::HintMenu();
-    PrepareForPrompt();
-    LineEditor();
-  }
-}
-
-}  // namespace
-
 void EndTurn() {
   if (play.Handled != 0 || play.CommandLine.View() == "QUIT" || play.GameOver) {
     story::StatusLine();
@@ -161,9 +162,7 @@ void PlayOneTurn() {
     RunRoomEvents();
     RunRoomRemarks();
     RunHoldUp();
-    PrepareForPrompt();
-    LineEditor();
-    AnswerHints();
+    ReadCommand();  // the prompt; UNDO and AGAIN are answered there (shell/undo_again.h)
     handlers::UnderstandCommand();
   }
   EndTurn();
@@ -178,18 +177,32 @@ void PlayTurns() {
   save::DropAutosave();  // a death, a QUIT or the win: there is nothing left to carry on
 }
 
+// After UNDO at the play-again question: the turn whose command was taken back goes on from
+// its prompt (the characters have acted for it already), then the turns as ever.
+void ResumeAtPrompt() {
+  ReadCommand();
+  handlers::UnderstandCommand();
+  EndTurn();
+  if (!GameHasEnded()) PlayTurns();
+}
+
 bool PlayGame() {
-  try {
-    PlayTurns();
-  } catch (const con::InputEnded&) {
-    // The player has gone (a script of commands has run out): the half-answered prompt
-    // ends, and the game ends as after QUIT, with nobody left to ask about another.
-    text::EmptyLine();
+  bool fromPrompt = false;
+  for (;;) {
+    try {
+      fromPrompt ? ResumeAtPrompt() : PlayTurns();
+    } catch (const con::InputEnded&) {
+      // The player has gone (a script of commands has run out): the half-answered prompt
+      // ends, and the game ends as after QUIT, with nobody left to ask about another.
+      text::EmptyLine();
+      EndOfGameReport();
+      return false;
+    }
     EndOfGameReport();
-    return false;
+    // After a death the question also takes UNDO, and then the game goes on.
+    if (!AskPlayAgainOrUndo()) return play.CommandLine.View() == "Y";
+    fromPrompt = true;
   }
-  EndOfGameReport();
-  return AskPlayAgain();
 }
 
 }  // namespace kob::shell

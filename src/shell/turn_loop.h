@@ -6,7 +6,8 @@ namespace kob::shell {
 
 // A whole game from its first turn: the turns, the score report and the question whether to
 // play again. Returns true when the player wants another game; false too when the input ends
-// during the game (con::InputEnded), after the score report.
+// during the game (con::InputEnded), after the score report. After a death the question also
+// takes UNDO: the fatal command is taken back and the game goes on from its prompt.
 bool PlayGame();
 
 // Plays turns until a turn ends with play.GameOver set or play.CommandLine exactly "QUIT",

@@ -5,8 +5,24 @@
 #include "story/characters.h"
 #include "story/tick_steps.h"
 #include "text/printer.h"
+#include "text/variants.h"
 
 namespace kob::story {
+namespace {
+
+// What he shouts as he hurries in; the first is the design's own.
+constexpr std::string_view kArrivingTails[] = {msg::PostmanArrivesTail, msg::PostmanArrivesTail_2,
+                                               msg::PostmanArrivesTail_3};
+
+// The shout for his arrival from `from` in `to`: the next in turn when the player sees him
+// arrive (as ReportCharacterMove will print it), so that a turn is used only when shown.
+std::string_view ArrivingTail(int from, int to) {
+  const bool seen = from != to && from > 0 && game.CurrentRoom == to && RoomTable::Holds(to);
+  return seen ? text::InTurn(text::Rotating::kPostmanArrives, kArrivingTails)
+              : msg::PostmanArrivesTail;
+}
+
+}  // namespace
 
 // One step a tick while he lives; the wrap from step 31 to 1 keeps him in room 17.
 // Reads and writes game.PostmanStep.
@@ -18,8 +34,8 @@ void Postman() {
     return;
   }
   game.PostmanStep = static_cast<Byte>(old == 31 ? 1 : old + 1);
-  ReportCharacterMove(game.PostmanRoute[old], game.PostmanRoute[game.PostmanStep],
-                      msg::PostmanArrives, msg::PostmanArrivesTail, msg::PostmanLeaves,
+  const int from = game.PostmanRoute[old], to = game.PostmanRoute[game.PostmanStep];
+  ReportCharacterMove(from, to, msg::PostmanArrives, ArrivingTail(from, to), msg::PostmanLeaves,
                       msg::PostmanLeavesTail);
   if (old == 31 && game.CurrentRoom == room::PostOffice) text::PrintLine(msg::PostmanEndOfRound);
 }

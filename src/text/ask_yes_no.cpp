@@ -21,23 +21,50 @@ std::string FirstLetter(const std::string& answer) {
   return std::string(1, c);
 }
 
-}  // namespace
+// U or UNDO as the whole answer, blanks aside, in any case.
+bool IsUndo(std::string_view answer) {
+  const std::size_t start = answer.find_first_not_of(' ');
+  if (start == std::string_view::npos) return false;
+  answer = answer.substr(start, answer.find_last_not_of(' ') + 1 - start);
+  constexpr std::string_view kUndo = "UNDO";
+  if (answer.size() != 1 && answer.size() != kUndo.size()) return false;
+  for (std::size_t i = 0; i < answer.size(); ++i) {
+    const char c = answer[i];
+    if ((c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c) != kUndo[i]) return false;
+  }
+  return true;
+}
 
-std::string AskYesNo(std::string_view question) {
+std::string Ask(std::string_view question, std::string_view choices, bool undoToo) {
   con::SetCursorShape(con::CursorShape::kNormal);
   std::string answer;
   for (;;) {
     con::GotoXY(1, kCommandRow);
     text::PrintText(question);
-    text::PrintText(" (Y/N) ");
+    text::PrintText(choices);
     con::ClrEol();
     run.LineCount = 0;
-    answer = FirstLetter(con::ReadLine());
+    const std::string line = con::ReadLine();
+    if (undoToo && IsUndo(line)) {
+      answer.assign(1, 'U');
+      break;
+    }
+    answer = FirstLetter(line);
     if (answer == "Y" || answer == "N") break;
     text::PrintLine(msg::AnswerYesOrNo);
   }
   con::SetCursorShape(con::CursorShape::kHidden);
   return answer;
+}
+
+}  // namespace
+
+std::string AskYesNo(std::string_view question) {
+  return Ask(question, " (Y/N) ", false);
+}
+
+std::string AskYesNoOrUndo(std::string_view question) {
+  return Ask(question, msg::PlayAgainOrUndo, true);
 }
 
 }  // namespace kob::text

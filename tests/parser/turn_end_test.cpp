@@ -18,10 +18,14 @@ TEST_F(TurnEndTest, TheNotUnderstoodReplyEchoesTheFirstWordAsTyped) {
   struct Case {
     std::string typed, echo;
   } cases[] = {{"!!!", "!!!"}, {"Xyzzy the lamp", "xyzzy"}, {"L.", "l."}, {"IT", "it"}};
+  // The lead-in comes in variants, taken in turn; the first is the design's.
+  const std::string_view leadIns[] = {msg::NotUnderstoodLeadIn, msg::NotUnderstoodLeadIn_2,
+                                      msg::NotUnderstoodLeadIn_3};
+  int turn = 0;
   for (const Case& c : cases) {
     Command(c.typed);
     shell::EndTurn();
-    EXPECT_EQ(console.Transcript(), Plain(msg::NotUnderstoodLeadIn) + c.echo + "\".\n") << c.typed;
+    EXPECT_EQ(console.Transcript(), Plain(leadIns[turn++ % 3]) + c.echo + "\".\n") << c.typed;
   }
 }
 

@@ -5,12 +5,14 @@
 #include "core/state.h"
 #include "platform/console.h"
 #include "platform/system.h"
+#include "save/undo_ring.h"
 #include "world/new_game.h"
 
 namespace kob::testing {
 
 inline void FreshProgram() {
   sys::ResetForTests();
+  save::ForgetTurns();
   game = GameState{};
   play = PlayState{};
   run = RunState{};
