@@ -51,7 +51,7 @@ std::string Ask(std::string_view question, std::string_view choices, bool undoTo
     }
     answer = FirstLetter(line);
     if (answer == "Y" || answer == "N") break;
-    text::PrintLine(msg::AnswerYesOrNo);
+    text::PrintLine(undoToo ? msg::AnswerYesNoOrUndo : msg::AnswerYesOrNo);
   }
   con::SetCursorShape(con::CursorShape::kHidden);
   return answer;

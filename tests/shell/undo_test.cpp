@@ -163,6 +163,14 @@ TEST_F(UndoTest, AfterADeathYesAndNoAreAsBefore) {
   }
 }
 
+TEST_F(UndoTest, AfterADeathAnAnswerThatIsNeitherIsRemindedOfUndo) {
+  game.AlanAttacks = 1;
+  console.TypeLine("hit alan").TypeLine("maybe").TypeLine("n");
+  EXPECT_FALSE(PlayGame());
+  EXPECT_TRUE(Shows(msg::AnswerYesNoOrUndo));
+  EXPECT_FALSE(Shows(msg::AnswerYesOrNo));
+}
+
 TEST_F(UndoTest, AQuitIsNotOfferedUndo) {
   console.TypeLine("quit").TypeLine("y").TypeLine("n");
   EXPECT_FALSE(PlayGame());
