@@ -7,7 +7,8 @@ find_program(KOB_NODE node)
 if(KOB_EMCMAKE AND KOB_CHROMIUM AND KOB_NODE AND NOT KOB_SANITIZE)
   add_test(NAME web.browser
     COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/run_browser_test.sh ${CMAKE_SOURCE_DIR} ${KOB_CHROMIUM})
-  set_tests_properties(web.browser PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 1200)
+  # The longest test by far (it builds the page): started first, the quick tests run beside it.
+  set_tests_properties(web.browser PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 1200 COST 10000)
 else()
   message(STATUS "The browser test is left out: it needs emcmake, chromium and node")
 endif()
