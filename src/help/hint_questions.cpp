@@ -46,23 +46,10 @@ constexpr HintQuestion kQuestions[] = {
     {HintCraftQ, {HintCraft1, HintCraft2, HintCraft3}, {40}, {38, 39}, {}},
 };
 
-// Where each slot of the points table is awarded; 0 for the puzzles solved anywhere (or
-// wherever Mavis happens to stand).
-constexpr Table<Byte, 1, 40> kSlotRoom{{
-    42, 0,  0,  8,  29, 40, 21, 23, 44, 47,  //  1..10
-    7,  13, 28, 0,  25, 26, 27, 0,  0,  30,  // 11..20
-    30, 32, 33, 34, 36, 37, 0,  31, 48, 0,   // 21..30
-    21, 21, 18, 8,  0,  8,  0,  0,  0,  39,  // 31..40
-}};
-
 }  // namespace
 
 std::span<const HintQuestion> HintQuestions() {
   return kQuestions;
-}
-
-Byte RoomOfSlot(int slot) {
-  return kSlotRoom[slot];
 }
 
 }  // namespace kob::help

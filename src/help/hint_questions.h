@@ -22,8 +22,4 @@ struct HintQuestion {
 // Every question, in the order in which a game usually meets them.
 std::span<const HintQuestion> HintQuestions();
 
-// The room in which each puzzle slot is awarded, 0 where it can be anywhere: a solved puzzle
-// shows that the player has been there, which rebuilds what was met after a RESTORE.
-Byte RoomOfSlot(int slot);
-
 }  // namespace kob::help

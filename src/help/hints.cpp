@@ -8,7 +8,7 @@
 #include "kob/msg/hints.h"
 #include "platform/console.h"
 #include "text/printer.h"
-#include "world/where.h"
+#include "world/met.h"
 
 namespace kob::help {
 
@@ -16,30 +16,8 @@ namespace {
 
 constexpr int kCommandRow = 24;  // the bottom row of the text window
 
-bool InTheWorld(int room) {
-  return room >= 1 && room <= kRoomCount;
-}
-
 bool Solved(int slot) {
   return slot != 0 && game.PuzzleScore[slot] != 0;
-}
-
-bool WithThePlayer(int object) {
-  return game.ObjectHeld[object] == kCarried || game.ObjectHeld[object] == kWorn;
-}
-
-// A room is met once stood in, or when the state shows it: the player is there now, or a
-// puzzle solved there.
-bool RoomMet(int room) {
-  if (play.RoomMet[room] != 0 || game.CurrentRoom == room) return true;
-  for (int slot = 1; slot <= 40; ++slot) {
-    if (Solved(slot) && RoomOfSlot(slot) == room) return true;
-  }
-  return false;
-}
-
-bool ObjectMet(int object) {
-  return play.ObjectMet[object] != 0 || WithThePlayer(object);
 }
 
 // Answered when every slot of the question is awarded; a warning has none and stays.
@@ -56,10 +34,10 @@ bool Answered(const HintQuestion& q) {
 bool Met(const HintQuestion& q) {
   if (q.after != 0 && !Solved(q.after)) return false;
   for (Byte room : q.rooms) {
-    if (room != 0 && RoomMet(room)) return true;
+    if (room != 0 && world::RoomMet(room)) return true;
   }
   for (Byte object : q.objects) {
-    if (object != 0 && ObjectMet(object)) return true;
+    if (object != 0 && world::ObjectMet(object)) return true;
   }
   return false;
 }
@@ -129,20 +107,6 @@ bool IsHintCommand(std::string_view line) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   }
   return word == "HINT" || word == "HINTS";
-}
-
-void NoteWhatThePlayerMeets() {
-  for (int slot = 1; slot <= 40; ++slot) {
-    if (Solved(slot) && RoomOfSlot(slot) != 0) play.RoomMet[RoomOfSlot(slot)] = 1;
-  }
-  const int here = game.CurrentRoom;
-  const bool seen = InTheWorld(here) && !world::IsDark();
-  if (InTheWorld(here)) play.RoomMet[here] = 1;
-  for (int object = 1; object <= kObjectCount; ++object) {
-    if (WithThePlayer(object) || (seen && game.ObjectRoom[object] == here)) {
-      play.ObjectMet[object] = 1;
-    }
-  }
 }
 
 std::vector<const HintQuestion*> OpenQuestions() {

@@ -12,11 +12,6 @@ namespace kob::help {
 // before the parser, so no rule of the game ever sees it.
 bool IsHintCommand(std::string_view line);
 
-// Notes the player's room and what the player carries or can see in it as met. Called before
-// every prompt; it also takes in what the state shows, so a RESTORE loses nothing.
-// Writes play.RoomMet and play.ObjectMet.
-void NoteWhatThePlayerMeets();
-
 // The questions the player may have now: met, and not yet answered by a solved puzzle.
 // Reads the record of play and the state of game; changes neither.
 std::vector<const HintQuestion*> OpenQuestions();

@@ -5,6 +5,7 @@
 
 #include "core/state.h"
 #include "platform/files.h"
+#include "save/met_lines.h"
 
 namespace kob::save {
 namespace {
@@ -27,7 +28,7 @@ void KeepAutosave() {
   if (!run.Autosave) return;
   sys::TextFile file;
   if (file.Create(AutosaveName()) != sys::dos::kOk) return;
-  for (const std::string& line : SaveFileLines(game)) {
+  for (const std::string& line : GameAndRecordLines()) {
     if (file.WriteLine(line) != sys::dos::kOk) {
       file.Discard();
       return;
@@ -45,7 +46,7 @@ Verdict ReadAutosave() {
   if (file.OpenRead(AutosaveName(), kLargestSaveFile) != sys::dos::kOk) {
     return Verdict::kUnreadable;
   }
-  Verdict verdict = ReadSaveFile(file, game);
+  Verdict verdict = ReadGameAndRecord(file);
   file.Close();
   return verdict;
 }

@@ -8,6 +8,7 @@
 #include "save/ask_file_name.h"
 #include "save/commands.h"
 #include "save/report_file_error.h"
+#include "save/met_lines.h"
 #include "save/save_file.h"
 #include "save/undo_ring.h"
 #include "text/ask_yes_no.h"
@@ -29,7 +30,7 @@ void LoadPosition() {
   int error = file.OpenRead(name, kLargestSaveFile);
   ReportFileError(error);
   if (error != sys::dos::kOk) return;
-  Verdict verdict = ReadSaveFile(file, game);
+  Verdict verdict = ReadGameAndRecord(file);
   file.Close();
   if (verdict != Verdict::kRestored) return Refuse(verdict);
   play.StatusClear = true;

@@ -8,6 +8,7 @@
 #include "save/ask_file_name.h"
 #include "save/commands.h"
 #include "save/report_file_error.h"
+#include "save/met_lines.h"
 #include "save/save_file.h"
 #include "text/ask_yes_no.h"
 #include "text/printer.h"
@@ -20,7 +21,7 @@ constexpr std::uint64_t kLeastFreeSpace = 1024;
 // Writes every line; the first failure stops the writing, and the file layer then drops the
 // half-written temporary file. Returns the error number (0: the file is in its place).
 int WriteWholeFile(sys::TextFile& file) {
-  for (const std::string& line : SaveFileLines(game)) {
+  for (const std::string& line : GameAndRecordLines()) {
     if (int error = file.WriteLine(line)) {
       file.Discard();
       return error;

@@ -3,7 +3,6 @@
 
 #include "core/state.h"
 #include "handlers/verb_chain.h"
-#include "help/hints.h"
 #include "kob/msg/turn.h"
 #include "kob/names.h"
 #include "platform/console.h"
@@ -17,6 +16,7 @@
 #include "story/score.h"
 #include "text/printer.h"
 #include "text/variants.h"
+#include "world/met.h"
 #include "world/objects.h"
 #include "world/where.h"
 
@@ -140,7 +140,7 @@ void PrepareForPrompt() {
   play.EventsArmed = true;
   run.LineCount = 0;
   if (!PreviousCommandWasHelp()) text::EmptyLine();
-  help::NoteWhatThePlayerMeets();
+  world::NoteWhatThePlayerMeets();
 }
 
 void EndTurn() {

@@ -1,5 +1,7 @@
 // HINT: the word itself, which questions are open, the hints one at a time, the record of what
 // was met across a RESTORE, and a menu that changes nothing in the game.
+#include "help/hints.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,13 +10,14 @@
 #include <vector>
 
 #include "help/hint_questions.h"
-#include "help/hints.h"
 #include "kob/msg/hints.h"
 #include "platform/system.h"
+#include "save/save_file.h"
 #include "save/save_fixture.h"
 #include "shell/turn_loop.h"
 #include "text/expand.h"
 #include "text/printer.h"
+#include "world/met.h"
 
 namespace kob {
 namespace {
@@ -47,8 +50,8 @@ TEST(HintCommand, OnlyHintOrHintsOnItsOwnIsHint) {
     const char* line;
     bool hint;
   } cases[] = {
-      {"HINT", true},       {"hints", true},      {"  Hint  ", true}, {"hInTs", true},
-      {"HINT ALAN", false}, {"hinter", false},    {"HIN", false},     {"ask alan about hint", false},
+      {"HINT", true},       {"hints", true},   {"  Hint  ", true}, {"hInTs", true},
+      {"HINT ALAN", false}, {"hinter", false}, {"HIN", false},     {"ask alan about hint", false},
       {"", false},          {"   ", false},
   };
   for (const Case& c : cases) EXPECT_EQ(help::IsHintCommand(c.line), c.hint) << c.line;
@@ -103,7 +106,7 @@ TEST_F(HintTest, TheListHoldsOnlyMetQuestionsThatNoSolvedPuzzleAnswers) {
        {msg::HintButtonsQ}},
       {"every award earned: only the warning of the slide stays",
        [] {
-         play.RoomMet[19] = 1;
+         play.Met.RoomVisited[19] = kVisitedLit;
          for (int slot = 1; slot <= 40; ++slot) game.PuzzleScore[slot] = slot == 14 ? 0 : 1;
        },
        {msg::HintSlideQ},
@@ -125,13 +128,13 @@ TEST_F(HintTest, TheListHoldsOnlyMetQuestionsThatNoSolvedPuzzleAnswers) {
 TEST_F(HintTest, WhatIsMetStaysMetAndOnlyLitRoomsShowTheirThings) {
   game.DayClock = 10;  // broad day
   game.CurrentRoom = 7;
-  help::NoteWhatThePlayerMeets();
-  EXPECT_EQ(play.RoomMet[7], 1);
-  EXPECT_EQ(play.ObjectMet[24], 1);  // the gristle lies in the zoo
-  game.CurrentRoom = 42;             // the dark dungeon, no torch
-  help::NoteWhatThePlayerMeets();
-  EXPECT_EQ(play.RoomMet[42], 1);
-  EXPECT_EQ(play.ObjectMet[33], 0);  // the tape lies there unseen
+  world::NoteWhatThePlayerMeets();
+  EXPECT_EQ(play.Met.RoomVisited[7], kVisitedLit);
+  EXPECT_EQ(play.Met.ObjectMet[24], 1);  // the gristle lies in the zoo
+  game.CurrentRoom = 42;                 // the dark dungeon, no torch
+  world::NoteWhatThePlayerMeets();
+  EXPECT_EQ(play.Met.RoomVisited[42], kVisitedInTheDark);
+  EXPECT_EQ(play.Met.ObjectMet[33], 0);  // the tape lies there unseen
   EXPECT_TRUE(Open(msg::HintZooQ)) << "the zoo, left behind, is still met";
 }
 
@@ -181,8 +184,11 @@ TEST_F(HintTest, ARestoreRebuildsWhatWasMetFromTheState) {
   game.PuzzleScore[1] = 10;
   game.PuzzleScore[22] = 100;
   Give(10);
-  Save("");
-  // Restored in a new program run, where nothing was met yet.
+  // Saved by a build that kept no record of what was met; restored in a new program run,
+  // where nothing was met yet.
+  std::string file;
+  for (const std::string& line : save::SaveFileLines(game)) file += line + "\r\n";
+  Put("KOB.DAT", file);
   testing::FreshGameInPlay();
   run.SaveFileName = "KOB.DAT";
   Restore("");
@@ -193,13 +199,13 @@ TEST_F(HintTest, ARestoreRebuildsWhatWasMetFromTheState) {
   EXPECT_FALSE(Open(msg::HintGuardQ)) << "answered";
   EXPECT_FALSE(Open(msg::HintDungeonQ)) << "answered";
   // What was met before a RESTORE within the same game is not lost either.
-  play.RoomMet[7] = 1;
+  play.Met.RoomVisited[7] = kVisitedLit;
   Restore("");
   EXPECT_TRUE(Open(msg::HintZooQ));
   // And the next prompt writes the rebuilt record down.
-  help::NoteWhatThePlayerMeets();
-  EXPECT_EQ(play.RoomMet[32], 1);
-  EXPECT_EQ(play.ObjectMet[10], 1);
+  world::NoteWhatThePlayerMeets();
+  EXPECT_EQ(play.Met.RoomVisited[32], kVisitedLit);
+  EXPECT_EQ(play.Met.ObjectMet[10], 1);
 }
 
 // The same turn twice from the same state and seed: once with HINT and a hint read before
@@ -217,8 +223,7 @@ TEST_F(HintTest, HintChangesNoStateAndNoRandomDrawAndCostsNoTime) {
   struct Outcome {
     GameState game;
     Byte handled, thiefTimer;
-    RoomTable roomMet;
-    ObjectTable objectMet;
+    MetRecord met;
     std::vector<int> nextDraws;
     std::string transcript;
   };
@@ -231,7 +236,7 @@ TEST_F(HintTest, HintChangesNoStateAndNoRandomDrawAndCostsNoTime) {
     console.TypeLine("score").TypeLine("look");
     shell::PlayOneTurn();
     shell::PlayOneTurn();  // the characters' tick for it, and the next turn's draws
-    Outcome out{game, play.Handled, play.ThiefTimer, play.RoomMet, play.ObjectMet, {}, {}};
+    Outcome out{game, play.Handled, play.ThiefTimer, play.Met, {}, {}};
     for (int i = 0; i < 5; ++i) out.nextDraws.push_back(sys::Random(1000000));
     out.transcript = console.Transcript();
     return out;
@@ -248,8 +253,7 @@ TEST_F(HintTest, HintChangesNoStateAndNoRandomDrawAndCostsNoTime) {
   EXPECT_EQ(plain.game.DayClock, hinted.game.DayClock);
   EXPECT_EQ(plain.handled, hinted.handled);
   EXPECT_EQ(plain.thiefTimer, hinted.thiefTimer);
-  EXPECT_EQ(plain.roomMet, hinted.roomMet);
-  EXPECT_EQ(plain.objectMet, hinted.objectMet);
+  EXPECT_EQ(plain.met, hinted.met);
   EXPECT_EQ(plain.nextDraws, hinted.nextDraws);
 }
 

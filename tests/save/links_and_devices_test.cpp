@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "kob/msg/save.h"
+#include "save/met_lines.h"
 #include "save/save_file.h"
 #include "save/save_fixture.h"
 
@@ -61,7 +62,7 @@ class SpecialFilesTest : public SaveTest {
       kinds[name] = fs::symlink_status(Directory() / name).type();
     return kinds;
   }
-  std::string SavedGame() const { return JoinLines(save::SaveFileLines(game)); }
+  std::string SavedGame() const { return JoinLines(save::GameAndRecordLines()); }
 };
 
 TEST_F(SpecialFilesTest, ASaveThroughALinkReplacesItsTargetAndKeepsTheLink) {

@@ -10,6 +10,7 @@
 #include "kob/names.h"
 #include "platform/files.h"
 #include "platform/system.h"
+#include "save/met_lines.h"
 #include "save/save_file.h"
 #include "save/save_fixture.h"
 
@@ -17,6 +18,9 @@ namespace kob::testing {
 namespace {
 
 using NameList = std::vector<std::string>;
+
+// A save writes the game's 199 lines and the six of what the player has met.
+constexpr int kWrites = 199 + 6;
 
 class SaveFaultTest : public SaveTest {
  protected:
@@ -27,7 +31,7 @@ class SaveFaultTest : public SaveTest {
     previous_ = JoinLines(save::SaveFileLines(earlier));
     game.DayClock = 99;
     game.CurrentRoom = room::MolveraneZoo;
-    next_ = JoinLines(save::SaveFileLines(game));
+    next_ = JoinLines(save::GameAndRecordLines());
   }
 
   // KOB.DAT holds the earlier save, and the default name is another one.
@@ -61,7 +65,8 @@ class SaveFaultTest : public SaveTest {
     sys::ClearFileFaults();
     Save("kob.dat");
     EXPECT_TRUE(Said(msg::FilingDone)) << console.Transcript();
-    EXPECT_TRUE(Contents("KOB.DAT") == next_) << "the new save is not in its place";
+    EXPECT_TRUE(Contents("KOB.DAT") == JoinLines(save::GameAndRecordLines()))
+        << "the new save is not in its place";
     game.DayClock = 0;
     Restore("kob.dat");
     EXPECT_EQ(game.DayClock, 99);
@@ -70,7 +75,7 @@ class SaveFaultTest : public SaveTest {
   std::string previous_, next_;
 };
 
-// Each step of the writing fails in turn (every one of the 199 writes, the sync, the close,
+// Each step of the writing fails in turn (every one of the writes, the sync, the close,
 // the rename): every time the reply, the failure line and the earlier file as it was.
 TEST_F(SaveFaultTest, EveryStepOfWritingFailsInTurn) {
   struct Case {
@@ -82,7 +87,7 @@ TEST_F(SaveFaultTest, EveryStepOfWritingFailsInTurn) {
   } cases[] = {
       {"Create", sys::FileOperation::kCreate, sys::dos::kWriteProtected, msg::WriteProtectedReply,
        1},
-      {"Write", sys::FileOperation::kWrite, sys::dos::kWriteError, msg::WriteErrorReply, 199},
+      {"Write", sys::FileOperation::kWrite, sys::dos::kWriteError, msg::WriteErrorReply, kWrites},
       {"Sync", sys::FileOperation::kSync, sys::dos::kWriteError, msg::WriteErrorReply, 1},
       {"Close", sys::FileOperation::kClose, sys::dos::kDriveNotReady, msg::DriveNotReadyReply, 1},
       {"Rename", sys::FileOperation::kRename, sys::dos::kAccessDenied, msg::AccessDeniedReply, 1},
@@ -165,7 +170,7 @@ TEST_F(SaveFaultTest, AKillAtAnyPointLeavesTheOldSaveOrTheNewOneWhole) {
   for (std::size_t bytes = 0; bytes <= next_.size(); ++bytes) {
     attempt("byte " + std::to_string(bytes), [&] { sys::KillAfterBytes(bytes); });
   }
-  // Steps: Create, 199 writes, sync, close, rename, the directory's sync, and then a round
+  // Steps: Create, the writes, sync, close, rename, the directory's sync, and then a round
   // that runs to the end.
   int killedWithTheOld = 0, killedWithTheNew = 0, steps = 0;
   for (const Round& round : rounds) {
@@ -175,7 +180,7 @@ TEST_F(SaveFaultTest, AKillAtAnyPointLeavesTheOldSaveOrTheNewOneWhole) {
     if (round.point.starts_with("step")) ++steps;
     if (!round.finished) ++(round.onDisk == next_ ? killedWithTheNew : killedWithTheOld);
   }
-  EXPECT_EQ(steps, 1 + 199 + 4 + 1);
+  EXPECT_EQ(steps, 1 + kWrites + 4 + 1);
   EXPECT_EQ(killedWithTheNew, 1) << "only a kill after the rename finds the new save";
   EXPECT_EQ(killedWithTheOld, static_cast<int>(rounds.size()) - 2 - 1);
   EXPECT_TRUE(rounds.back().finished) << "a kill with room for every byte never strikes";

@@ -9,6 +9,7 @@
 
 #include "kob/msg/save.h"
 #include "kob/names.h"
+#include "save/met_lines.h"
 #include "save/save_fixture.h"
 #include "support/world_invariants.h"
 #include "world/map.h"
@@ -82,9 +83,12 @@ TEST_F(SaveFileTest, TheFileHoldsNegativeNumbersAndTheTrollByteWhereTheyBelong) 
   game.PuzzleScore[puzzle::Win] = 240;  // no award is that high, but SAVE writes whatever it finds
   Save("");
   const std::string bytes = Contents("KOB.DAT");
-  const std::vector<std::string> lines = LinesOf(bytes);
-  ASSERT_EQ(lines.size(), 199u);
-  EXPECT_EQ(JoinLines(lines), bytes) << "every line ends in CR LF, the last one too";
+  std::vector<std::string> lines = LinesOf(bytes);
+  ASSERT_EQ(lines.size(), 199u + 6) << "the game's lines, then what the player has met";
+  EXPECT_EQ(lines[199], "Met 1");
+  lines.resize(199);
+  EXPECT_TRUE(bytes.starts_with(JoinLines(lines)));
+  EXPECT_TRUE(bytes.ends_with("\r\n")) << "every line ends in CR LF, the last one too";
   EXPECT_EQ(lines[0], "\"Molverane Kob\" save file");
   EXPECT_EQ(lines[8], "-3") << "line 9, TailorStage 253";
   EXPECT_EQ(lines[15], "-1") << "line 16, TailorState 255";
@@ -176,7 +180,8 @@ TEST_F(SaveFileTest, AFileWrittenByHandFromTheLayoutRestores) {
 
   EXPECT_EQ(save::SaveFileLines(game), lines);
   Save("again.dat");
-  EXPECT_EQ(Contents("AGAIN.DAT"), JoinLines(lines));
+  EXPECT_EQ(Contents("AGAIN.DAT"), JoinLines(save::GameAndRecordLines()));
+  EXPECT_TRUE(Contents("AGAIN.DAT").starts_with(JoinLines(lines))) << "the 199 lines come first";
 }
 
 TEST_F(SaveFileTest, NumbersWrapToTheirLowByte) {
