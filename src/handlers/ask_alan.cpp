@@ -4,6 +4,7 @@
 #include "handlers/presence.h"
 #include "kob/msg/ask_alan.h"
 #include "parser/word_tests.h"
+#include "world/met.h"
 
 namespace kob::handlers::ask {
 namespace {
@@ -57,6 +58,15 @@ constexpr std::string_view kAlanAnyOther[5] = {msg::AskAlanAnyOther1, msg::AskAl
                                                msg::AskAlanAnyOther3, msg::AskAlanAnyOther4,
                                                msg::AskAlanAnyOther5};
 
+// The obstacles that Alan's answer shows the player: his cell and its magic word, the church
+// that still rings under the sea, the postman's sack.
+void NoteWhatAlanToldOf(int topic) {
+  if (topic == 5 || topic == 29 || topic == 31 || topic == 49)
+    world::NoteSight(Sight::HeardOfAlansCell);
+  if (topic == 17) world::NoteSight(Sight::HeardTheDrownedBell);
+  if (topic == 50) world::NoteSight(Sight::PostmanWanted);
+}
+
 }  // namespace
 
 void AlanAnswers(const Question& q, Replies& out) {
@@ -65,6 +75,7 @@ void AlanAnswers(const Question& q, Replies& out) {
   // To Alan the craft is the thing that came down with a crash.
   if (parser::CommandContains("CRASH") || parser::CommandContains("BASH")) topic = 23;
   if (!out.SayByTopic(kAlanRows, topic)) out.Say(kAlanAnyOther[q.r]);
+  NoteWhatAlanToldOf(topic);
 }
 
 }  // namespace kob::handlers::ask

@@ -4,6 +4,7 @@
 #include "handlers/character_words.h"
 #include "handlers/presence.h"
 #include "kob/msg/ask_elves.h"
+#include "world/met.h"
 
 namespace kob::handlers::ask {
 namespace {
@@ -46,6 +47,7 @@ void ElvesAnswer(const Question& q, Replies& out) {
   if (!q.Addresses({chr::kYitshak, chr::kElf})) return;
   if (q.addressee == chr::kElf && ElfAboutTown()) out.Say(msg::AskElvesRefusal);
   if (ElvesHere() && !out.SayByTopic(kElvesRows, q.topic)) out.Say(kElvesAnyOther[q.r]);
+  if (ElvesHere() && q.topic == 5) world::NoteSight(Sight::HeardOfAlansCell);
 }
 
 }  // namespace kob::handlers::ask

@@ -3,6 +3,7 @@
 #include "handlers/character_words.h"
 #include "handlers/presence.h"
 #include "kob/msg/ask_ernie.h"
+#include "world/met.h"
 
 namespace kob::handlers::ask {
 namespace {
@@ -23,13 +24,23 @@ constexpr TopicRow kErnieRows[] = {
 constexpr std::string_view kErnieAnyOther[4] = {msg::AskErnieAnyOther1, msg::AskErnieAnyOther2,
                                                 msg::AskErnieAnyOther3, msg::AskErnieAnyOther4};
 
+// Ernie waits on his pitch for his mum's telegram, which the postman has in his sack.
+void NoteTheTelegramInTheSack() {
+  world::NoteSight(Sight::ErnieMindsHisPitch);
+  world::NoteSight(Sight::PostmanWanted);
+}
+
 }  // namespace
 
 void ErnieAnswers(const Question& q, Replies& out) {
   if (!q.Addresses({chr::kErnie, chr::kMan, chr::kAttendant}) || !ErnieHere()) return;
-  if (out.SayByTopic(kErnieRows, q.topic)) return;
+  if (out.SayByTopic(kErnieRows, q.topic)) {
+    if (q.topic == 40 || q.topic == 111) world::NoteSight(Sight::ErnieMindsHisPitch);
+    return;
+  }
   if (q.r < 4) {
     out.Say(kErnieAnyOther[q.r]);
+    if (kErnieAnyOther[q.r] == msg::AskErnieAnyOther3) NoteTheTelegramInTheSack();
   } else {
     out.SayAndAsk(msg::AskErnieAnyOther5);
   }

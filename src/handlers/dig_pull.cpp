@@ -7,6 +7,7 @@
 #include "story/describe.h"
 #include "text/printer.h"
 #include "world/map.h"
+#include "world/met.h"
 #include "world/objects.h"
 #include "world/puzzles.h"
 #include "world/where.h"
@@ -30,7 +31,10 @@ bool NothingMoreToDig() {
 
 // Ernie guards his pitch; once he has gone the bomb of the Pudding War comes up.
 void DigAtTheTent() {
-  if (game.ErnieState < 2) PrintLine(msg::DigUnderErniesEyes);
+  if (game.ErnieState < 2) {
+    PrintLine(msg::DigUnderErniesEyes);
+    world::NoteSight(Sight::ErnieMindsHisPitch);
+  }
   if (game.BombDug == 0 && game.ErnieState > 1) {
     PrintLine(msg::DigFindsBomb);
     game.PuzzleScore[puzzle::DigUpBomb] = 50;

@@ -10,6 +10,7 @@
 #include "parser/word_tests.h"
 #include "story/describe.h"
 #include "text/printer.h"
+#include "world/met.h"
 #include "world/objects.h"
 #include "world/puzzles.h"
 #include "world/where.h"
@@ -163,6 +164,7 @@ void Press() {
   if (world::PlayerIn(room::PostOffice)) pressed = RingTheRoundsBell();
   if (world::PlayerIn(room::ButtonRoom)) pressed = PressAColouredButton();
   const bool tubeRoom = world::PlayerIn(room::TownSquare) || world::PlayerIn(room::TubeStation);
+  if (game.CardInserted == 0 && tubeRoom) world::NoteSight(Sight::TubeWithoutPower);
   if ((game.CardInserted == 0 && tubeRoom) ||
       (world::PlayerIn(room::PostOffice) && !pressed && !play.GameOver)) {
     PrintLine(msg::PressNothingHappens);

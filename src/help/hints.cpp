@@ -1,6 +1,7 @@
 // HINT: which questions are open, and the menu that gives their hints one at a time.
 #include "help/hints.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/state.h"
@@ -20,37 +21,16 @@ bool Solved(int slot) {
   return slot != 0 && game.PuzzleScore[slot] != 0;
 }
 
-// Answered when every slot of the question is awarded; a warning has none and stays.
+// Answered when every slot of the question is awarded and whatever else settles it holds; a
+// warning has neither and stays.
 bool Answered(const HintQuestion& q) {
-  bool any = false;
+  bool any = q.settled != nullptr;
   for (Byte slot : q.solvedBy) {
     if (slot == 0) continue;
     if (!Solved(slot)) return false;
     any = true;
   }
-  return any;
-}
-
-bool Met(const HintQuestion& q) {
-  if (q.after != 0 && !Solved(q.after)) return false;
-  for (Byte room : q.rooms) {
-    if (room != 0 && world::RoomMet(room)) return true;
-  }
-  for (Byte object : q.objects) {
-    if (object != 0 && world::ObjectMet(object)) return true;
-  }
-  return false;
-}
-
-// The key of the i-th question in the list: A to Z, then 1 to 9.
-char KeyOf(std::size_t i) {
-  return static_cast<char>(i < 26 ? 'A' + i : '1' + (i - 26));
-}
-
-int IndexOfKey(char key) {
-  if (key >= 'A' && key <= 'Z') return key - 'A';
-  if (key >= '1' && key <= '9') return 26 + (key - '1');
-  return -1;
+  return any && (q.settled == nullptr || q.settled());
 }
 
 void DrawList(const std::vector<const HintQuestion*>& open) {
@@ -60,9 +40,9 @@ void DrawList(const std::vector<const HintQuestion*>& open) {
   text::PrintLine("");
   text::PrintLine(open.empty() ? msg::HintNothingYet : msg::HintMenuLead);
   text::EmptyLine();
-  for (std::size_t i = 0; i < open.size(); ++i) {
-    const std::string label = std::string("  ") + KeyOf(i) + ".  ";
-    text::Print2L(label, open[i]->question);
+  for (const HintQuestion* q : open) {
+    const std::string label = std::string("  ") + q->key + ".  ";
+    text::Print2L(label, q->question);
   }
   if (!open.empty()) text::EmptyLine();
   text::PrintLine(msg::HintMenuKeys);
@@ -77,23 +57,25 @@ bool AnotherHintWanted() {
   return key == 'Y';
 }
 
+// The nudges one at a time, then the last hint, made for the state the player is in now.
 void GiveHints(const HintQuestion& q) {
   con::ClrScr();
   text::EmptyLine();
   text::PrintHighlighted(q.question);
   text::PrintLine("");
-  for (std::size_t i = 0; i < q.hints.size() && !q.hints[i].empty(); ++i) {
+  for (std::string_view nudge : q.nudges) {
+    if (nudge.empty()) continue;
     text::EmptyLine();
-    text::PrintLine(q.hints[i]);
-    const bool last = i + 1 == q.hints.size() || q.hints[i + 1].empty();
-    if (last) {
-      text::EmptyLine();
-      text::PrintLine(msg::HintNoMore);
-      text::MorePrompt();
-    } else if (!AnotherHintWanted()) {
-      return;
-    }
+    text::PrintLine(nudge);
+    if (!AnotherHintWanted()) return;
   }
+  for (const std::string& paragraph : q.answer()) {
+    text::EmptyLine();
+    text::PrintLine(paragraph);
+  }
+  text::EmptyLine();
+  text::PrintLine(msg::HintNoMore);
+  text::MorePrompt();
 }
 
 }  // namespace
@@ -112,7 +94,7 @@ bool IsHintCommand(std::string_view line) {
 std::vector<const HintQuestion*> OpenQuestions() {
   std::vector<const HintQuestion*> open;
   for (const HintQuestion& q : HintQuestions()) {
-    if (Met(q) && !Answered(q)) open.push_back(&q);
+    if (q.met() && !Answered(q)) open.push_back(&q);
   }
   return open;
 }
@@ -125,9 +107,9 @@ void HintMenu() {
     if (redraw) DrawList(open);
     const char key = ReadMenuKey();
     if (key == con::key::kEnter || key == con::key::kEscape) break;
-    const int index = IndexOfKey(key);
-    redraw = index >= 0 && index < static_cast<int>(open.size());
-    if (redraw) GiveHints(*open[static_cast<std::size_t>(index)]);
+    const HintQuestion* chosen = QuestionOfKey(key);
+    redraw = chosen != nullptr && std::find(open.begin(), open.end(), chosen) != open.end();
+    if (redraw) GiveHints(*chosen);
   }
   // Back to play as after any reply: the text comes up from the command row.
   con::ClrScr();

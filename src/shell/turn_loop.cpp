@@ -132,6 +132,7 @@ void RunHoldUp() {
     text::PrintText(msg::ThiefHoldUp2);
     text::PrintLine(msg::ThiefHoldUp3);
     game.ThiefState = 3;
+    world::NoteSight(Sight::HeldUpByTheThief);
   }
 }
 

@@ -4,12 +4,16 @@
 #include "platform/system.h"
 #include "story/characters.h"
 #include "text/printer.h"
+#include "world/met.h"
 
 namespace kob::story {
 namespace {
 
 const Table<std::string_view, 0, 2> AlanFollowUps{
     {msg::AlanFollowUp1, msg::AlanFollowUp2, msg::AlanFollowUp3}};
+
+// The remark in which Alan tells how to reach his cell at night.
+constexpr int kRemarkOfTheMagicWord = 5;
 
 }  // namespace
 
@@ -18,6 +22,7 @@ void AlanRemark() {
   int k = sys::Random(19) + 1;
   text::PrintText(msg::AlanSays);
   text::PrintLine(loaded.AlanRemarks[k]);
+  if (k == kRemarkOfTheMagicWord) world::NoteSight(Sight::HeardOfAlansCell);
   if (k >= 16 && sys::Random(3) == 1) text::PrintLine(AlanFollowUps[sys::Random(3)]);
 }
 

@@ -8,6 +8,7 @@
 #include "story/describe_steps.h"
 #include "text/printer.h"
 #include "world/map.h"
+#include "world/met.h"
 #include "world/objects.h"
 
 namespace kob::story {
@@ -110,12 +111,14 @@ void TrollSpeech() {
   text::Print2(msg::TrollSpeech2, msg::TrollSpeech3);
   text::Print3L(msg::TrollSpeech4, run.AuthorLine, msg::TrollSpeech5);
   text::Print3L(msg::TrollSpeech6, "4.03", msg::TrollSpeech7);
+  world::NoteSight(Sight::TrollSpoke);
 }
 
 void GrogTakesKey() {
   if (!world::Carried(object::Key) || game.CurrentRoom != room::FruitCave || game.GorillaStep != 0)
     return;
   text::PrintLine(msg::GrogTakesKey);
+  world::NoteSight(Sight::GrogTookTheKey);
   game.ObjectHeld[object::Key] = kNotHeld;
   game.ObjectRoom[object::Key] = room::SandyCave;
 }
@@ -143,6 +146,7 @@ void Noise() {
   int r = game.CurrentRoom;
   if (r == 30 && game.TripwireSprung == 1) text::PrintLine(msg::Room30AlarmBell);
   if (r == 32 || r == 33) {
+    world::NoteSight(Sight::TermiteHeard);
     text::PrintText(msg::Room32Din);
     if (r == 33) text::PrintText(msg::Room33Din);
     text::EmptyLine();

@@ -9,6 +9,7 @@
 #include "story/score.h"
 #include "story/tick_steps.h"
 #include "text/printer.h"
+#include "world/met.h"
 #include "world/objects.h"
 #include "world/puzzles.h"
 #include "world/where.h"
@@ -26,8 +27,11 @@ void PutPlayerIn(Byte room) {
 
 // At 2:45 in the afternoon, in the village's open air (rooms 1 to 14).
 void QuarterToThree() {
-  if (game.CurrentRoom < 15 && world::IsOutdoors() && play.ClockMinute == 45 && play.ClockHour == 2)
+  if (game.CurrentRoom < 15 && world::IsOutdoors() && play.ClockMinute == 45 &&
+      play.ClockHour == 2) {
     text::Print3L(msg::QuarterToThree1, msg::QuarterToThree2, msg::QuarterToThree3);
+    world::NoteSight(Sight::HeardTheDrownedBell);
+  }
 }
 
 // Nobody stays in room 13 without the uniform: the player is back in room 12 before the
@@ -35,6 +39,7 @@ void QuarterToThree() {
 void Room13Doorman() {
   if (game.CurrentRoom != room::PoliceStation || game.ObjectHeld[object::Uniform] == kWorn) return;
   text::PrintLine(msg::Room13ThrownOut);
+  world::NoteSight(Sight::TurnedAwayByPolice);
   game.PreviousRoom = room::StationRoad;
   if (game.MavisWandering == 1) game.MavisRoom = room::StationRoad;
   PutPlayerIn(room::StationRoad);
@@ -80,6 +85,7 @@ void AlanBackInRoom40() {
 void Room47Ice() {
   if (game.CurrentRoom != room::OnTheGlacier || game.ObjectHeld[object::Boots] == kWorn) return;
   text::PrintLine(msg::Room47Slip);
+  world::NoteSight(Sight::SlidOffTheGlacier);
   game.CurrentRoom = room::FootOfGlacier;
   story::DescribeRoom();
   StatusLine();

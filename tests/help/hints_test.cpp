@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/sights.h"
 #include "help/hint_questions.h"
 #include "kob/msg/hints.h"
 #include "platform/system.h"
@@ -57,8 +58,11 @@ TEST(HintCommand, OnlyHintOrHintsOnItsOwnIsHint) {
   for (const Case& c : cases) EXPECT_EQ(help::IsHintCommand(c.line), c.hint) << c.line;
 }
 
-// Each case sets up a game and names questions that must be open and that must not.
+// Each case sets up a game and names questions that must be open and that must not. A
+// question comes up with its obstacle, not with the place where the obstacle is.
 TEST_F(HintTest, TheListHoldsOnlyMetQuestionsThatNoSolvedPuzzleAnswers) {
+  auto met = [](Sight sight) { play.Met.Sights[static_cast<int>(sight)] = 1; };
+  auto seen = [](int room) { play.Met.RoomVisited[room] = kVisitedLit; };
   struct Case {
     const char* what;
     std::function<void()> setUp;
@@ -68,28 +72,79 @@ TEST_F(HintTest, TheListHoldsOnlyMetQuestionsThatNoSolvedPuzzleAnswers) {
        [] {},
        {msg::HintDungeonQ},
        {msg::HintMilkQ, msg::HintPrayQ, msg::HintBuzzardsQ, msg::HintSlideQ}},
-      {"out of the dungeon, in the square",
-       [] {
+      {"out of the dungeon, in the square and its streets",
+       [&] {
          game.PuzzleScore[1] = 10;
          game.CurrentRoom = 1;
+         for (int room : {2, 3, 4, 5, 16, 17, 20, 21}) seen(room);
        },
-       {msg::HintPrayQ, msg::HintInvoicesQ, msg::HintTubeQ},
-       {msg::HintDungeonQ, msg::HintMilkQ, msg::HintBoxerQ}},
+       {},
+       {msg::HintDungeonQ, msg::HintInvoicesQ, msg::HintTubeQ, msg::HintPrayQ, msg::HintPostmanQ,
+        msg::HintErnieQ, msg::HintThiefQ}},
+      {"Alan has told of his cell",
+       [&] { met(Sight::HeardOfAlansCell); },
+       {msg::HintInvoicesQ},
+       {msg::HintCellQ}},
+      {"the Tube's button pressed without a card",
+       [&] { met(Sight::TubeWithoutPower); },
+       {msg::HintTubeQ},
+       {}},
+      {"the drowned bell heard at a quarter to three",
+       [&] { met(Sight::HeardTheDrownedBell); },
+       {msg::HintPrayQ},
+       {}},
+      {"Ernie will not have his pitch dug",
+       [&] { met(Sight::ErnieMindsHisPitch); },
+       {msg::HintErnieQ, msg::HintPostmanQ},
+       {msg::HintSafeQ}},
+      {"held up by the thief", [&] { met(Sight::HeldUpByTheThief); }, {msg::HintThiefQ}, {}},
       {"in the ring, the boxer unbeaten",
        [] { game.CurrentRoom = 29; },
        {msg::HintBoxerQ},
-       {msg::HintBoutQ}},
+       {msg::HintBoutQ, msg::HintChairQ}},
       {"the boxer gone, his gloves carried",
        [] {
          game.PuzzleScore[5] = 50;
+         game.BoxerState = 1;
          Give(15);
        },
        {msg::HintBoutQ},
        {msg::HintBoxerQ}},
-      {"the sewer key carried far from the sewer",
-       [] { Give(10); },
+      {"the bout over, the earmuffs in the slide house",
+       [] {
+         game.PuzzleScore[5] = 50;
+         game.BoxerState = 7;
+       },
+       {},
+       {msg::HintBoutQ}},
+      {"the sewer key carried far from the sewer", [] { Give(10); }, {}, {msg::HintSewerQ}},
+      {"Grog has taken the key back to the Sandy Cave",
+       [&] { met(Sight::GrogTookTheKey); },
        {msg::HintSewerQ},
        {msg::HintForceQ}},
+      {"the postman dead, his body lying in the street",
+       [] {
+         game.PuzzleScore[27] = 50;
+         game.PostmanDead = 1;
+         game.ObjectRoom[25] = 4;
+       },
+       {msg::HintPostmanQ},
+       {}},
+      {"the postman dead, his body gone for good",
+       [] {
+         game.PuzzleScore[27] = 50;
+         game.PostmanDead = 1;
+         game.ObjectHeld[25] = kGoneForGood;
+       },
+       {},
+       {msg::HintPostmanQ}},
+      {"the troll gone since a game before, his cave seen",
+       [&] {
+         game.TrollGone = 1;
+         seen(36);
+       },
+       {msg::HintTrollQ},
+       {}},
       {"one of the five swaps still to do",
        [] {
          game.CurrentRoom = 41;
@@ -105,12 +160,16 @@ TEST_F(HintTest, TheListHoldsOnlyMetQuestionsThatNoSolvedPuzzleAnswers) {
        {},
        {msg::HintButtonsQ}},
       {"every award earned: only the warning of the slide stays",
-       [] {
-         play.Met.RoomVisited[19] = kVisitedLit;
+       [&] {
+         for (int room = 1; room <= kRoomCount; ++room) seen(room);
+         for (int sight = 1; sight <= kSightCount; ++sight) play.Met.Sights[sight] = 1;
          for (int slot = 1; slot <= 40; ++slot) game.PuzzleScore[slot] = slot == 14 ? 0 : 1;
+         game.BoxerState = 7;
+         game.ObjectHeld[25] = kGoneForGood;
        },
        {msg::HintSlideQ},
-       {msg::HintDungeonQ, msg::HintCraftQ, msg::HintThiefQ, msg::HintTermiteQ}},
+       {msg::HintDungeonQ, msg::HintCraftQ, msg::HintThiefQ, msg::HintTermiteQ, msg::HintBoutQ,
+        msg::HintPostmanQ}},
   };
   for (const Case& c : cases) {
     testing::FreshGameInPlay();
@@ -119,10 +178,31 @@ TEST_F(HintTest, TheListHoldsOnlyMetQuestionsThatNoSolvedPuzzleAnswers) {
     for (std::string_view q : c.closed)
       EXPECT_FALSE(Open(q)) << c.what << ": " << testing::Plain(q);
   }
-  // Every award earned leaves nothing but warnings, which have no slot to answer them.
+  // Every award earned leaves nothing but warnings, which nothing answers.
   for (const HintQuestion* q : help::OpenQuestions()) {
     for (Byte slot : q->solvedBy) EXPECT_EQ(slot, 0) << testing::Plain(q->question);
+    EXPECT_EQ(q->settled, nullptr) << testing::Plain(q->question);
   }
+}
+
+// The list shows each question under its own key, however many others are open before it,
+// and a key chooses that question or nothing.
+TEST_F(HintTest, AQuestionKeepsItsKeyWhateverElseIsOpen) {
+  game.CurrentRoom = 30;  // the lake shore, lit by the torch: the rats and the island
+  game.PuzzleScore[1] = 10;
+  Give(12);
+  std::string list = Menu(kEnter);
+  EXPECT_NE(list.find("1.  " + testing::Plain(msg::HintRatsQ)), std::string::npos) << list;
+  EXPECT_NE(list.find("2.  " + testing::Plain(msg::HintSwimQ)), std::string::npos) << list;
+  play.Met.RoomVisited[44] = kVisitedLit;  // the buzzards come up, before both in the list
+  list = Menu(std::string("2n") + kEnter);
+  EXPECT_NE(list.find("B.  " + testing::Plain(msg::HintBuzzardsQ)), std::string::npos) << list;
+  EXPECT_NE(list.find("2.  " + testing::Plain(msg::HintSwimQ)), std::string::npos) << list;
+  EXPECT_TRUE(Said(msg::HintSwim1)) << "2 opened the island's question";
+  EXPECT_FALSE(Said(msg::HintBuzzards1));
+  list = Menu(std::string("a") + kEnter);  // the dungeon's question, answered: not open
+  EXPECT_EQ(TimesShown(msg::HintMenuTitle), 1) << list;
+  EXPECT_FALSE(Said(msg::HintDungeon1));
 }
 
 TEST_F(HintTest, WhatIsMetStaysMetAndOnlyLitRoomsShowTheirThings) {
@@ -140,15 +220,16 @@ TEST_F(HintTest, WhatIsMetStaysMetAndOnlyLitRoomsShowTheirThings) {
 
 TEST_F(HintTest, HintsComeOneAtATimeInTheirOrder) {
   struct Case {
-    std::string keys;  // after A, the first question
-    int shown;         // how many of the three hints
+    std::string keys;  // after A, the dungeon's question
+    int shown;         // how many of the hints: two nudges and the last
   } cases[] = {
       {std::string("an") + kEnter, 1},
       {std::string("a") + kEnter + kEnter, 1},  // anything but Y is enough
       {std::string("ayn") + kEnter, 2},
       {std::string("ayy ") + kEnter, 3},  // the last one waits for a key
   };
-  const std::string_view hints[] = {msg::HintDungeon1, msg::HintDungeon2, msg::HintDungeon3};
+  // In the dark dungeon with nothing in hand, the last hint starts with fetching the light.
+  const std::string_view hints[] = {msg::HintDungeon1, msg::HintDungeon2, msg::HintDungeonFetch};
   for (const Case& c : cases) {
     testing::FreshGameInPlay();
     Menu(c.keys);
@@ -164,6 +245,7 @@ TEST_F(HintTest, HintsComeOneAtATimeInTheirOrder) {
         previous = at;
       }
     }
+    EXPECT_EQ(TimesShown(msg::HintDungeonPull), c.shown == 3 ? 1 : 0) << c.keys;
     EXPECT_EQ(TimesShown(msg::HintNoMore), c.shown == 3 ? 1 : 0) << c.keys;
     EXPECT_TRUE(Said(msg::HintsPutAway)) << c.keys;
   }
@@ -179,11 +261,11 @@ TEST_F(HintTest, KeysThatChooseNoQuestionLeaveTheListAsItIs) {
 }
 
 TEST_F(HintTest, ARestoreRebuildsWhatWasMetFromTheState) {
-  // The game saved: on the lake shore, the guard passed, the key carried.
+  // The game saved: on the lake shore, the guard passed, the chair carried.
   game.CurrentRoom = 30;
   game.PuzzleScore[1] = 10;
   game.PuzzleScore[22] = 100;
-  Give(10);
+  Give(40);
   // Saved by a build that kept no record of what was met; restored in a new program run,
   // where nothing was met yet.
   std::string file;
@@ -195,7 +277,7 @@ TEST_F(HintTest, ARestoreRebuildsWhatWasMetFromTheState) {
   ASSERT_EQ(game.CurrentRoom, 30);
   EXPECT_TRUE(Open(msg::HintRatsQ)) << "where the player stands";
   EXPECT_TRUE(Open(msg::HintSafeQ)) << "the guardroom, shown by the guard's puzzle";
-  EXPECT_TRUE(Open(msg::HintSewerQ)) << "the key carried";
+  EXPECT_TRUE(Open(msg::HintChairQ)) << "the chair carried";
   EXPECT_FALSE(Open(msg::HintGuardQ)) << "answered";
   EXPECT_FALSE(Open(msg::HintDungeonQ)) << "answered";
   // What was met before a RESTORE within the same game is not lost either.
@@ -205,7 +287,7 @@ TEST_F(HintTest, ARestoreRebuildsWhatWasMetFromTheState) {
   // And the next prompt writes the rebuilt record down.
   world::NoteWhatThePlayerMeets();
   EXPECT_EQ(play.Met.RoomVisited[32], kVisitedLit);
-  EXPECT_EQ(play.Met.ObjectMet[10], 1);
+  EXPECT_EQ(play.Met.ObjectMet[40], 1);
 }
 
 // The same turn twice from the same state and seed: once with HINT and a hint read before
@@ -216,6 +298,7 @@ TEST_F(HintTest, HintChangesNoStateAndNoRandomDrawAndCostsNoTime) {
   game.PuzzleScore[1] = 10;
   game.MavisRoom = 20;
   play.ThiefTimer = 4;
+  play.Met.Sights[static_cast<int>(Sight::HeldUpByTheThief)] = 1;
   for (int object = 1; object <= 4; ++object) Give(object);
   const GameState startGame = game;
   const PlayState startPlay = play;
@@ -232,7 +315,7 @@ TEST_F(HintTest, HintChangesNoStateAndNoRandomDrawAndCostsNoTime) {
     play = startPlay;
     sys::SeedRandom(20261214);
     console.ClearTranscript();
-    if (withHint) console.TypeLine("hint").Type("ay").Type("n").Type(kEnter);
+    if (withHint) console.TypeLine("hint").Type("ly").Type("n").Type(kEnter);
     console.TypeLine("score").TypeLine("look");
     shell::PlayOneTurn();
     shell::PlayOneTurn();  // the characters' tick for it, and the next turn's draws
@@ -257,47 +340,39 @@ TEST_F(HintTest, HintChangesNoStateAndNoRandomDrawAndCostsNoTime) {
   EXPECT_EQ(plain.nextDraws, hinted.nextDraws);
 }
 
-// The list shows at most 35 questions (A to Z, 1 to 9), each on one line of the list; every
-// question has at least two hints, each one message that the printer keeps whole.
-TEST(HintQuestions, EveryQuestionHasHintsThatFitAndRulesThatCanBeMet) {
+// Each question has its own key, A to Z then figures, in the order of the list; it fits one
+// line of the list; its nudges are messages that the printer keeps whole; and it names the
+// slots that answer it, its obstacle and its last hint.
+TEST(HintQuestions, EveryQuestionHasItsKeyNudgesThatFitAndRulesThatCanBeMet) {
   const text::Dictionaries dict = text::GameDictionaries();
-  const auto questions = help::HintQuestions();
-  EXPECT_LE(questions.size(), 35u);
   std::set<std::string> seen;
-  for (const HintQuestion& q : questions) {
+  char previous = 0;  // the key before, in the list's order: A to Z, then 1 to 9
+  for (const HintQuestion& q : help::HintQuestions()) {
     const std::string question = text::ExpandUncut(q.question, dict);
+    EXPECT_TRUE((q.key >= 'A' && q.key <= 'Z') || (q.key >= '1' && q.key <= '9')) << question;
+    const auto order = [](char key) { return key <= '9' ? key + 100 : key; };
+    if (previous != 0) {
+      EXPECT_GT(order(q.key), order(previous)) << question << ": keys in the list's order";
+    }
+    previous = q.key;
+    EXPECT_EQ(help::QuestionOfKey(q.key), &q) << question;
     EXPECT_FALSE(question.empty());
     EXPECT_LE(question.size(), 70u - 6u) << question;  // after "  A.  " at the play wrap
     EXPECT_TRUE(seen.insert(question).second) << "asked twice: " << question;
-    int hints = 0;
-    bool ended = false;
-    for (std::string_view packed : q.hints) {
-      if (packed.empty()) {
-        ended = true;
-        continue;
-      }
-      EXPECT_FALSE(ended) << question << ": a hint after the end of the hints";
+    EXPECT_FALSE(q.nudges[0].empty()) << question;
+    for (std::string_view packed : q.nudges) {
+      if (packed.empty()) continue;
       const std::string hint = text::ExpandUncut(packed, dict);
       EXPECT_LE(hint.size(), text::kExpandedCapacity) << question << ": " << hint;
       EXPECT_TRUE(seen.insert(hint).second) << "given twice: " << hint;
-      ++hints;
     }
-    EXPECT_GE(hints, 2) << question;
     for (Byte slot : q.solvedBy) {
       EXPECT_TRUE(slot == 0 || (slot <= 40 && slot != 14)) << question;  // 14 is never awarded
     }
-    EXPECT_TRUE(q.after == 0 || (q.after <= 40 && q.after != 14)) << question;
-    bool canBeMet = false;
-    for (Byte room : q.rooms) {
-      EXPECT_LE(room, kRoomCount) << question;
-      canBeMet = canBeMet || room != 0;
-    }
-    for (Byte object : q.objects) {
-      EXPECT_LE(object, kObjectCount) << question;
-      canBeMet = canBeMet || object != 0;
-    }
-    EXPECT_TRUE(canBeMet) << question << " names no room and no object";
+    EXPECT_NE(q.met, nullptr) << question;
+    EXPECT_NE(q.answer, nullptr) << question;
   }
+  EXPECT_EQ(help::QuestionOfKey('9'), nullptr);
 }
 
 }  // namespace
