@@ -27,10 +27,20 @@ Paragraphs AnswerDungeon() {
 }
 
 // The buzzards want the zoo's gristle, and it is the only way up to their nest, so it comes
-// back down from there with the player unless he can stand on the ice.
+// back down from there with the player unless he can stand on the ice. The foot of the glacier
+// is reached from the town only by the slide under the cell and through the dungeon.
 Paragraphs AnswerBuzzards() {
   Paragraphs out;
-  out.emplace_back(MetThing(object::Gristle) ? msg::HintBuzzardsDrop : msg::HintBuzzardsFind);
+  const bool metGristle = MetThing(object::Gristle);
+  if (!With(object::Gristle))
+    out.emplace_back(metGristle ? msg::HintBuzzardsFetch : msg::HintBuzzardsFind);
+  const bool inTheStartArea =
+      game.CurrentRoom >= room::Dungeon && game.CurrentRoom <= room::OnTheGlacier;
+  if (!(inTheStartArea && With(object::Gristle))) {
+    const bool cellKnown = world::Seen(Sight::HeardOfAlansCell) || world::RoomMet(room::PaddedCell);
+    out.emplace_back(cellKnown ? msg::HintBuzzardsWayBack : msg::HintBuzzardsAskAlan);
+  }
+  out.emplace_back(metGristle ? msg::HintBuzzardsDrop : msg::HintBuzzardsDropThem);
   if (!Worn(object::Boots)) out.emplace_back(msg::HintBuzzardsKeepGristle);
   return out;
 }
