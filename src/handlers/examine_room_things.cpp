@@ -208,6 +208,7 @@ constexpr RoomThing kThings[] = {
   {{"STOOL"},                          {40}, nullptr,             msg::SceneryCellStool},
   {{"PORTRAIT", "SPONDO", "PICTURE"},  {40}, nullptr,             msg::SceneryPortraitOfSpondo},
   {{"PANEL", "SPARK", " RIM"},         {41}, nullptr,             msg::SceneryButtonPanel},
+  {{"PLATE"},                          {41}, nullptr,             msg::SceneryExchangePlate},
   {{" RING"},                          {42}, nullptr,             msg::SceneryDungeonRing},
   {{"WALL", "CRUMBL"},                 {42}, nullptr,             msg::SceneryCrumblingWall},
   {{"HOLE"},                           {43}, nullptr,             msg::ScenerySlopingTunnel},

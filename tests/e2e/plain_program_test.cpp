@@ -117,17 +117,19 @@ TEST_F(PlainProgram, WinsTheWholeGameWithTheWalkthroughsCommands) {
 }
 
 // HINT before every command of the walkthrough but the winning one: the list, the first hint
-// of the first question, and back. It costs no time and draws nothing, so the same seed still
+// of question A while it is listed, and back (an Enter left over is an empty line at the
+// prompt, which is no command). It costs no time and draws nothing, so the same seed still
 // wins the same game.
 TEST_F(PlainProgram, HintBeforeEveryWalkthroughCommandChangesNothing) {
   std::ifstream file(KOB_WALKTHROUGH_COMMANDS, std::ios::binary);
   ASSERT_TRUE(file) << KOB_WALKTHROUGH_COMMANDS;
   std::string input = "b\n", last;
-  int hints = 0;
+  int hints = 0, inTheDungeon = 0;  // HINTs while question A, the dungeon's, is listed
   for (std::string line; std::getline(file, line);) {
     if (!last.empty()) {
-      input += "hint\na\nn\n\n" + last + "\n";
+      input += "hint\na\n\n\n" + last + "\n";
       ++hints;
+      if (inTheDungeon == 0 && last.starts_with("pull")) inTheDungeon = hints;  // A's last turn
     }
     last = line;
   }
@@ -142,7 +144,8 @@ TEST_F(PlainProgram, HintBeforeEveryWalkthroughCommandChangesNothing) {
   for (auto at = run.out.find("QUESTIONS YOU MIGHT BE ASKING"); at != std::string::npos;
        at = run.out.find("QUESTIONS YOU MIGHT BE ASKING", at + 1))
     ++lists;
-  EXPECT_EQ(lists, 2 * hints) << "each HINT shows the list, and again after its hint";
+  EXPECT_EQ(lists, hints + inTheDungeon)
+      << "each HINT shows the list, and again after the dungeon's hint while A chooses it";
 }
 
 TEST_F(PlainProgram, EndsCleanlyWhereverTheInputEnds) {
