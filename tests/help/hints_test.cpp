@@ -489,5 +489,17 @@ TEST(HintQuestions, EveryQuestionHasItsKeyNudgesThatFitAndRulesThatCanBeMet) {
   EXPECT_EQ(help::QuestionOfKey('9'), nullptr);
 }
 
+// Every puzzle that scores can be missed, so every slot but the one never awarded answers a
+// question, and HINT has something to say about it.
+TEST(HintQuestions, EveryScoringPuzzleHasAQuestion) {
+  std::set<int> answered;
+  for (const HintQuestion& q : help::HintQuestions())
+    for (Byte slot : q.solvedBy) answered.insert(slot);
+  for (int slot = 1; slot <= 40; ++slot) {
+    if (slot == 14) continue;
+    EXPECT_TRUE(answered.contains(slot)) << "no question for slot " << slot;
+  }
+}
+
 }  // namespace
 }  // namespace kob
