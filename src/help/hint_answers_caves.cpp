@@ -145,7 +145,9 @@ namespace {
 // player, known to the Tube's slot, or lying somewhere below.
 bool CardWithinReach() {
   const Byte card = game.ObjectRoom[object::Card];
-  return With(object::Card) || TubeRuns() || (card >= room::SandyCave && card <= room::TubeStation);
+  const bool inTheCaves =
+      card >= room::SandyCave && card <= room::TubeStation && card != room::BoxingRing;
+  return With(object::Card) || TubeRuns() || inTheCaves;
 }
 
 }  // namespace
@@ -219,6 +221,17 @@ void NightSightForTheIsland(Paragraphs& out) {
   }
 }
 
+// Out on the island: the needle while night sight lasts, or the carrot's sight first.
+void OnTheIsland(Paragraphs& out) {
+  if (game.CarrotEaten != 0) {
+    out.emplace_back(msg::HintSwimTakeNeedle);
+  } else if (With(object::Carrot)) {
+    out.emplace_back(msg::HintSwimEatHere);
+  } else {
+    out.emplace_back(msg::HintSwimTooDarkHere);
+  }
+}
+
 }  // namespace
 
 // The aqualung for the card, night sight from the carrot, the needle from the island's tree
@@ -241,8 +254,15 @@ Paragraphs AnswerSwim() {
       out.emplace_back(msg::HintSwimCardFromSlot);
     out.emplace_back(msg::HintSwimBuy);
   }
+  if (Here(room::LakeIsland)) {
+    if (!needleTaken) OnTheIsland(out);
+    out.emplace_back(msg::HintSwimFromIsland);
+    return out;
+  }
   if (PostmanNotReadyForGrog()) out.emplace_back(msg::HintSwimPostmanFirst);
   if (world::Carried(object::Body)) out.emplace_back(msg::HintSwimBody);
+  if (game.TailorStage == 253 && !With(object::Aqualung))
+    out.emplace_back(msg::HintSwimFetchAqualung);
   out.emplace_back(msg::HintSwimWear);
   if (!needleTaken) NightSightForTheIsland(out);
   out.emplace_back(msg::HintSwimGo);

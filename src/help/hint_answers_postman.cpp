@@ -54,12 +54,15 @@ void MakeReady(Paragraphs& out) {
   out.insert(out.end(), missing.begin(), missing.end());
 }
 
+// Grog sits in the Tube's cubicle in the square after the lever until the player steps out of
+// the square: the Tube will not go while he is in it.
+void GrogOutOfTheCubicle(Paragraphs& out) {
+  if (game.GorillaStep == kGrogInTheSquare) out.emplace_back(msg::HintPostmanGrogToLake);
+}
+
 // From the shut hatch on: Grog, set off by a splash, carries the buried body away.
 void GrogTidiesTheCellar(Paragraphs& out) {
-  if (game.GorillaStep < kGrogSetOff) {
-    if (game.GorillaStep == kGrogInTheSquare) out.emplace_back(msg::HintPostmanGrogToLake);
-    out.emplace_back(msg::HintPostmanSwim);
-  }
+  if (game.GorillaStep < kGrogSetOff) out.emplace_back(msg::HintPostmanSwim);
   if (game.GorillaStep >= kGrogSetOff) out.emplace_back(msg::HintPostmanWait);
   if (game.PostmanDead == 0) {
     out.emplace_back(msg::HintPostmanNameLater);
@@ -103,6 +106,7 @@ Paragraphs AnswerPostman() {
   Paragraphs out;
   if (game.PostmanDead == 0 && !LeverPulled()) out.emplace_back(msg::HintPostmanLeverFirst);
   if (TooLate(out)) return out;
+  GrogOutOfTheCubicle(out);
   if (game.PostmanDead == 0) {
     MakeReady(out);
     out.emplace_back(msg::HintPostmanKill);
@@ -134,6 +138,12 @@ Paragraphs AnswerGlacier() {
     out.emplace_back(msg::HintGlacierFetchBoots);
   } else if (!Worn(object::Boots)) {
     out.emplace_back(msg::HintGlacierWearBoots);
+  }
+  const bool inTheStartArea =
+      game.CurrentRoom >= room::Dungeon && game.CurrentRoom <= room::OnTheGlacier;
+  if (!inTheStartArea) {
+    const bool cellKnown = world::Seen(Sight::HeardOfAlansCell) || world::RoomMet(room::PaddedCell);
+    out.emplace_back(cellKnown ? msg::HintBuzzardsWayBack : msg::HintBuzzardsAskAlan);
   }
   if (!upThere || !Worn(object::Boots)) out.emplace_back(msg::HintGlacierBuzzards);
   out.emplace_back(msg::HintGlacierTake);
