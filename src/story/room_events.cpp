@@ -1,6 +1,6 @@
 // The timed events of particular rooms: the quarter to three, the doorman of room 13, the
 // boxer, the fruit's illness, Alan's return to room 40, the ice of room 47, Mavis at the
-// player's heels, the tailor and the body, and room 34.
+// player's heels, the tailor and the body, the town's search after the killing, and room 34.
 #include <string_view>
 
 #include "core/state.h"
