@@ -241,44 +241,21 @@ TEST_F(DeadEndTest, SlipsThatCanBeMendedSayNothing) {
     std::function<void()> setUp;
     const char* command;
   } cases[] = {
-      {"the milk given to the thief",
-       [] {
-         Stand(room::Rocks);
-         game.ThiefState = 3;
-         game.MilkState = 1;
-         Carry(object::Milk);
-       },
-       "give milk to thief"},
-      {"the slide broken on its third ride",
-       [] {
-         Stand(room::SlideHouse);
-         game.SlideCount = 2;
-         Carry(object::Torch);
-       },
-       "d"},
-      {"the crowbar sold to Yitshak",
-       [] {
-         Stand(room::WordMarket);
-         Carry(object::Crowbar);
-       },
-       "give crowbar to yitshak"},
-      {"the torch left on the shore by a swim",
-       [] {
-         Stand(room::LakeShore);
-         HandOverTheUniform(253);
-         game.TailorState = 255;
-         Carry(object::Torch);
-         Carry(object::Aqualung, kWorn);
-       },
-       "swim"},
-      {"the champers drunk in the tailor's shop",
-       [] {
-         Stand(room::TailorsShop);
-         HandOverTheUniform(255);
-         game.TailorState = 1;
-         Carry(object::Champers);
-       },
-       "drink champers"},
+      // clang-format off
+    {"the milk given to the thief",
+     [] { Stand(room::Rocks); game.ThiefState = 3; game.MilkState = 1; Carry(object::Milk); },
+     "give milk to thief"},
+    {"the slide broken on its third ride",
+     [] { Stand(room::SlideHouse); game.SlideCount = 2; Carry(object::Torch); }, "d"},
+    {"the crowbar sold to Yitshak",
+     [] { Stand(room::WordMarket); Carry(object::Crowbar); }, "give crowbar to yitshak"},
+    {"the torch left on the shore by a swim",
+     [] { Stand(room::LakeShore); HandOverTheUniform(253); game.TailorState = 255;
+          Carry(object::Torch); Carry(object::Aqualung, kWorn); }, "swim"},
+    {"the champers drunk in the tailor's shop",
+     [] { Stand(room::TailorsShop); HandOverTheUniform(255); game.TailorState = 1;
+          Carry(object::Champers); }, "drink champers"},
+      // clang-format on
   };
   for (const auto& c : cases) {
     SetUp();
