@@ -119,6 +119,9 @@ struct PlayState {
   // kept, beside the save file's lines, and taken back by UNDO with the command that met it.
   MetRecord Met{};
   Byte RoomAtLastPrompt = 0;  // where the last prompt found the player: the way he took from it
+  // The dead ends already told, a bit per row of world/dead_ends.h (bit 0 for row 1): each is
+  // said once, and UNDO takes the telling back with the command that made it.
+  std::uint64_t DeadEndsTold = 0;
 
   friend bool operator==(const PlayState&, const PlayState&) = default;  // UNDO's tests
 };
@@ -141,6 +144,8 @@ struct RunState {
   PString<255> SaveFileName;
   bool DataLoaded = false;
   bool Autosave = false;  // keep the game after every turn (a person at the keyboard)
+  // Say when the game can no longer be won (off with --unforgiving).
+  bool TellDeadEnds = true;
   bool UsaPlayer = false;
   PString<19> TrollPassword;  // kept scrambled; ReverseShiftDown gives the word
   PString<13> AuthorLine;

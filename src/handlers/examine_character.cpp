@@ -11,6 +11,7 @@
 #include "handlers/character_words.h"
 #include "handlers/examine_steps.h"
 #include "handlers/presence.h"
+#include "kob/msg/clues.h"
 #include "kob/msg/examine_people.h"
 #include "kob/msg/startup.h"
 #include "kob/names.h"
@@ -109,6 +110,15 @@ void HoleWithAQuestion() {
   play.QuestionPending = true;
 }
 
+// At his post the guard's clipboard also holds his orders, should the postman go missing.
+void Guard() {
+  if (GuardInRoom32Here()) {
+    text::Print2L(msg::ExamineGuard, msg::GuardOrders);
+  } else {
+    PrintLine(msg::ExamineGuard);
+  }
+}
+
 void Troll() {
   PrintText(msg::ExamineTroll);
   if (world::PlayerIn(room::TrollsCave)) PrintLine(msg::ExamineTrollAtTheDoor);
@@ -142,7 +152,7 @@ constexpr Description kDescriptions[] = {
   {[](int c, bool) {
      return Is(c, chr::kSecurity, chr::kGuard) && (GuardInRoom32Here() || GuardOnPatrolHere());
    },
-   [] { PrintLine(msg::ExamineGuard); }},
+   Guard},
   {[](int c, bool) { return Is(c, chr::kMan, chr::kTailor) && TailorHere(); },
    [] { PrintLine(msg::ExamineTailor); }},
   {[](int c, bool) { return c == chr::kWalrus && WalrusAndWolfHere(); },

@@ -1,10 +1,11 @@
 // What some objects show on a closer look: the time on the watch, the telegram's message,
-// the name on the ID paper, the brochure's local customs and a few labels.
+// the name on the ID paper, the brochure's local customs, a few labels and a margin note.
 #include <string>
 #include <string_view>
 
 #include "core/state.h"
 #include "handlers/examine_steps.h"
+#include "kob/msg/clues.h"
 #include "kob/msg/examine.h"
 #include "kob/names.h"
 #include "platform/console.h"
@@ -76,8 +77,11 @@ void PrintExtra(int object) {
     case 41:
       text::Print3(msg::ExamineParcelTo, msg::ExamineParcelContents, msg::ExamineParcelPostage);
       break;
+    case 40:
+      PrintText(msg::ChairLastOfStock);
+      break;
     case 42:
-      PrintText(msg::ExamineBookExtra);
+      text::Print2(msg::ExamineBookExtra, msg::BookMarginNote);
       break;
     default:
       break;

@@ -5,6 +5,7 @@
 
 #include "core/state.h"
 #include "core/table.h"
+#include "kob/msg/clues.h"
 #include "kob/msg/press.h"
 #include "kob/names.h"
 #include "parser/word_tests.h"
@@ -43,6 +44,18 @@ bool RingTheRoundsBell() {
   }
   PrintLine(msg::PressRoundsBell);
   return true;
+}
+
+// The Rounds Bell that does not ring says why, where the boxer is waiting for it: for his
+// corner stool before the bout, for the end of round three during it.
+void RoundsBellSilent() {
+  if (game.BoxerState == 1) {
+    PrintLine(msg::RoundsBellNoStool);
+  } else if (game.BoxerState >= 2 && game.BoxerState <= 4) {
+    PrintLine(msg::RoundsBellBoutOn);
+  } else {
+    PrintLine(msg::PressNothingHappens);
+  }
 }
 
 // Orve Tesk painted every room he wired in the colour of its button: button k takes object k
@@ -164,11 +177,11 @@ void Press() {
   if (world::PlayerIn(room::PostOffice)) pressed = RingTheRoundsBell();
   if (world::PlayerIn(room::ButtonRoom)) pressed = PressAColouredButton();
   const bool tubeRoom = world::PlayerIn(room::TownSquare) || world::PlayerIn(room::TubeStation);
-  if (game.CardInserted == 0 && tubeRoom) world::NoteSight(Sight::TubeWithoutPower);
-  if ((game.CardInserted == 0 && tubeRoom) ||
-      (world::PlayerIn(room::PostOffice) && !pressed && !play.GameOver)) {
+  if (game.CardInserted == 0 && tubeRoom) {
+    world::NoteSight(Sight::TubeWithoutPower);
     PrintLine(msg::PressNothingHappens);
   }
+  if (world::PlayerIn(room::PostOffice) && !pressed && !play.GameOver) RoundsBellSilent();
   if (!world::PlayerIn(room::InsideTheCraft) && !world::PlayerIn(room::ButtonRoom) && !tubeRoom &&
       !world::PlayerIn(room::PostOffice))
     PrintLine(msg::PressNothingToPress);

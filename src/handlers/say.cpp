@@ -7,6 +7,7 @@
 
 #include "core/state.h"
 #include "handlers/character_words.h"
+#include "kob/msg/clues.h"
 #include "kob/msg/say.h"
 #include "kob/names.h"
 #include "parser/normalise.h"
@@ -77,6 +78,7 @@ bool SayTheNameToTheGuard() {
     return true;
   }
   PrintLine(msg::SayGuardWavesYouUp);
+  PrintLine(msg::GuardGoesSearching);
   game.ExitUp[room::Guardroom] = room::PaintedStairwell;
   game.GuardStep = 19;  // the first step of his patrol
   game.GuardRoom = room::LakeShore;

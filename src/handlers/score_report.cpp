@@ -1,9 +1,12 @@
-// SCORE: the score, the maximum, the percentage and the current time.
+// SCORE: the score, the maximum, the percentage and the current time, and a last line while
+// the game can no longer be won.
 #include "handlers/score_report.h"
 
 #include "core/state.h"
+#include "kob/msg/dead_ends.h"
 #include "kob/msg/score.h"
 #include "platform/console.h"
+#include "story/dead_end_notices.h"
 #include "story/score.h"
 #include "text/printer.h"
 #include "text/session_clock.h"
@@ -19,6 +22,7 @@ void ScoreReport() {
   con::Write("%");
   text::EmptyLine();
   text::ShowTimeReport(text::kCurrentTimeLabel);
+  if (story::TellThatTheGameIsLost()) text::PrintLine(msg::ScoreGameLost);
 }
 
 }  // namespace kob::handlers

@@ -41,6 +41,7 @@
 #include "parser/word_tests.h"
 #include "save/commands.h"
 #include "story/characters.h"
+#include "story/dead_end_notices.h"
 #include "story/describe.h"
 #include "story/score.h"
 #include "text/printer.h"
@@ -88,7 +89,7 @@ void DispatchVerb() {
     save::SaveGame();  // 5
   }
   if (CommandStarts("RESTORE") || VerbKeyIs("LOAD")) {
-    save::RestoreGame();  // 6
+    if (save::RestoreGame()) story::SayIfTheGameIsLost();  // 6
   }
   if (VerbKeyIs("DROP")) handlers::DropObject();  // 7
   if (VerbKeyIs("FEED")) {

@@ -13,6 +13,7 @@ void SaveGame();
 // puts its state in force. Nothing is described; the status line is cleared and redrawn at
 // the end of the turn. What the file does not hold (IT, GuardAlerted, ThiefTimer, ...)
 // keeps its value. Writes the game state, play.StatusClear, run.SaveFileName and Handled.
-void RestoreGame();
+// Returns whether a position was put in force.
+bool RestoreGame();
 
 }  // namespace kob::save

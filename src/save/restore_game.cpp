@@ -24,28 +24,34 @@ void Refuse(Verdict verdict) {
   text::PrintLine(msg::FilingFailed);
 }
 
-void LoadPosition() {
+bool LoadPosition() {
   const std::string name = AskFileName();
   sys::TextFile file;
   int error = file.OpenRead(name, kLargestSaveFile);
   ReportFileError(error);
-  if (error != sys::dos::kOk) return;
+  if (error != sys::dos::kOk) return false;
   Verdict verdict = ReadGameAndRecord(file);
   file.Close();
-  if (verdict != Verdict::kRestored) return Refuse(verdict);
+  if (verdict != Verdict::kRestored) {
+    Refuse(verdict);
+    return false;
+  }
   play.StatusClear = true;
   run.SaveFileName = name;
   ForgetTurns();  // UNDO goes back as far as the position restored, no further
   text::PrintLine(msg::FilingDone);
+  return true;
 }
 
 }  // namespace
 
-void RestoreGame() {
+bool RestoreGame() {
+  bool restored = false;
   if (text::AskYesNo("Are you sure you want to load a position from disk?") == "Y") {
-    LoadPosition();
+    restored = LoadPosition();
   }
   play.Handled = 1;
+  return restored;
 }
 
 }  // namespace kob::save

@@ -6,7 +6,7 @@
 namespace kob::shell {
 namespace {
 
-enum class Option { kHelp, kVersion, kPlain, kNoAutosave, kSeed, kTranscript };
+enum class Option { kHelp, kVersion, kPlain, kNoAutosave, kUnforgiving, kSeed, kTranscript };
 
 struct OptionName {
   Option option;
@@ -20,6 +20,7 @@ constexpr OptionName kOptionNames[] = {
     {Option::kVersion, "version", 'V', false},
     {Option::kPlain, "plain", 'p', false},
     {Option::kNoAutosave, "no-autosave", 'n', false},
+    {Option::kUnforgiving, "unforgiving", 'u', false},
     {Option::kSeed, "seed", 's', true},
     {Option::kTranscript, "transcript", 't', true},
 };
@@ -76,6 +77,9 @@ std::string Apply(const OptionName& name, std::string_view value, Options& optio
       break;
     case Option::kNoAutosave:
       options.noAutosave = true;
+      break;
+    case Option::kUnforgiving:
+      options.unforgiving = true;
       break;
     case Option::kSeed:
       options.seed = ParseSeed(value);
@@ -147,6 +151,8 @@ std::string UsageText(std::string_view dataDirectory) {
       "                         kob-autosave.dat, offered back at the next start\n"
       "                         and removed when the game ends (never when the\n"
       "                         input is a pipe or a file)\n"
+      "  -u, --unforgiving      never say when the game can no longer be won: no\n"
+      "                         warning as it happens, none from SCORE or RESTORE\n"
       "  -s, --seed=N           start the random generator from N (0 to 4294967295)\n"
       "                         instead of the clock: the same commands then play\n"
       "                         the same game\n"

@@ -14,6 +14,8 @@ struct Options {
   bool version = false;
   bool plain = false;
   bool noAutosave = false;  // the game is not kept after every turn
+  // No word when the game can no longer be won: the game as unforgiving as it was made.
+  bool unforgiving = false;
   std::optional<std::uint32_t> seed;      // the random generator's start instead of the clock
   std::optional<std::string> transcript;  // the file that receives a copy of the text
 };

@@ -10,6 +10,7 @@
 #include "shell/notice_screen.h"
 #include "shell/startup.h"
 #include "shell/undo_again.h"
+#include "story/dead_end_notices.h"
 #include "story/describe.h"
 #include "story/score.h"
 #include "text/ask_yes_no.h"
@@ -44,7 +45,8 @@ void PrintIntro() {
 
 // The game left in the autosave, put in force with every check of RESTORE, on a fresh world
 // (what the file does not hold starts as in a new game). The player sees where they stand as
-// LOOK would show it. False, with the world untouched, for an autosave that will not do.
+// LOOK would show it, and hears if that game can no longer be won. False, with the world
+// untouched, for an autosave that will not do.
 bool CarryOn() {
   world::NewGameWorld();
   world::ResetGameVariables();
@@ -56,6 +58,7 @@ bool CarryOn() {
   story::StatusLine();
   text::PrintLine(msg::CarryOnDone);
   story::DescribeRoom();
+  story::SayIfTheGameIsLost();
   play.EventsArmed = false;
   play.Handled = 1;  // as after RESTORE: the characters act at the start of the next turn
   story::StatusLine();

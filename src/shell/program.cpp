@@ -68,6 +68,7 @@ int RunProgram(std::span<const std::string_view> arguments, const Presentations&
   // The autosave is for a person at the keyboard. A pipe or a file of commands (a script, a
   // test, a replay with --seed) plays the same way every time and never meets the offer.
   run.Autosave = presentations.inputIsTerminal && !options.noAutosave;
+  run.TellDeadEnds = !options.unforgiving;
   bool plain =
       options.plain || con::NeedsPlainText(presentations.inputIsTerminal,
                                            presentations.outputIsTerminal, presentations.term);

@@ -12,6 +12,7 @@
 #include "shell/line_editor.h"
 #include "shell/undo_again.h"
 #include "story/characters.h"
+#include "story/dead_end_notices.h"
 #include "story/describe.h"
 #include "story/score.h"
 #include "text/printer.h"
@@ -145,6 +146,7 @@ void PrepareForPrompt() {
 }
 
 void EndTurn() {
+  story::TellNewDeadEnds();  // what the command has lost for good, said at once
   if (play.Handled != 0 || play.CommandLine.View() == "QUIT" || play.GameOver) {
     story::StatusLine();
   } else {
@@ -158,6 +160,7 @@ bool GameHasEnded() {
 
 void PlayOneTurn() {
   LetTimePass();
+  story::TellNewDeadEnds();  // and what the world's tick has lost
   if (!play.GameOver) {
     RunWeather();
     RunRoomEvents();

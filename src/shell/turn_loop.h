@@ -14,7 +14,8 @@ bool PlayGame();
 // keeping the autosave after every turn and removing it when the game has ended.
 void PlayTurns();
 
-// One whole turn, in the order below.
+// One whole turn, in the order below; the dead ends that the characters' tick or the
+// command have made are told as soon as each is done.
 void PlayOneTurn();
 // True once the game is over: a death, or a confirmed (or winning) QUIT.
 bool GameHasEnded();
@@ -26,6 +27,6 @@ void RunRoomEvents();     // Alan, Mavis, Ernie and the pirate, unless a descrip
 void RunRoomRemarks();    // the odd line of rooms 25, 49 and 30
 void RunHoldUp();         // the thief in rooms 20 and 22
 void PrepareForPrompt();  // the day clock's wrap, EventsArmed, LineCount, the empty line
-void EndTurn();           // the status line, or the not-understood reply
+void EndTurn();           // any dead end just made, the status line or the not-understood reply
 
 }  // namespace kob::shell

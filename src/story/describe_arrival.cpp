@@ -1,6 +1,7 @@
 // The events of arriving in a room: the ways that do something to the traveller, the
 // sequence of room 19, the deadly rooms, and what happens once the room has been seen.
 #include "core/state.h"
+#include "kob/msg/clues.h"
 #include "kob/msg/describe.h"
 #include "kob/names.h"
 #include "kob/world_text.h"
@@ -67,6 +68,8 @@ bool Room19Sequence() {
   }
   text::Print2(msg::Room19ThrownOut1, msg::Room19ThrownOut2);
   text::Print3L(msg::Room19NextWordOpening, Room19Words[game.BoxerState + 1], ".");
+  if (game.BoxerState == 2) text::PrintLine(msg::BoxerCountsRounds);  // after round one
+  if (game.BoxerState == 4) text::PrintLine(msg::BoxerWantsTheBell);  // after round three
   game.BoxerState += 1;
   game.CurrentRoom = room::MolveraneZoo;
   return true;

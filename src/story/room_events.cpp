@@ -1,8 +1,12 @@
 // The timed events of particular rooms: the quarter to three, the doorman of room 13, the
 // boxer, the fruit's illness, Alan's return to room 40, the ice of room 47, Mavis at the
-// player's heels, the tailor and the body, and room 34.
+// player's heels, the tailor and the body, the town's search after the killing, and room 34.
+#include <string_view>
+
 #include "core/state.h"
+#include "core/table.h"
 #include "kob/msg/characters.h"
+#include "kob/msg/clues.h"
 #include "kob/names.h"
 #include "story/characters.h"
 #include "story/describe.h"
@@ -21,6 +25,32 @@ namespace {
 void PutPlayerIn(Byte room) {
   game.CurrentRoom = room;
   StatusLine();
+}
+
+// The search for the postman as the player hears it, tick by tick after the killing: from the
+// sixth it goes down into the beach cave if the lever has not shut it, and from the ninth the
+// town finds whatever it can reach (BodySearch). The third tick has its own line.
+struct SearchHeard {
+  std::string_view caveOpen, caveShut;
+};
+const Table<SearchHeard, 1, 9> kSearchHeard{{{
+    {msg::SearchTick1, msg::SearchTick1},
+    {msg::SearchTick2, msg::SearchTick2},
+    {},
+    {msg::SearchTick4, msg::SearchTick4},
+    {msg::SearchTick5, msg::SearchTick5},
+    {msg::SearchTick6Open, msg::SearchTick6Shut},
+    {msg::SearchTick7, msg::SearchTick7},
+    {msg::SearchTick8Open, msg::SearchTick8Shut},
+    {msg::SearchTick9, msg::SearchTick9},
+}}};
+
+void HearTheSearch() {
+  if (!kSearchHeard.Holds(game.BodyTimer)) return;  // after the ninth it goes on unheard
+  const SearchHeard& heard = kSearchHeard[game.BodyTimer];
+  const bool caveOpen = game.ExitNorth[room::SandyCave] == room::Rocks;
+  const std::string_view line = caveOpen ? heard.caveOpen : heard.caveShut;
+  if (!line.empty()) text::PrintLine(line);
 }
 
 }  // namespace
@@ -126,9 +156,13 @@ void TailorAndBody() {
   }
 }
 
-// The ticks since the killing; at the third the village starts to wonder.
+// The ticks since the killing; at the third the village starts to wonder, and at each of the
+// others up to the ninth the player hears how close its search has come.
 void BodyTimer() {
-  if (game.PostmanDead == 1 && game.BodyTimer < 10) game.BodyTimer += 1;
+  if (game.PostmanDead == 1 && game.BodyTimer < 10) {
+    game.BodyTimer += 1;
+    if (!play.GameOver) HearTheSearch();
+  }
   if (game.BodyTimer == 3) text::PrintLine(msg::PostmanMissed);
 }
 

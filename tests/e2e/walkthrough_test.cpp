@@ -1,5 +1,5 @@
 // One whole game won, headless, from the first prompt to the button in the craft: every
-// puzzle solved, the score report and Alan's rating at the end.
+// puzzle solved, never a dead end on the way, the score report and Alan's rating at the end.
 //
 // The commands live in walkthrough.txt, one per line, with comments saying which puzzle each
 // stretch solves. Two lines there are more than commands:
@@ -43,6 +43,7 @@
 #include "shell/turn_loop.h"
 #include "story/describe.h"
 #include "support/transcript.h"
+#include "world/dead_ends.h"
 #include "world/where.h"
 
 namespace kob::shell {
@@ -97,6 +98,9 @@ class WalkthroughTest : public ShellTest {
     std::string command;
     keys_->chooseCommand = [&](const std::string& printed) { return command = choose(printed); };
     PlayOneTurn();
+    // A game played to win never once becomes a game that cannot be won.
+    EXPECT_FALSE(world::GameIsLost()) << "after " << command;
+    EXPECT_EQ(play.DeadEndsTold, 0u) << "after " << command;
     Log(command, keys_->Transcript());
     if (commands_) commands_ << command << "\n";
     return Unwrapped(keys_->Transcript());

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "kob/msg/clues.h"
 #include "kob/msg/examine.h"
 #include "kob/msg/examine_people.h"
 #include "kob/msg/objects.h"
@@ -305,12 +306,14 @@ TEST_F(ExamineCharacterTest, PeopleWhereTheyAre) {
   In(room::Guardroom);
   Command("X GUARD");
   EXPECT_TRUE(Said(msg::ExamineGuard));
+  EXPECT_TRUE(Said(msg::GuardOrders)) << "at his post his orders are on the clipboard";
   game.ExitUp[room::Guardroom] = room::PaintedStairwell;  // gone up on his round
   Command("X GUARD");
   EXPECT_FALSE(Said(msg::ExamineGuard));
   game.GuardRoom = room::Guardroom;
   Command("X GUARD");
   EXPECT_TRUE(Said(msg::ExamineGuard));
+  EXPECT_FALSE(Said(msg::GuardOrders)) << "on his round he is carrying them out";
 }
 
 }  // namespace

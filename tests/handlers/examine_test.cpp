@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "kob/msg/clues.h"
 #include "kob/msg/describe.h"
 #include "kob/msg/examine.h"
 #include "kob/msg/examine_people.h"
@@ -284,8 +285,15 @@ TEST_F(ExamineTest, RoomTwentySixsBookIsBoltedToTheWall) {
   EXPECT_FALSE(Shown(CantSee(42)));
   Give(42);
   Command("READ BOOK");
-  EXPECT_TRUE(Shown(Described(42) + " " + Plain(msg::ExamineBookExtra)));
+  EXPECT_TRUE(
+      Shown(Described(42) + " " + Plain(msg::ExamineBookExtra) + Plain(msg::BookMarginNote)));
   EXPECT_FALSE(Said(msg::ExamineRoom26Book));
+}
+
+TEST_F(ExamineTest, ErniesChairIsTheLastOfHisStock) {
+  Give(object::Chair);
+  Command("X CHAIR");
+  EXPECT_TRUE(Shown(Described(40) + " " + Plain(msg::ChairLastOfStock)));
 }
 
 TEST_F(ExamineTest, AWordThatNamesNothing) {

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "kob/msg/clues.h"
 #include "kob/msg/ending.h"
 #include "kob/msg/parser.h"
 #include "kob/msg/press.h"
@@ -121,6 +122,8 @@ TEST_F(PressTest, TheRoundsBellBareHandedIsOnlyDeath) {
   EXPECT_EQ(game.BoxerState, 1);
 }
 
+// The bell rings to start the bout and to end it; when it cannot, the boxer says what he is
+// waiting for.
 TEST_F(PressTest, TheRoundsBellStartsAndEndsTheBout) {
   struct Case {
     const char* what;
@@ -128,12 +131,15 @@ TEST_F(PressTest, TheRoundsBellStartsAndEndsTheBout) {
     int chairRoom;  // 0: the chair is carried
     Byte boxerAfter;
     bool rings;
+    std::string_view silence{};  // the reply when it does not ring
   } cases[] = {
       {"the stool in the slide house", 1, 19, 2, true},
-      {"the stool carried", 1, 0, 1, false},
-      {"the stool elsewhere", 1, 21, 1, false},
+      {"the stool carried", 1, 0, 1, false, msg::RoundsBellNoStool},
+      {"the stool elsewhere", 1, 21, 1, false, msg::RoundsBellNoStool},
       {"after round three", 5, 21, 7, true},
-      {"mid-bout", 3, 19, 3, false},
+      {"mid-bout", 3, 19, 3, false, msg::RoundsBellBoutOn},
+      {"the boxer still in his ring", 0, 21, 0, false, msg::PressNothingHappens},
+      {"one round too many", 6, 19, 6, false, msg::PressNothingHappens},
   };
   for (const Case& c : cases) {
     FreshGameInPlay();
@@ -146,7 +152,10 @@ TEST_F(PressTest, TheRoundsBellStartsAndEndsTheBout) {
     PressIn(room::PostOffice);
     EXPECT_EQ(game.BoxerState, c.boxerAfter) << c.what;
     EXPECT_EQ(Said(msg::PressRoundsBell), c.rings) << c.what;
-    EXPECT_EQ(Said(msg::PressNothingHappens), !c.rings) << c.what;
+    if (!c.rings) {
+      EXPECT_TRUE(Said(c.silence)) << c.what;
+    }
+    EXPECT_EQ(Said(msg::PressNothingHappens), c.silence == msg::PressNothingHappens) << c.what;
     EXPECT_EQ(game.ObjectRoom[object::Earmuffs] == room::SlideHouse, c.boxerBefore == 5)
         << c.what << ": the earmuffs";
   }

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <string>
 
+#include "kob/msg/clues.h"
 #include "kob/msg/describe.h"
 #include "kob/msg/say.h"
 #include "kob/names.h"
@@ -109,6 +110,7 @@ TEST_F(SayTest, ThePostmansNameInAnyCaseSendsTheGuardOnHisRound) {
     game.CurrentRoom = room::Guardroom;
     Command(typed);
     EXPECT_TRUE(Said(msg::SayGuardWavesYouUp)) << typed;
+    EXPECT_TRUE(Said(msg::GuardGoesSearching)) << typed;
     EXPECT_EQ(game.ExitUp[room::Guardroom], room::PaintedStairwell) << typed;
     EXPECT_EQ(game.GuardStep, 19) << typed;
     EXPECT_EQ(game.GuardRoom, 30) << typed;

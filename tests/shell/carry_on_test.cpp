@@ -11,9 +11,11 @@
 #include <string>
 
 #include "core/state.h"
+#include "kob/msg/dead_ends.h"
 #include "kob/msg/ending.h"
 #include "kob/msg/save.h"
 #include "kob/msg/startup.h"
+#include "kob/names.h"
 #include "platform/frontend.h"
 #include "platform/headless.h"
 #include "platform/system.h"
@@ -180,6 +182,27 @@ TEST_F(CarryOnTest, WithoutAutosaveNothingIsOfferedOrWritten) {
   Run();
   EXPECT_EQ(Said().find(Plain(msg::CarryOnQuestion)), std::string::npos);
   EXPECT_EQ(Autosave(), old);
+}
+
+// A game carried on that can no longer be won says so at once, and SCORE says it again; the
+// dead end is not told a second time as if it had just happened.
+TEST_F(CarryOnTest, ALostGameCarriedOnSaysSo) {
+  world::NewGameWorld();
+  world::ResetGameVariables();
+  GameState state = game;
+  state.CurrentRoom = room::DeckchairBeach;
+  state.ObjectRoom[object::Chair] = 0;  // sat on before the bout
+  std::string text;
+  for (const std::string& line : save::SaveFileLines(state)) text += line + "\r\n";
+  Put(std::string(save::kAutosaveName), text);
+  Start(true, {"y", "score"});
+  Run();
+  const std::string said = Said();
+  const auto lost = said.find(Plain(msg::RestoredGameLost));
+  EXPECT_NE(lost, std::string::npos) << said;
+  EXPECT_GT(lost, said.find(Plain(msg::CarryOnDone)));
+  EXPECT_NE(said.find(Plain(msg::ScoreGameLost)), std::string::npos) << said;
+  EXPECT_EQ(said.find(Plain(msg::DeadEndChairGone)), std::string::npos) << said;
 }
 
 }  // namespace

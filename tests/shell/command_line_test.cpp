@@ -94,9 +94,9 @@ TEST(ParseCommandLine, BadCommandLinesSayWhatIsWrong) {
 TEST(UsageText, NamesEveryOptionTheFilesAndTheDataDirectory) {
   std::string usage = UsageText("/opt/kob/share/molverane-kob");
   for (std::string_view expected :
-       {"--help", "--version", "--plain", "--no-autosave", "--seed=N", "--transcript=FILE",
-        "KOB.000", "KOB.CFG", "kob-autosave.dat", "KOB.DAT", "/opt/kob/share/molverane-kob",
-        "NO_COLOR", "Exit status"}) {
+       {"--help", "--version", "--plain", "--no-autosave", "--unforgiving", "--seed=N",
+        "--transcript=FILE", "KOB.000", "KOB.CFG", "kob-autosave.dat", "KOB.DAT",
+        "/opt/kob/share/molverane-kob", "NO_COLOR", "Exit status"}) {
     EXPECT_NE(usage.find(expected), std::string::npos) << expected;
   }
   for (std::size_t start = 0, end; (end = usage.find('\n', start)) != std::string::npos;

@@ -160,6 +160,21 @@ TEST_F(ProgramTest, AutosaveOnlyWhenAPersonTypesAtATerminal) {
   }
 }
 
+// The dead ends are told unless the player asks for the game as unforgiving as it was made.
+TEST_F(ProgramTest, DeadEndsAreToldUnlessUnforgiving) {
+  const struct {
+    std::vector<std::string_view> arguments;
+    bool told;
+  } cases[] = {{{}, true}, {{"--unforgiving"}, false}, {{"-u", "--plain"}, false}};
+  for (const auto& c : cases) {
+    run.TellDeadEnds = !c.told;
+    std::unique_ptr<std::FILE, CloseFile> out(std::tmpfile()), err(std::tmpfile());
+    Presentations presentations{FullScreen, PlainText, true, true, "xterm"};
+    EXPECT_EQ(RunProgram(c.arguments, presentations, Game, out.get(), err.get()), 0);
+    EXPECT_EQ(run.TellDeadEnds, c.told) << c.arguments.size() << " arguments";
+  }
+}
+
 TEST_F(ProgramTest, TheSameSeedGivesTheSameDrawsAndAnotherSeedOthers) {
   Start({"--seed", "7"});
   int first = drawn;

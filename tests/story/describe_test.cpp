@@ -9,6 +9,7 @@
 
 #include "core/state.h"
 #include "kob/msg/characters.h"
+#include "kob/msg/clues.h"
 #include "kob/msg/describe.h"
 #include "kob/msg/dig.h"
 #include "kob/names.h"
@@ -243,15 +244,26 @@ TEST_F(DescribeTest, TheBoxerKnocksThePlayerOutOfRoom19RoundByRound) {
     EXPECT_EQ(game.PreviousRoom, room::MolveraneZoo);  // the sequence ends the description early
     EXPECT_FALSE(Described());
   }
-  // Round ONE announced, round TWO called for.
+  // Round ONE announced, round TWO called for, and the length of a bout told; after round
+  // THREE the boxer wants the bell.
   play.GameOver = false;
   game.BoxerState = 2;
   console.ClearTranscript();
   Arrive(room::SlideHouse, room::MolveraneZoo);
   EXPECT_TRUE(Says(msg::Room19Word2));
-  EXPECT_TRUE(
-      Lines().back().ends_with(Joined({msg::Room19NextWordOpening, msg::Room19Word3}) + "."))
+  const std::vector<std::string> lines = Lines();
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_TRUE(lines[lines.size() - 2].ends_with(
+      Joined({msg::Room19NextWordOpening, msg::Room19Word3}) + "."))
       << Out();
+  EXPECT_EQ(lines.back(), Plain(msg::BoxerCountsRounds));
+  for (Byte round : {3, 4, 5}) {
+    game.BoxerState = round;
+    console.ClearTranscript();
+    Arrive(room::SlideHouse, room::MolveraneZoo);
+    EXPECT_EQ(Says(msg::BoxerWantsTheBell), round == 4) << int(round);
+    EXPECT_FALSE(Says(msg::BoxerCountsRounds)) << int(round);
+  }
 }
 
 TEST_F(DescribeTest, TheTailorHandsOverTheUniformOnTheFirstVisitOnly) {

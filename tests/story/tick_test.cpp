@@ -6,6 +6,7 @@
 
 #include "core/state.h"
 #include "kob/msg/characters.h"
+#include "kob/msg/clues.h"
 #include "kob/msg/describe.h"
 #include "kob/names.h"
 #include "kob/world_text.h"
@@ -440,6 +441,36 @@ TEST_F(TickTest, TheSearchForTheBodyMissesOnlyTheDarkCavesOnceTheBeachCaveIsShut
   game.ExitNorth[room::SandyCave] = room::Rocks;
   BodySearch();
   EXPECT_FALSE(play.GameOver);  // too soon
+}
+
+// After the killing the player hears the town's search come closer at every tick, and from
+// the sixth whether it goes down into the beach cave; after the ninth it goes on unheard.
+TEST_F(TickTest, TheTownsSearchIsHeardTickByTickAfterTheKilling) {
+  const struct {
+    int tick;
+    std::string_view caveOpen, caveShut;
+  } heard[] = {
+      {1, msg::SearchTick1, msg::SearchTick1},     {2, msg::SearchTick2, msg::SearchTick2},
+      {3, msg::PostmanMissed, msg::PostmanMissed}, {4, msg::SearchTick4, msg::SearchTick4},
+      {5, msg::SearchTick5, msg::SearchTick5},     {6, msg::SearchTick6Open, msg::SearchTick6Shut},
+      {7, msg::SearchTick7, msg::SearchTick7},     {8, msg::SearchTick8Open, msg::SearchTick8Shut},
+      {9, msg::SearchTick9, msg::SearchTick9},
+  };
+  for (bool open : {true, false}) {
+    SCOPED_TRACE(open ? "the beach cave open" : "the beach cave shut");
+    game.PostmanDead = 1;
+    game.BodyTimer = 0;
+    game.ObjectHeld[object::Body] = kBuried;  // hidden, so that only the search is heard
+    game.ExitNorth[room::SandyCave] = open ? room::Rocks : 0;
+    for (const auto& h : heard) {
+      console.ClearTranscript();
+      Tick();
+      EXPECT_EQ(Out(), Plain(open ? h.caveOpen : h.caveShut) + "\n") << "tick " << h.tick;
+    }
+    console.ClearTranscript();
+    Tick(3);
+    EXPECT_EQ(Out(), "") << "after the ninth tick";
+  }
 }
 
 TEST_F(TickTest, TheCarrotLightsUpTheDarkForFourteenTicks) {
