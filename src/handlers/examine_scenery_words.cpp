@@ -28,7 +28,7 @@ struct SceneryWord {
 // In the order in which a command is searched for them.
 constexpr SceneryWord kWords[] = {
     {{"COMP"}, msg::ExamineNoComputer},
-    {{"BOXER"}, msg::ExamineNoBoxer},
+    {{"BOXER", "SPARKY", " KID"}, msg::ExamineNoBoxer},
     {{"SHIP", "CRUIS", "CRAFT"}, msg::ExamineNoCraft},
     {{"GLACI"}, msg::ExamineNoGlacier},
     {{"BUS"}, msg::ExamineNoBus},
