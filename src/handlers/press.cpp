@@ -24,12 +24,20 @@ bool WearingGloves() {
   return game.ObjectHeld[object::Gloves] == kWorn;
 }
 
+// The bell rings all the same when it starts nothing; what is missing is said: a boxer in
+// his corner, the end of the round he is in, or a boxer at all.
+std::string_view RoundsBellUnanswered() {
+  if (game.BoxerState >= 2 && game.BoxerState <= 4) return msg::PressRoundsBellMidBout;
+  if (game.BoxerState >= 6) return msg::PressRoundsBellRetired;
+  return msg::PressRoundsBellNoCorner;
+}
+
 // The Rounds Bell of the Post Office starts the boxer's bout in the slide house once his
 // corner stool stands there, and ends it when rung again after round three.
-bool RingTheRoundsBell() {
+void RingTheRoundsBell() {
   if (!WearingGloves()) {
     PressEnding();
-    return false;
+    return;
   }
   if (game.BoxerState == 1 && !world::Carried(object::Chair) &&
       game.ObjectRoom[object::Chair] == room::SlideHouse) {
@@ -38,10 +46,10 @@ bool RingTheRoundsBell() {
     game.BoxerState = 7;
     game.ObjectRoom[object::Earmuffs] = room::SlideHouse;
   } else {
-    return false;
+    PrintLine(RoundsBellUnanswered());
+    return;
   }
   PrintLine(msg::PressRoundsBell);
-  return true;
 }
 
 // Orve Tesk painted every room he wired in the colour of its button: button k takes object k
@@ -159,14 +167,10 @@ void PressEnding() {
 }
 
 void Press() {
-  bool pressed = false;
-  if (world::PlayerIn(room::PostOffice)) pressed = RingTheRoundsBell();
-  if (world::PlayerIn(room::ButtonRoom)) pressed = PressAColouredButton();
+  if (world::PlayerIn(room::PostOffice)) RingTheRoundsBell();
+  if (world::PlayerIn(room::ButtonRoom)) PressAColouredButton();
   const bool tubeRoom = world::PlayerIn(room::TownSquare) || world::PlayerIn(room::TubeStation);
-  if ((game.CardInserted == 0 && tubeRoom) ||
-      (world::PlayerIn(room::PostOffice) && !pressed && !play.GameOver)) {
-    PrintLine(msg::PressNothingHappens);
-  }
+  if (game.CardInserted == 0 && tubeRoom) PrintLine(msg::PressNothingHappens);
   if (!world::PlayerIn(room::InsideTheCraft) && !world::PlayerIn(room::ButtonRoom) && !tubeRoom &&
       !world::PlayerIn(room::PostOffice))
     PrintLine(msg::PressNothingToPress);

@@ -127,13 +127,15 @@ TEST_F(PressTest, TheRoundsBellStartsAndEndsTheBout) {
     Byte boxerBefore;
     int chairRoom;  // 0: the chair is carried
     Byte boxerAfter;
-    bool rings;
+    std::string_view reply;  // the bell starts or ends the bout, or says what is missing
   } cases[] = {
-      {"the stool in the slide house", 1, 19, 2, true},
-      {"the stool carried", 1, 0, 1, false},
-      {"the stool elsewhere", 1, 21, 1, false},
-      {"after round three", 5, 21, 7, true},
-      {"mid-bout", 3, 19, 3, false},
+      {"the stool in the slide house", 1, 19, 2, msg::PressRoundsBell},
+      {"the stool carried", 1, 0, 1, msg::PressRoundsBellNoCorner},
+      {"the stool elsewhere", 1, 21, 1, msg::PressRoundsBellNoCorner},
+      {"the boxer still in the ring", 0, 19, 0, msg::PressRoundsBellNoCorner},
+      {"after round three", 5, 21, 7, msg::PressRoundsBell},
+      {"mid-bout", 3, 19, 3, msg::PressRoundsBellMidBout},
+      {"retired", 7, 19, 7, msg::PressRoundsBellRetired},
   };
   for (const Case& c : cases) {
     FreshGameInPlay();
@@ -145,8 +147,7 @@ TEST_F(PressTest, TheRoundsBellStartsAndEndsTheBout) {
       Place(40, c.chairRoom);
     PressIn(room::PostOffice);
     EXPECT_EQ(game.BoxerState, c.boxerAfter) << c.what;
-    EXPECT_EQ(Said(msg::PressRoundsBell), c.rings) << c.what;
-    EXPECT_EQ(Said(msg::PressNothingHappens), !c.rings) << c.what;
+    EXPECT_EQ(Unwrapped(console.Transcript()), Plain(c.reply) + "\n") << c.what;
     EXPECT_EQ(game.ObjectRoom[object::Earmuffs] == room::SlideHouse, c.boxerBefore == 5)
         << c.what << ": the earmuffs";
   }
