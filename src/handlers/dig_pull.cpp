@@ -109,6 +109,7 @@ void Pull() {
       story::DescribeRoomBody();
     }
     PrintLine("");
+    if (room == 42) story::ListObjectsAndExits();  // the square, as a look about it ends
   }
   play.Handled = 1;
 }

@@ -50,6 +50,11 @@ bool OrdinaryDoorHere() {
   return world::PlayerIn(room::PaintedCave) && game.ExitSouth[room::PaintedCave] == room::LeverCave;
 }
 
+// Until it opens, the door of the Painted Cave is a picture of a door on the rock.
+bool PaintedDoorShut() {
+  return world::PlayerIn(room::PaintedCave) && game.ExitSouth[room::PaintedCave] != room::LeverCave;
+}
+
 // The iron door of the sewer says first what it is, then whether it is still locked.
 void SewerDoor() {
   PrintLine(msg::ExamineSewerDoor);
@@ -74,9 +79,11 @@ constexpr SceneryRow kRows[] = {
   {kCraft,    [] { return world::PlayerIn(room::LandingGround); },     [] { PrintLine(msg::ExamineCraftClose); }},
   {kGlacier,  [] { return world::PlayerIn(room::FootOfGlacier); },     [] { PrintLine(msg::ExamineGlacierFromBelow); }},
   {kGlacier,  [] { return world::PlayerIn(room::OnTheGlacier); },     [] { PrintLine(msg::ExamineGlacierUnderfoot); }},
+  {kGlacier,  [] { return world::PlayerIn(room::BuzzardsNest); },     [] { PrintLine(msg::ExamineGlacierUnderTheNest); }},
   {kBus,      [] { return world::PlayerIn(room::FootOfGlacier); },     Bus},
   {kDoor,     [] { return world::PlayerIn(room::Sewer); },     SewerDoor},
   {kDoor,     OrdinaryDoorHere,          [] { PrintLine(msg::ExamineOrdinaryDoor); }},
+  {kDoor,     PaintedDoorShut,           [] { PrintLine(msg::ExaminePaintedDoor); }},
   {kBirds,    [] { return world::PlayerIn(room::FootOfGlacier); },     [] { PrintLine(msg::ExamineBuzzards); }},
   {kBirds,    [] { return world::PlayerIn(room::MolveraneZoo); },      [] { PrintLine(msg::ExamineAviary); }},
 };

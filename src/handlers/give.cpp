@@ -272,6 +272,7 @@ void NoTakers(int obj) {
 }  // namespace
 
 void Give() {
+  const bool hadBasket = world::WithPlayer(object::Basket);
   int obj = parser::FindCarriedNoun();
   play.ItObject = static_cast<Byte>(obj);
   if (obj == 0) {
@@ -279,6 +280,7 @@ void Give() {
   } else if (!OfferTo(obj)) {
     NoTakers(obj);
   }
+  NoteTheBasketGone(hadBasket);
   play.Handled = 1;
 }
 

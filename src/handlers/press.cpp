@@ -121,6 +121,7 @@ bool PressAColouredButton() {
     PressEnding();
   } else {
     PrintLine(swapped ? "Beep" : "Buzz");
+    PrintLine(swapped ? msg::PressBeepHeard : msg::PressBuzzHeard);  // how the two differ
   }
   return swapped;
 }
@@ -140,6 +141,7 @@ void RideTheTube() {
   game.PreviousRoom = game.CurrentRoom;
   story::DescribeRoomBody();
   PrintLine("");
+  story::ListObjectsAndExits();
 }
 
 // The craft's one button: Alan sits on it if he is here; with Alan asleep at home the craft
