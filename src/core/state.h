@@ -98,6 +98,7 @@ struct GameState {
 struct PlayState {
   Byte Handled = 1;  // 0 nobody took it, 1 handled, 98 direction awaited, 2..7 retort
   bool GameOver = false;
+  bool Caught = false;       // the game ended in the dock with the postman's body, not in a death
   bool EventsArmed = false;  // random room events may run (no description just printed)
   bool QuestionPending = false;
   Byte ItObject = 0;               // what IT and THEM stand for; 0 (or 255) = nothing

@@ -8,7 +8,9 @@
 #include "handlers/ask_replies.h"
 #include "handlers/cant_see.h"
 #include "handlers/character_words.h"
+#include "handlers/presence.h"
 #include "kob/msg/ask_others.h"
+#include "kob/names.h"
 #include "parser/word_tests.h"
 #include "platform/system.h"
 #include "text/printer.h"
@@ -135,6 +137,26 @@ void NobodyAnswered(const Addressee& to) {
   }
 }
 
+// Kid Sparky and the desk sergeant are not among the people that the character words know,
+// but asked by name where they stand, they answer for themselves instead of the question
+// going to the last person named. Returns whether one of them answered.
+bool OutsiderAnswers(std::string_view typed, int topic) {
+  std::string_view name = typed.substr(0, 15);
+  std::string_view reply;
+  if (NamesTheBoxer(name) && BoxerHere()) {
+    reply = msg::AskBoxer;
+    if (topic == ask::ObjectTopic(object::Gloves)) reply = msg::AskBoxerGloves;
+    if (topic == ask::ObjectTopic(object::Earmuffs)) reply = msg::AskBoxerEarmuffs;
+  } else if (NamesTheSergeant(name) && SergeantHere()) {
+    reply =
+        topic == ask::CharacterTopic(chr::kPostman) ? msg::AskSergeantPostman : msg::AskSergeant;
+  } else {
+    return false;
+  }
+  text::PrintLine(reply);
+  return true;
+}
+
 }  // namespace
 
 int FindTopic(std::string_view question) {
@@ -163,6 +185,11 @@ void Ask() {
   const ask::Question q{to.number, topic, sys::Random(5)};
 
   ask::Replies out;
+  if (!to.named && OutsiderAnswers(typed, topic)) {
+    play.EventsArmed = false;
+    play.Handled = 1;
+    return;
+  }
   LetEverybodyAnswer(q, out);
   if (out.Any()) {
     text::PrintLine("");

@@ -26,7 +26,7 @@ constexpr TopicRow kAlanRows[] = {
     {{18}, msg::AskAlanZoo},
     {{21, 22}, msg::AskAlanMurder},
     {{23}, msg::AskAlanCraft},
-    {{24, 25}, msg::AskAlanRose, kAsks},
+    {{24, 25, 91}, msg::AskAlanRose, kAsks},  // Petals, Rose, and her carnation
     {{26}, msg::AskAlanHypnotism},
     {{34}, msg::AskAlanJumper},
     {{37}, msg::AskAlanBeard},

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace kob::handlers {
 
@@ -33,6 +34,12 @@ int FindCharacter();
 // The same search in other text (a part of the command, or a name): the rewrites of HIM, HER
 // and the names happen to `text`, and CommandLine stays as it is.
 int FindCharacterIn(std::string& text);
+
+// Kid Sparky the boxer and the desk sergeant have no character word: the game's list of the
+// 41 was drawn up without them. These find their own words in `text` (a command or a part
+// of it): BOXER, SPARKY or KID; SERGEANT or DESK.
+bool NamesTheBoxer(std::string_view text);
+bool NamesTheSergeant(std::string_view text);
 
 // Article and display name of a character, packed, as the replies print it ("a gorilla",
 // "the cows", "an elf", "Alan").

@@ -113,6 +113,7 @@ void Pull() {
       story::DescribeRoomBody();
     }
     PrintLine("");
+    if (room == 42) story::ListObjectsAndExits();  // the square, as a look about it ends
   }
   play.Handled = 1;
 }

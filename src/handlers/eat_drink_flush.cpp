@@ -10,6 +10,7 @@
 #include "platform/system.h"
 #include "story/describe.h"
 #include "text/printer.h"
+#include "world/objects.h"
 #include "world/puzzles.h"
 
 namespace kob::handlers {
@@ -65,6 +66,14 @@ void ChampersParty() {
   PrintLine("");
 }
 
+// Whatever was dropped in the loo lies on its floor, not in the pan, and a flush leaves it
+// there: only what the player holds goes into the pan.
+bool SomethingOnTheFloor() {
+  for (int object = 1; object <= kObjectCount; ++object)
+    if (world::LiesHere(object)) return true;
+  return false;
+}
+
 }  // namespace
 
 void Eat() {
@@ -115,6 +124,7 @@ void Flush() {
   if (game.CurrentRoom == room::CustomersLoo) {
     if (obj == 0) {  // FLUSH alone, FLUSH LOO, FLUSH TOILET: the handle is pulled all the same
       PrintLine(msg::FlushTheLoo);
+      if (SomethingOnTheFloor()) PrintLine(msg::FlushFloorStays);
       obj = kDealtWith;
     }
     if (obj == object::Body || obj == object::Chair) {

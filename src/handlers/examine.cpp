@@ -51,8 +51,29 @@ void LookAtTheHole() {
   play.CommandLine = line + "HOLE";
 }
 
-// Other words for the tape and the uniform; the dead postman is his body.
+// The command ends with the word, or has it followed by a blank: ID is the paper, but IDEA
+// is nothing of the sort.
+bool NamesWord(std::string_view word) {
+  std::string_view command = play.CommandLine.View();
+  std::string blankWord = " " + std::string(word);
+  return command.ends_with(blankWord) || CommandContains(blankWord + " ");
+}
+
+// Ernie's deckchair is his, not the flimsy chair that holds CHAIR in its name; the flimsy
+// chair's twigs are the chair's, except among the twigs of the buzzards' nest.
+int ChairWords(int object) {
+  if (CommandContains("DECKCH") && game.CurrentRoom == room::DeckchairBeach && game.ErnieState < 2)
+    return 0;
+  if (object == 0 && CommandContains("TWIG") && IsHere(object::Chair) &&
+      game.CurrentRoom != room::BuzzardsNest && game.CurrentRoom != room::OnTheGlacier)
+    return object::Chair;
+  return object;
+}
+
+// Other words for the tape, the uniform and the paper; the dead postman is his body.
 int OtherNames(int object) {
+  object = ChairWords(object);
+  if (object == 0 && NamesWord("ID")) object = object::Paper;
   if (CommandContains("CASSET")) object = object::Tape;
   if (CommandContains("POST") && game.PostmanDead == 1) {
     object = object::Body;
@@ -106,10 +127,21 @@ void NotHere(int object) {
 
 }  // namespace
 
+// X ME, X MYSELF: the player, who is not among the things of any room.
+bool LooksAtThePlayer() {
+  for (std::string_view word : {"ME", "MYSELF", "SELF", "YOURSELF"})
+    if (play.CommandLine.View().ends_with(" " + std::string(word))) return true;
+  return false;
+}
+
 void Examine() {
   play.Handled = 1;
   if (world::IsDark()) {
     PrintLine(msg::DescribeTooDark);
+    return;
+  }
+  if (LooksAtThePlayer()) {
+    PrintLine(msg::ExamineThePlayer);
     return;
   }
   int object = NamedObject();

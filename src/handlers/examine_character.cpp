@@ -85,7 +85,8 @@ void SayForRoom(const RoomReply (&table)[N]) {
 
 void Gorilla() {
   PrintText(msg::ExamineGorilla);
-  if (game.GorillaRoom == game.CurrentRoom && game.GorillaStep > 1) {
+  // He walks his rounds from the lever to the cellar; at steps 65 and 67 he rests there.
+  if (game.GorillaRoom == game.CurrentRoom && game.GorillaStep > 1 && game.GorillaStep < 65) {
     PrintText(msg::ExamineGorillaOnHisRounds);
   }
   if (game.GorillaState == 4) PrintText(msg::ExamineGorillaSplinters);

@@ -1,4 +1,5 @@
-// LOOK IN: the postman's sack, the china pig, the blown safe and Ernie's tent; everything
+// LOOK IN: the postman's sack, the china pig, the blown safe, Ernie's tent and the Post
+// Office's bin of undelivered letters; everything
 // else is empty inside.
 #include "core/state.h"
 #include "handlers/cant_see.h"
@@ -59,6 +60,11 @@ bool LookIn(int object) {
   if (CommandContains("TENT") && game.CurrentRoom == room::DeckchairBeach) {
     play.ItObject = 0;
     PrintLine(msg::LookInTent);
+    finished = true;
+  }
+  if (CommandContains(" BIN") && game.CurrentRoom == room::PostOffice) {
+    play.ItObject = 0;
+    PrintLine(msg::LookInBin);
     finished = true;
   }
   if (!finished && !CommandContains("HOLE") && !CommandContains("GLACI") &&

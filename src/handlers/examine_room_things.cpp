@@ -8,12 +8,14 @@
 #include "core/state.h"
 #include "handlers/examine_steps.h"
 #include "handlers/presence.h"
+#include "kob/names.h"
 #include "kob/msg/examine.h"
 #include "kob/msg/examine_people.h"
 #include "kob/msg/examine_rooms.h"
 #include "parser/word_tests.h"
 #include "story/describe.h"
 #include "text/printer.h"
+#include "world/puzzles.h"
 #include "world/where.h"
 
 namespace kob::handlers::examine {
@@ -60,6 +62,18 @@ bool NeedleInTheTree() { return game.ObjectRoom[34] == 49; }
 bool NeedleTaken() { return game.ObjectRoom[34] != 49; }
 bool ThiefOnHisRock() { return game.ThiefState == 0; }
 bool ThiefPaidOff() { return game.ThiefState == 1; }
+bool PirateGone() { return game.PirateState != 0 && game.GorillaState != 4; }
+bool CellarTidied() { return game.GorillaState == 4; }
+bool EarmuffsOn() { return game.ObjectHeld[object::Earmuffs] == kWorn; }
+bool AlarmUnmuffled() { return AlarmRinging() && !EarmuffsOn(); }
+bool AlarmMuffled() { return AlarmRinging() && EarmuffsOn(); }
+bool MoneyInTheNest() {
+  return game.ObjectRoom[object::Money] == room::BuzzardsNest &&
+         game.ObjectHeld[object::Money] == kNotHeld;
+}
+bool NestPicked() { return !MoneyInTheNest(); }
+// The vine shrivels back into the ground as soon as the bird has gone.
+bool VinePlanted() { return game.PuzzleScore[puzzle::PlantSeed] != 0; }
 
 // Searched in this order; the first row that the command names and that stands in the
 // player's room is the one described, so the narrower words come before the wider ones
@@ -71,6 +85,7 @@ constexpr RoomThing kThings[] = {
   {{"CUBICL", "TUBE", "PNEUM", "PIPE"}, {1}, GrogNotInTheCubicle, msg::SceneryCubicleSquare},
   {{"BOOK"},                           {0},  GorillaHere,         msg::SceneryGrogsReading},
   {{"COBBL"},                          {1, 2}, nullptr,           msg::SceneryCobbles},
+  {{"GRATING", "GRATE", "DRAIN"},      {1},  nullptr,             msg::SceneryDrainGrating},
   {{"SQUAR"},                          {1},  nullptr,             msg::SceneryTownSquare},
   {{"STREET"},                         {1},  nullptr,             msg::SceneryStreetsOfTheSquare},
   {{"CLUB"},                           {2},  nullptr,             msg::SceneryClub},
@@ -82,17 +97,19 @@ constexpr RoomThing kThings[] = {
   {{"STATU", " HAND", "FOUNDER"},      {4},  nullptr,             msg::SceneryStatue},
   {{"PLINTH"},                         {4},  nullptr,             msg::SceneryPlinth},
   {{"DRAIN"},                          {4},  nullptr,             msg::SceneryDrain},
-  {{"SCISSOR", "SHOP"},                {4},  nullptr,             msg::SceneryTailorsFromOutside},
+  {{"SCISSOR", "SHOP", "WINDOW"},      {4},  nullptr,             msg::SceneryTailorsFromOutside},
   {{"AWNING"},                         {5},  nullptr,             msg::SceneryAwning},
   {{"STALL"},                          {5},  nullptr,             msg::SceneryStall},
   {{"YARD", "MARKET"},                 {5},  nullptr,             msg::SceneryWordMarket},
   {{" JAR", " WORD"},                  {5},  nullptr,             msg::SceneryJarsOfWords},
   {{"SHELF", " CUP", "MARROW", "TROPH"}, {6}, nullptr,            msg::SceneryClubShelf},
+  {{"CEILING", "PAINT"},               {6},  nullptr,             msg::SceneryRedCeiling},
   {{" RING"},                          {6},  nullptr,             msg::SceneryRingFromTheLobby},
   {{"ENCLOS", " POOL", "FENCE"},       {7},  AnimalsInTheEnclosure, msg::SceneryEnclosure},
   {{"ENCLOS", " POOL", "FENCE"},       {7},  EnclosureEmpty,      msg::SceneryEnclosureEmpty},
   {{"AVIAR", "CAGE", "PIGEON", "SIGN"}, {7}, nullptr,             msg::ExamineAviary},
   {{"HOUSE", "BUILDI"},                {7},  nullptr,             msg::ScenerySlideHouseOutside},
+  {{"STATU", " HAND", "WINDOW"},       {8},  nullptr,             msg::SceneryStatueFromTheShop},
   {{"CLOTH", "BOLT"},                  {8},  nullptr,             msg::SceneryCloth},
   {{"DUMM", "PINCUSH", " PINS"},       {8},  nullptr,             msg::SceneryDummies},
   {{"COUNTER"},                        {8},  nullptr,             msg::SceneryTailorsCounter},
@@ -127,9 +144,13 @@ constexpr RoomThing kThings[] = {
   {{"SORTING", "STAMP", "OFFICE"},     {17}, nullptr,             msg::ScenerySortingOffice},
   {{"CISTERN", "HANDLE", "CHAIN"},     {18}, nullptr,             msg::SceneryCistern},
   {{"SEAT", " LID"},                   {18}, nullptr,             msg::SceneryLooSeat},
+  {{"CEILING", "PAINT"},               {18}, nullptr,             msg::SceneryYellowCeiling},
   {{"PLATFORM"},                       {19}, nullptr,             msg::SceneryPlatform},
   {{"HOUSE", "BUILDI"},                {19}, nullptr,             msg::ScenerySlideHouseInside},
   {{"SACK"},                           {0},  PostmanHere,         msg::SceneryPostmansSack},
+  {{" PAPE", " ID", "POCKET"},         {0},  PostmanHere,         msg::SceneryPostmansPaper},
+  {{"DIPLOMA", "CERTIF"},              {0},  AlanHere,            msg::SceneryAlansDiploma},
+  {{" VINE"},                          {0},  VinePlanted,         msg::SceneryVineGone},
   // The seafront.
   {{"RAILING"},                        {20}, nullptr,             msg::SceneryRailings},
   {{"PUDDLE"},                         {20}, nullptr,             msg::SceneryPuddles},
@@ -173,8 +194,10 @@ constexpr RoomThing kThings[] = {
   {{"LADDER"},                         {30}, nullptr,             msg::SceneryLadderToTheLever},
   {{"CUBICL", "TUBE", "PNEUM"},        {30}, nullptr,             msg::SceneryCubicleOnTheShore},
   {{"SHORE", "SHINGLE"},               {30}, nullptr,             msg::SceneryLakeShore},
-  {{"ALARM"},                          {30}, AlarmRinging,        msg::SceneryAlarm},
+  {{"ALARM"},                          {30}, AlarmUnmuffled,      msg::SceneryAlarm},
+  {{"ALARM"},                          {30}, AlarmMuffled,        msg::SceneryAlarmMuffled},
   {{"LANTERN"},                        {0},  GorillaHere,         msg::SceneryGrogsLantern},
+  {{"TANK", "KNITT"},                  {0},  GorillaHere,         msg::SceneryGrogsTankTop},
   {{"CUBICL", "TUBE", "PNEUM"},        {31}, nullptr,             msg::SceneryLowerCubicle},
   {{"PIPE"},                           {31}, nullptr,             msg::ExamineTubeHole},
   {{"SLOT"},                           {31}, CardOutOfTheSlot,    msg::SceneryCardSlot},
@@ -203,8 +226,9 @@ constexpr RoomThing kThings[] = {
   {{"SEAT"},                           {39}, nullptr,             msg::SceneryCraftSeat},
   {{"HATCH"},                          {39}, nullptr,             msg::SceneryCraftHatchInside},
   // The Kob.
-  {{"PADD", "TARTAN", "CELL"},         {40}, nullptr,             msg::SceneryTartanPadding},
-  {{" BED"},                           {40}, nullptr,             msg::SceneryAlansBed},
+  {{"PADD", "TARTAN", "CELL", "CEILING"}, {40}, nullptr,          msg::SceneryTartanPadding},
+  {{" BED", "QUILT"},                  {40}, nullptr,             msg::SceneryAlansBed},
+  {{"FLOOR"},                          {40}, nullptr,             msg::SceneryCellFloor},
   {{"STOOL"},                          {40}, nullptr,             msg::SceneryCellStool},
   {{"PORTRAIT", "SPONDO", "PICTURE"},  {40}, nullptr,             msg::SceneryPortraitOfSpondo},
   {{"PANEL", "SPARK", " RIM"},         {41}, nullptr,             msg::SceneryButtonPanel},
@@ -215,18 +239,26 @@ constexpr RoomThing kThings[] = {
   {{"PATH", "LOOKOUT"},                {44}, nullptr,             msg::SceneryPathToTheLookout},
   {{"HILLSIDE"},                       {44}, nullptr,             msg::SceneryHillside},
   {{"WHEEL"},                          {44}, nullptr,             msg::SceneryBusWheels},
+  {{"LUGGAGE", "GLINT", "SUITCASE"},   {44}, nullptr,             msg::SceneryLuggageOnTheIce},
+  {{"NOTICE", "WINDOW"},               {44}, nullptr,             msg::SceneryBusNotice},
   {{" ICE"},                           {44}, nullptr,             msg::ExamineGlacierFromBelow},
   {{"VALLEY", "TOWN"},                 {45}, nullptr,             msg::SceneryValley},
   {{"HEADLAND"},                       {45}, nullptr,             msg::ExamineCraftFromLookout},
   {{"PATH"},                           {45}, nullptr,             msg::SceneryPathBack},
   {{"LOOKOUT", "LEDGE"},               {45}, nullptr,             msg::SceneryLookout},
-  {{"NEST", "TWIG", "BONE", "WRAPPER"},  {46}, nullptr,           msg::SceneryNest},
+  {{"GLINT", "SHINY", "HOARD"},        {46}, MoneyInTheNest,      msg::SceneryGlintInTheNest},
+  {{"NEST", "TWIG", "BONE", "WRAPPER"},  {46}, MoneyInTheNest,    msg::SceneryNest},
+  {{"NEST", "TWIG", "BONE", "WRAPPER"},  {46}, NestPicked,        msg::SceneryNestPicked},
   {{" ICE", "SLOPE"},                  {46}, nullptr,             msg::SceneryIceBelowTheNest},
   {{" ICE", "SLOPE"},                  {47}, nullptr,             msg::ExamineGlacierUnderfoot},
-  {{"NEST"},                           {47}, nullptr,             msg::SceneryNestAbove},
+  {{"NEST", "GLINT"},                  {47}, MoneyInTheNest,      msg::SceneryNestAbove},
+  {{"NEST"},                           {47}, NestPicked,          msg::SceneryNestAbovePicked},
   // The cellar, the island and the thief's rock.
-  {{"PIG", "CHINA", "CURLY"},          {48}, PigShowing,          msg::SceneryPigInTheFloor},
-  {{"GAMES", "HEAP"},                  {48}, nullptr,             msg::SceneryPiratedGames},
+  {{"PIG", "CHINA", "CURLY", "TAIL"},  {48}, PigShowing,          msg::SceneryPigInTheFloor},
+  {{"PINK"},                           {48}, PigShowing,          msg::SceneryPigInTheFloor},
+  {{"GAMES", "HEAP"},                  {48}, PirateHere,          msg::SceneryPiratedGames},
+  {{"GAMES", "HEAP"},                  {48}, PirateGone,          msg::SceneryPiratedGamesLeft},
+  {{"GAMES", "HEAP"},                  {48}, CellarTidied,        msg::SceneryPiratedGamesTidied},
   {{"PACKING", " CASE"},               {48}, nullptr,             msg::SceneryPackingCase},
   {{"SKULL", "CROSSBON"},              {48}, nullptr,             msg::ScenerySkullAndCrossbones},
   {{"LADDER", "HATCH"},                {48}, nullptr,             msg::SceneryCellarLadder},

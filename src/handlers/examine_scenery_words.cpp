@@ -28,7 +28,7 @@ struct SceneryWord {
 // In the order in which a command is searched for them.
 constexpr SceneryWord kWords[] = {
     {{"COMP"}, msg::ExamineNoComputer},
-    {{"BOXER"}, msg::ExamineNoBoxer},
+    {{"BOXER", "SPARKY", " KID"}, msg::ExamineNoBoxer},
     {{"SHIP", "CRUIS", "CRAFT"}, msg::ExamineNoCraft},
     {{"GLACI"}, msg::ExamineNoGlacier},
     {{"BUS"}, msg::ExamineNoBus},
@@ -48,6 +48,11 @@ bool OrdinaryDoorHere() {
   for (int room : {2, 4, 7, 9, 14, 15, 17, 18, 30, 36})
     if (world::PlayerIn(room)) return true;
   return world::PlayerIn(room::PaintedCave) && game.ExitSouth[room::PaintedCave] == room::LeverCave;
+}
+
+// Until it opens, the door of the Painted Cave is a picture of a door on the rock.
+bool PaintedDoorShut() {
+  return world::PlayerIn(room::PaintedCave) && game.ExitSouth[room::PaintedCave] != room::LeverCave;
 }
 
 // The iron door of the sewer says first what it is, then whether it is still locked.
@@ -74,9 +79,11 @@ constexpr SceneryRow kRows[] = {
   {kCraft,    [] { return world::PlayerIn(room::LandingGround); },     [] { PrintLine(msg::ExamineCraftClose); }},
   {kGlacier,  [] { return world::PlayerIn(room::FootOfGlacier); },     [] { PrintLine(msg::ExamineGlacierFromBelow); }},
   {kGlacier,  [] { return world::PlayerIn(room::OnTheGlacier); },     [] { PrintLine(msg::ExamineGlacierUnderfoot); }},
+  {kGlacier,  [] { return world::PlayerIn(room::BuzzardsNest); },     [] { PrintLine(msg::ExamineGlacierUnderTheNest); }},
   {kBus,      [] { return world::PlayerIn(room::FootOfGlacier); },     Bus},
   {kDoor,     [] { return world::PlayerIn(room::Sewer); },     SewerDoor},
   {kDoor,     OrdinaryDoorHere,          [] { PrintLine(msg::ExamineOrdinaryDoor); }},
+  {kDoor,     PaintedDoorShut,           [] { PrintLine(msg::ExaminePaintedDoor); }},
   {kBirds,    [] { return world::PlayerIn(room::FootOfGlacier); },     [] { PrintLine(msg::ExamineBuzzards); }},
   {kBirds,    [] { return world::PlayerIn(room::MolveraneZoo); },      [] { PrintLine(msg::ExamineAviary); }},
 };

@@ -51,6 +51,15 @@ std::string CharacterNameOf(int character) {
   return name;
 }
 
+bool NamesTheBoxer(std::string_view text) {
+  return CommandContains(text, "BOXER") || CommandContains(text, "SPARKY") ||
+         CommandContains(text, " KID");
+}
+
+bool NamesTheSergeant(std::string_view text) {
+  return CommandContains(text, "SERGEA") || CommandContains(text, "DESK");
+}
+
 int FindCharacter() {
   std::string command(play.CommandLine.View());
   const int character = FindCharacterIn(command);

@@ -2,6 +2,8 @@
 #include "handlers/give.h"
 
 #include "core/state.h"
+#include "handlers/cant_see.h"
+#include "handlers/character_words.h"
 #include "handlers/presence.h"
 #include "handlers/take_drop.h"
 #include "kob/msg/give.h"
@@ -9,7 +11,9 @@
 #include "kob/names.h"
 #include "parser/word_tests.h"
 #include "text/printer.h"
+#include "world/objects.h"
 #include "world/puzzles.h"
+#include "world/where.h"
 
 namespace kob::handlers {
 namespace {
@@ -183,16 +187,100 @@ bool OfferTo(int obj) {
   return taken;
 }
 
+// Those who may stand about where nobody takes gifts, and say so in their own words. The
+// first two numbers are FindCharacter's for the person (0: named by words of their own);
+// `special` and `specialReply` are the gift that gets a reply of its own from them.
+struct Decliner {
+  int number, otherNumber;
+  bool (*here)();
+  std::string_view reply;
+  int special = 0;
+  std::string_view specialReply = {};
+};
+
+bool ElvesGlimpsed() {
+  for (int room : {1, 6, 11, 29})
+    if (world::PlayerIn(room)) return true;
+  return false;
+}
+bool GuardHere() {
+  return GuardInRoom32Here() || GuardOnPatrolHere();
+}
+
+// In the order in which they speak up when the command names nobody: whoever the player is
+// more likely holding it out to first, Alan, who is nearly always about, last.
+constexpr Decliner kDecliners[] = {
+    {chr::kGorilla, chr::kGrog, GorillaHere, msg::GiveGrogDeclines, object::Book,
+     msg::GiveGrogBook},
+    {chr::kPostman, 0, PostmanHere, msg::GivePostmanDeclines, object::Parcel,
+     msg::GivePostmanParcel},
+    {chr::kGuard, chr::kSecurity, GuardHere, msg::GiveGuardDeclines},
+    {chr::kTroll, 0, TrollHere, msg::GiveTrollDeclines},
+    {0, 0, BoxerHere, msg::GiveBoxerDeclines},
+    {0, 0, SergeantHere, msg::GiveSergeantDeclines},
+    {chr::kMavis, chr::kCows, MavisHere, msg::GiveMavisDeclines},
+    {chr::kRats, 0, RatsHere, msg::GiveRatsDecline},
+    {chr::kTermite, 0, TermiteHere, msg::GiveTermiteDeclines},
+    {chr::kAlan, chr::kGribbley, AlanHere, msg::GiveAlanDeclines, object::Carnation,
+     msg::GiveAlanCarnation},
+};
+
+void Decline(const Decliner& who, int obj) {
+  PrintLine(obj == who.special ? who.specialReply : who.reply);
+}
+
+// Whom the command names among those who decline: the boxer and the sergeant by their own
+// words, everybody else by FindCharacter's number.
+bool Named(const Decliner& who, int character) {
+  if (who.here == BoxerHere) return NamesTheBoxer(play.CommandLine.View());
+  if (who.here == SergeantHere) return NamesTheSergeant(play.CommandLine.View());
+  return character != 0 && (character == who.number || character == who.otherNumber);
+}
+
+bool IsPerson(int character) {
+  return (character >= chr::kPostman && character <= chr::kTermite) || character == chr::kTroll;
+}
+
+// Nobody here takes the gift. The person the command names answers for himself, or is not
+// here; with nobody named, the first who stands here says no; with nobody about at all,
+// there are no takers. Reads the command, the room and the characters' state; changes
+// nothing but HIM.
+void NoTakers(int obj) {
+  const int character = FindCharacter();
+  for (const Decliner& who : kDecliners) {
+    if (!Named(who, character)) continue;
+    if (who.here()) return Decline(who, obj);
+  }
+  if (character == chr::kPostman && game.PostmanDead == 1 &&
+      (world::WithPlayer(object::Body) || world::LiesHere(object::Body))) {
+    PrintLine(msg::GiveLatePostman);
+    return;
+  }
+  if (character == chr::kElf && ElvesGlimpsed()) {
+    PrintLine(msg::GiveElvesGlimpsed);
+    return;
+  }
+  if (IsPerson(character)) {
+    PrintCantSee(play.CharacterName.View());
+    return;
+  }
+  for (const Decliner& who : kDecliners)
+    if (who.here()) return Decline(who, obj);
+  PrintLine(msg::GiveNobodyHere);
+}
+
 }  // namespace
 
 void Give() {
+  const bool hadBasket = world::WithPlayer(object::Basket);
   int obj = parser::FindCarriedNoun();
   play.ItObject = static_cast<Byte>(obj);
   if (obj == 0) {
     PrintLine(msg::NotCarryingThat);
   } else if (!OfferTo(obj)) {
-    PrintLine(msg::GiveNobodyHere);
+    NoTakers(obj);
   }
+  NoteTheBasketGone(hadBasket);
   play.Handled = 1;
 }
 

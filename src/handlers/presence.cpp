@@ -81,4 +81,13 @@ bool TrollHere() {
          game.TrollGone == 0;
 }
 
+bool BoxerHere() {
+  return world::PlayerIn(room::BoxingRing) && game.BoxerState == 0;
+}
+
+// Only the uniformed get past the front door, and the sergeant never leaves his crossword.
+bool SergeantHere() {
+  return world::PlayerIn(room::PoliceStation);
+}
+
 }  // namespace kob::handlers

@@ -22,5 +22,7 @@ bool TailorHere();         // in his shop, unless away or gone for good
 bool WalrusAndWolfHere();  // the two at the zoo's gate until they leave
 bool TermiteHere();        // at the cliff top until the bang frightens it off
 bool TrollHere();          // at the bridge, and in his tunnel until he goes
+bool BoxerHere();          // Kid Sparky in the ring, until the milk sends him off
+bool SergeantHere();       // the desk sergeant behind his counter in the police station
 
 }  // namespace kob::handlers

@@ -5,7 +5,6 @@
 
 #include "core/state.h"
 #include "core/table.h"
-#include "kob/msg/clues.h"
 #include "kob/msg/press.h"
 #include "kob/names.h"
 #include "parser/word_tests.h"
@@ -26,12 +25,20 @@ bool WearingGloves() {
   return game.ObjectHeld[object::Gloves] == kWorn;
 }
 
+// The bell rings all the same when it starts nothing; what is missing is said: a boxer in
+// his corner, the end of the round he is in, or a boxer at all.
+std::string_view RoundsBellUnanswered() {
+  if (game.BoxerState >= 2 && game.BoxerState <= 4) return msg::PressRoundsBellMidBout;
+  if (game.BoxerState >= 6) return msg::PressRoundsBellRetired;
+  return msg::PressRoundsBellNoCorner;
+}
+
 // The Rounds Bell of the Post Office starts the boxer's bout in the slide house once his
 // corner stool stands there, and ends it when rung again after round three.
-bool RingTheRoundsBell() {
+void RingTheRoundsBell() {
   if (!WearingGloves()) {
     PressEnding();
-    return false;
+    return;
   }
   if (game.BoxerState == 1 && !world::Carried(object::Chair) &&
       game.ObjectRoom[object::Chair] == room::SlideHouse) {
@@ -40,22 +47,10 @@ bool RingTheRoundsBell() {
     game.BoxerState = 7;
     game.ObjectRoom[object::Earmuffs] = room::SlideHouse;
   } else {
-    return false;
+    PrintLine(RoundsBellUnanswered());
+    return;
   }
   PrintLine(msg::PressRoundsBell);
-  return true;
-}
-
-// The Rounds Bell that does not ring says why, where the boxer is waiting for it: for his
-// corner stool before the bout, for the end of round three during it.
-void RoundsBellSilent() {
-  if (game.BoxerState == 1) {
-    PrintLine(msg::RoundsBellNoStool);
-  } else if (game.BoxerState >= 2 && game.BoxerState <= 4) {
-    PrintLine(msg::RoundsBellBoutOn);
-  } else {
-    PrintLine(msg::PressNothingHappens);
-  }
 }
 
 // Orve Tesk painted every room he wired in the colour of its button: button k takes object k
@@ -127,6 +122,7 @@ bool PressAColouredButton() {
     PressEnding();
   } else {
     PrintLine(swapped ? "Beep" : "Buzz");
+    PrintLine(swapped ? msg::PressBeepHeard : msg::PressBuzzHeard);  // how the two differ
   }
   return swapped;
 }
@@ -146,6 +142,7 @@ void RideTheTube() {
   game.PreviousRoom = game.CurrentRoom;
   story::DescribeRoomBody();
   PrintLine("");
+  story::ListObjectsAndExits();
 }
 
 // The craft's one button: Alan sits on it if he is here; with Alan asleep at home the craft
@@ -173,15 +170,13 @@ void PressEnding() {
 }
 
 void Press() {
-  bool pressed = false;
-  if (world::PlayerIn(room::PostOffice)) pressed = RingTheRoundsBell();
-  if (world::PlayerIn(room::ButtonRoom)) pressed = PressAColouredButton();
+  if (world::PlayerIn(room::PostOffice)) RingTheRoundsBell();
+  if (world::PlayerIn(room::ButtonRoom)) PressAColouredButton();
   const bool tubeRoom = world::PlayerIn(room::TownSquare) || world::PlayerIn(room::TubeStation);
   if (game.CardInserted == 0 && tubeRoom) {
     world::NoteSight(Sight::TubeWithoutPower);
     PrintLine(msg::PressNothingHappens);
   }
-  if (world::PlayerIn(room::PostOffice) && !pressed && !play.GameOver) RoundsBellSilent();
   if (!world::PlayerIn(room::InsideTheCraft) && !world::PlayerIn(room::ButtonRoom) && !tubeRoom &&
       !world::PlayerIn(room::PostOffice))
     PrintLine(msg::PressNothingToPress);

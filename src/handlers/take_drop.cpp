@@ -49,11 +49,21 @@ int ChooseBottle(bool milk, bool medicine, std::string_view which, std::string_v
   return kNoneTaken;
 }
 
+// Whether the command names something lying here to be taken: only that can be refused for
+// full arms. A thing that is not here, or is in hand already, gets the reply it would get
+// with empty arms.
+bool SomethingHereToTake() {
+  int named = NamedForGet();
+  if (named > 0) return world::LiesHere(named) && game.ObjectHeld[named] == kNotHeld;
+  return CommandContains("BOTTL") &&
+         (world::LiesHere(object::Milk) || world::LiesHere(object::Medicine));
+}
+
 // What stands between the player and any taking, the later test winning: full arms, the
 // pirate of room 48, the thief of room 50. 0 when nothing does.
 int ObstacleToTaking() {
   int obstacle = 0;
-  if (CarryLimitReached(world::CountHeld())) obstacle = kTooMuch;
+  if (CarryLimitReached(world::CountHeld()) && SomethingHereToTake()) obstacle = kTooMuch;
   if (game.CurrentRoom == room::PiratesCellar && game.PirateState == 0) obstacle = kPirateInTheWay;
   if (game.CurrentRoom == room::TopOfTheRock && game.ThiefState == 0) obstacle = kThiefInTheWay;
   return obstacle;
@@ -103,7 +113,8 @@ void Take(int take) {
 void AnswerRefusal(int take) {
   if (take == 0) PrintLine(msg::CannotGetThat);
   if (take == kTooMuch) {
-    PrintLine(msg::CannotCarryMore);
+    PrintLine(world::Carried(object::Basket) ? msg::CannotCarryMoreWithBasket
+                                             : msg::CannotCarryMore);
     play.CarryLimitHit = 1;
   }
   if (take == kPirateInTheWay && play.EventsArmed) {
@@ -203,6 +214,11 @@ void PirateTakesNotice(int drop) {
 
 }  // namespace
 
+void NoteTheBasketGone(bool hadBasket) {
+  if (hadBasket && !world::WithPlayer(object::Basket) && world::CountHeld() >= kCarryLimit)
+    PrintLine(msg::BasketGoneLimit);
+}
+
 void GetObject() {
   if (world::IsDark()) {
     PrintLine(msg::TooDarkToTake);
@@ -232,6 +248,7 @@ void GetObject() {
 }
 
 void DropObject() {
+  const bool hadBasket = world::WithPlayer(object::Basket);
   int drop = ChooseForDrop();
   if (drop > 0) LetGo(drop);
   if (drop == object::Gristle && game.CurrentRoom == room::FootOfGlacier)
@@ -248,6 +265,7 @@ void DropObject() {
   if (drop > 0 && game.CurrentRoom == room::PiratesCellar && game.PirateState == 0)
     PirateTakesNotice(drop);
   if (drop == 0) PrintLine(msg::NotCarryingThat);
+  NoteTheBasketGone(hadBasket);
   play.Handled = 1;
 }
 

@@ -18,6 +18,9 @@ void RemoveObject();
 void Wear();
 // The inventory: handled, but it takes no game time.
 void Inventory();
+// Once the basket has left the player (dropped, or given away) and he still holds seven
+// things or more, says that seven are now all he can carry. hadBasket: he had it before.
+void NoteTheBasketGone(bool hadBasket);
 // The pirate hands the postman's body back to the player.
 void PirateReturnsBody();
 

@@ -20,6 +20,7 @@
 #include "handlers/milk.h"
 #include "handlers/oil_insert.h"
 #include "handlers/open_close.h"
+#include "handlers/other_words.h"
 #include "handlers/pop.h"
 #include "handlers/press.h"
 #include "handlers/quit_question.h"
@@ -77,6 +78,7 @@ void AskWhatToDoWithIt() {
 }  // namespace
 
 void DispatchVerb() {
+  handlers::ReadOtherWords();  // 0: PUT, THROW, LISTEN and the rest, read as commands or answered
   if (CommandStarts("GET ALL") || CommandStarts("PICK UP ALL") || CommandStarts("TAKE ALL")) {
     handlers::TakeDropAll(true);  // 1
   }

@@ -7,7 +7,12 @@
 
 #include "core/state.h"
 #include "help/page.h"
+#include "kob/msg/ask_alan.h"
+#include "kob/msg/attack.h"
+#include "kob/msg/examine_people.h"
+#include "kob/msg/give.h"
 #include "kob/msg/help.h"
+#include "kob/msg/objects.h"
 #include "platform/console.h"
 #include "text/printer.h"
 
@@ -17,7 +22,8 @@ namespace {
 constexpr int kBottomLine = 24;
 
 // The example's commands are highlighted like the player's own typing; each reply follows
-// as the game would print it, with the empty line that comes before every prompt.
+// as the game prints it, from the game's own messages, with the empty line that comes before
+// every prompt. The moves are the first in the square, with Alan.
 constexpr Piece kGettingStarted[] = {
     {Show::kBlank},
     {Show::kLine, "GETTING STARTED:"},
@@ -28,22 +34,28 @@ constexpr Piece kGettingStarted[] = {
     {Show::kLine, msg::HelpStartIntro3},
     {Show::kBlank},
     {Show::kHighlightLine, "> EXAMINE ALAN"},
-    {Show::kLine, msg::HelpExampleReply1},
+    {Show::kText, msg::ExamineAlan1},
+    {Show::kLine, msg::ExamineAlan2},
     {Show::kBlank},
     {Show::kHighlightLine, "> ASK HIM ABOUT HIS BEARD"},
-    {Show::kLine, msg::HelpExampleReply2},
+    {Show::kLine, msg::AskAlanBeard},
     {Show::kBlank},
-    {Show::kHighlightLine, "> TAKE KEY"},
-    {Show::kLine, msg::HelpExampleReply3},
-    {Show::kBlank},
-    {Show::kHighlightLine, "> EXAMINE IT"},
-    {Show::kLine, msg::HelpExampleReply4},
+    {Show::kHighlightLine, "> TAKE CARNATION"},
+    {Show::kText, msg::TakenOpen},
+    {Show::kText, "carnation"},
+    {Show::kLine, msg::TakenClose},
     {Show::kBlank},
     {Show::kHighlightLine, "> ASK ALAN ABOUT IT"},
-    {Show::kLine, msg::HelpExampleReply5},
+    {Show::kLine, "(a pink carnation)"},
+    {Show::kLine, msg::AskAlanRose},
+    {Show::kBlank},
+    {Show::kHighlightLine, "> GIVE IT TO ALAN"},
+    {Show::kLine, "(a pink carnation)"},
+    {Show::kLine, msg::GiveAlanCarnation},
     {Show::kBlank},
     {Show::kHighlightLine, "> HIT HIM ON THE NOSE"},
-    {Show::kLine, msg::HelpExampleReply6},
+    {Show::kText, msg::AttackAlanWarningLead},
+    {Show::kLine, msg::AttackAlanWarning},
     {Show::kBlank},
     {Show::kLine, "Simple, isn't it?"},
     {Show::kBlank},
@@ -187,6 +199,10 @@ constexpr std::array<InfoScreen, 7> kScreens{{
 }};
 
 }  // namespace
+
+std::span<const Piece> GettingStartedPieces() {
+  return kGettingStarted;
+}
 
 // Writes WrapColumn; LineCount through the printer and <MORE>.
 void ShowInfoScreen(char key) {

@@ -91,7 +91,7 @@ int RatingBand(int percent) {
 }
 
 void EndOfGameReport() {
-  if (play.GameOver) text::PrintLine(msg::DeathNotice);
+  if (play.GameOver) text::PrintLine(play.Caught ? msg::CaughtNotice : msg::DeathNotice);
   const int score = story::Score();
   const int percent = story::Percentage(score);
   ShowScoreLine(score, percent);

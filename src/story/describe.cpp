@@ -94,6 +94,11 @@ bool AfterLooking(bool dark) {
 
 }  // namespace
 
+void ListObjectsAndExits() {
+  if (!world::IsDark()) ObjectList(game.CurrentRoom);
+  ExitSentence();
+}
+
 void DescribeRoom() {
   play.Handled = 1;
   WayEvents();

@@ -12,6 +12,11 @@ namespace kob::story {
 // in room 17).
 void DescribeRoom();
 
+// The objects lying here and the ways out, as they close a description: for the replies that
+// carry the player to a new room and print its body themselves (PULL in the dungeon, the
+// Pneumatic Tube). Makes no draw and changes nothing.
+void ListObjectsAndExits();
+
 // The room's own text with the gorilla and the guard in it, without a line end; the
 // darkness sentence instead when the room is dark. Moves a following Mavis along.
 void DescribeRoomBody();

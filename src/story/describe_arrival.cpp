@@ -94,6 +94,9 @@ void ArrivalEvents() {
   if (p == 26 && r == 50) {
     text::Print3L(msg::Room50Fatal1, msg::Room50Fatal2, msg::Room50Fatal3);
     play.GameOver = true;
+    // The forcefield throws you through the rock into the sea, and never on to the thief's
+    // rock: the status line keeps the cave where you walked into it.
+    game.CurrentRoom = room::BlueCave;
   }
 }
 

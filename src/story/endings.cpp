@@ -50,6 +50,7 @@ void CaughtEnding() {
     text::PrintText(msg::CaughtGuardElsewhere);
   text::PrintLine(msg::CaughtClosing);
   EndTheGame();
+  play.Caught = true;
 }
 
 void TailorSeesBody() {

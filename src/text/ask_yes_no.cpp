@@ -37,6 +37,10 @@ bool IsUndo(std::string_view answer) {
 
 std::string Ask(std::string_view question, std::string_view choices, bool undoToo) {
   con::SetCursorShape(con::CursorShape::kNormal);
+  // Keys typed before the question is on the screen were meant for something else (an "n"
+  // typed ahead as a move must not end the program at the play-again question). In plain
+  // text nothing is waiting between two lines, so piped answers are read as before.
+  while (con::KeyPressed()) con::ReadKey();
   std::string answer;
   for (;;) {
     con::GotoXY(1, kCommandRow);

@@ -7,7 +7,8 @@
 namespace kob::text {
 
 // Asks `question` (packed) followed by " (Y/N) " until the answer, stripped of leading
-// blanks, starts with y or n. Returns "Y" or "N".
+// blanks, starts with y or n. Returns "Y" or "N". Keys typed before the question was shown
+// are thrown away: they answer nothing.
 std::string AskYesNo(std::string_view question);
 
 // The same question with a third answer, after a death that UNDO can take back: `question`

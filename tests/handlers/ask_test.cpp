@@ -58,9 +58,9 @@ TEST_F(AskTest, AQuestionToNobodyInParticularGoesToTheLastPersonNamed) {
   EXPECT_TRUE(Shows(printed, CantSee("Alan") + "\n" + UnnamedHint("Alan") + "\n")) << printed;
 }
 
-// A word the game does not know as a person (the boxer, a sergeant) sends the question to the
-// last person named; whoever answers, the hint says who got it. Leaving the name out on
-// purpose (ASK ABOUT) gets the answer alone.
+// A word the game does not know as a person (the boxer, a sergeant, away from their ring and
+// their counter) sends the question to the last person named; whoever answers, the hint says
+// who got it. Leaving the name out on purpose (ASK ABOUT) gets the answer alone.
 TEST_F(AskTest, AnUnknownNameSaysWhoGotTheQuestion) {
   struct Case {
     const char* command;
@@ -78,6 +78,33 @@ TEST_F(AskTest, AnUnknownNameSaysWhoGotTheQuestion) {
     EXPECT_EQ(Shows(printed, UnnamedHint("Alan")), c.hint) << c.command << ": " << printed;
     EXPECT_FALSE(Said(msg::CantSeeLeadIn)) << c.command;  // Alan is here and answers
   }
+}
+
+// Where they stand, the boxer and the desk sergeant answer for themselves, and Alan keeps
+// quiet; the call's draw is made all the same.
+TEST_F(AskTest, TheBoxerAndTheSergeantAnswerWhereTheyStand) {
+  struct Case {
+    int room;
+    const char* command;
+    std::string_view reply;
+  } cases[] = {
+      {29, "ASK SPARKY ABOUT GLOVES", msg::AskBoxerGloves},
+      {29, "ASK KID SPARKY ABOUT HIS EARMUFFS", msg::AskBoxerEarmuffs},
+      {29, "ASK THE BOXER ABOUT THE WEATHER", msg::AskBoxer},
+      {13, "ASK SERGEANT ABOUT POSTMAN", msg::AskSergeantPostman},
+      {13, "ASK THE DESK SERGEANT ABOUT THE CUPBOARD", msg::AskSergeant},
+  };
+  for (const Case& c : cases) {
+    game.CurrentRoom = static_cast<Byte>(c.room);
+    std::string printed = testing::Unwrapped(Ask(c.command, {0}));
+    EXPECT_EQ(printed, Plain(c.reply) + "\n") << c.command;
+    EXPECT_EQ(play.Handled, 1);
+  }
+  // Once the milk has sent him off, a question to the boxer is Alan's again.
+  game.CurrentRoom = room::BoxingRing;
+  game.BoxerState = 1;
+  std::string printed = Ask("ASK BOXER ABOUT GLOVES", {0});
+  EXPECT_TRUE(Shows(printed, UnnamedHint("Alan"))) << printed;
 }
 
 TEST_F(AskTest, HimNamesTheAddresseeSoNoHintFollows) {

@@ -182,6 +182,17 @@ TEST_F(FlushTest, PullingTheHandleWithNothingInThePan) {
   }
 }
 
+// A key dropped on the loo's floor is not in the pan: the flush says so, and leaves it there.
+TEST_F(FlushTest, WhatLiesOnTheFloorStaysThere) {
+  Place(object::Key, room::CustomersLoo);
+  for (std::string_view typed : {"flush", "flush key"}) {
+    EXPECT_EQ(Unwrapped(Command(typed)),
+              Plain(msg::FlushTheLoo) + "\n" + Plain(msg::FlushFloorStays) + "\n")
+        << typed;
+    EXPECT_EQ(game.ObjectRoom[object::Key], room::CustomersLoo) << typed;
+  }
+}
+
 TEST_F(FlushTest, TheKeyComesOutInTheSewer) {
   Give(10);
   std::string shown = Command("flush key");

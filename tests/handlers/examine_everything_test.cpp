@@ -69,6 +69,10 @@ const std::map<std::string, std::function<void()>>& States() {
        }},
       {"thiefpaid", [] { game.ThiefState = 1; }},
       {"tailoraway", [] { game.TailorState = 1; }},
+      {"postman", [] { game.PostmanStep = 1; }},  // at the Post Office counter
+      {"earmuffs", [] { game.ObjectHeld[44] = kWorn; }},
+      {"moneygone", [] { game.ObjectRoom[11] = 0; }},
+      {"vine", [] { game.PuzzleScore[38] = 60; }},
   };
   return states;
 }

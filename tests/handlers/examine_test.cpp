@@ -216,6 +216,7 @@ TEST_F(ExamineTest, TheSceneryWordsAnswerRoomByRoom) {
       {1, "X COMPUTER", Plain(msg::ExamineNoComputer)},
       {29, "X BOXER",
        Plain(msg::ExamineBoxer1) + Plain(msg::ExamineBoxer2) + Plain(msg::ExamineBoxer3)},
+      {29, "X KID SPARKY", Plain(msg::ExamineBoxer1)},
       {45, "X SHIP", Plain(msg::ExamineCraftFromLookout)},
       {38, "X CRAFT", Plain(msg::ExamineCraftClose)},
       {1, "X CRUISER", Plain(msg::ExamineNoCraft)},
@@ -224,7 +225,9 @@ TEST_F(ExamineTest, TheSceneryWordsAnswerRoomByRoom) {
       {45, "X GLACIER", Plain(msg::ExamineNoGlacier)},
       {25, "X DOOR", Plain(msg::ExamineSewerDoor) + "\n" + Plain(msg::ExamineSewerDoorLocked)},
       {2, "X DOOR", Plain(msg::ExamineOrdinaryDoor)},
-      {27, "X DOOR", Plain(msg::ExamineNoDoor)},  // the painted door is no ordinary door yet
+      {27, "X DOOR", Plain(msg::ExaminePaintedDoor)},  // a picture of a door until it opens
+      {1, "X DOOR", Plain(msg::ExamineNoDoor)},
+      {46, "X GLACIER", Plain(msg::ExamineGlacierUnderTheNest)},  // the nest sits on it
       {44, "X BUZZARDS", Plain(msg::ExamineBuzzards)},
       {7, "X BIRDS", Plain(msg::ExamineAviary)},
       {1, "X BIRDS", Plain(msg::ExamineNoBirds)},

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
+#include "handlers/inline_verb_fixture.h"
 #include "kob/msg/give.h"
 #include "kob/msg/objects.h"
 #include "kob/msg/printer.h"
@@ -47,9 +49,52 @@ TEST_F(GiveTest, NobodyToGiveTo) {
   game.PirateState = 1;
   game.ThiefState = 1;
   game.ErnieState = 2;
+  game.AlanState = 0;  // asleep in his cell: nobody at all is about
   for (const Case& c : cases) {
     EXPECT_EQ(GiveIn(c.room, "give torch"), Plain(msg::GiveNobodyHere) + "\n") << c.why;
     EXPECT_EQ(game.ObjectHeld[object::Torch], kCarried) << c.why;
+  }
+}
+
+// Where nobody takes gifts, whoever stands there says so: the one named, else the first of
+// those about; somebody named who is not here is not seen; the gift stays in hand.
+TEST_F(GiveTest, ThoseWhoTakeNoGiftsSaySoThemselves) {
+  struct Case {
+    int room;
+    std::function<void()> set;
+    const char* typed;
+    std::string expected;
+  } cases[] = {
+      {42, [] {}, "give carnation to alan", Line(msg::GiveAlanCarnation)},
+      {42, [] {}, "give torch to gribbley", Line(msg::GiveAlanDeclines)},
+      {1, [] {}, "give torch", Line(msg::GiveAlanDeclines)},
+      // Grog speaks up before Alan, and the book he knows.
+      {24, [] {}, "give book to grog", Line(msg::GiveGrogBook)},
+      {24, [] {}, "give carnation", Line(msg::GiveGrogDeclines)},
+      // Named, Alan answers even with Grog beside him.
+      {24, [] {}, "give carnation to alan", Line(msg::GiveAlanCarnation)},
+      // The postman starts his round at the Post Office counter.
+      {17, [] { game.PostmanStep = 1; }, "give parcel to the postman",
+       Line(msg::GivePostmanParcel)},
+      {17, [] { game.PostmanStep = 1; }, "give book to postman", Line(msg::GivePostmanDeclines)},
+      {12, [] {}, "give book to postman", "You can't see a postman here.\n"},
+      {29, [] {}, "give book to sparky", Line(msg::GiveBoxerDeclines)},
+      {29, [] {}, "give book", Line(msg::GiveBoxerDeclines)},
+      {13, [] {}, "give book to the desk sergeant", Line(msg::GiveSergeantDeclines)},
+      {32, [] {}, "give book to guard", Line(msg::GiveGuardDeclines)},
+      {36, [] {}, "give book", Line(msg::GiveTrollDeclines)},
+      {11, [] {}, "give book to mavis", Line(msg::GiveMavisDeclines)},
+      {30, [] {}, "give book", Line(msg::GiveRatsDecline)},
+      {34, [] {}, "give book to the termite", Line(msg::GiveTermiteDeclines)},
+      {11, [] {}, "give book to the elf", Line(msg::GiveElvesGlimpsed)},
+      {1, [] { game.AlanState = 0; }, "give book to alan", "You can't see Alan here.\n"},
+  };
+  for (const Case& c : cases) {
+    FreshGameInPlay();
+    for (int object : {1, 12, 41, 42}) Give(object);
+    c.set();
+    EXPECT_EQ(GiveIn(c.room, c.typed), c.expected) << c.typed << " in room " << c.room;
+    for (int object : {1, 12, 41, 42}) EXPECT_EQ(game.ObjectHeld[object], kCarried) << c.typed;
   }
 }
 

@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "kob/msg/clues.h"
 #include "kob/msg/ending.h"
 #include "kob/msg/parser.h"
 #include "kob/msg/press.h"
@@ -130,16 +129,15 @@ TEST_F(PressTest, TheRoundsBellStartsAndEndsTheBout) {
     Byte boxerBefore;
     int chairRoom;  // 0: the chair is carried
     Byte boxerAfter;
-    bool rings;
-    std::string_view silence{};  // the reply when it does not ring
+    std::string_view reply;  // the bell starts or ends the bout, or says what is missing
   } cases[] = {
-      {"the stool in the slide house", 1, 19, 2, true},
-      {"the stool carried", 1, 0, 1, false, msg::RoundsBellNoStool},
-      {"the stool elsewhere", 1, 21, 1, false, msg::RoundsBellNoStool},
-      {"after round three", 5, 21, 7, true},
-      {"mid-bout", 3, 19, 3, false, msg::RoundsBellBoutOn},
-      {"the boxer still in his ring", 0, 21, 0, false, msg::PressNothingHappens},
-      {"one round too many", 6, 19, 6, false, msg::PressNothingHappens},
+      {"the stool in the slide house", 1, 19, 2, msg::PressRoundsBell},
+      {"the stool carried", 1, 0, 1, msg::PressRoundsBellNoCorner},
+      {"the stool elsewhere", 1, 21, 1, msg::PressRoundsBellNoCorner},
+      {"the boxer still in the ring", 0, 19, 0, msg::PressRoundsBellNoCorner},
+      {"after round three", 5, 21, 7, msg::PressRoundsBell},
+      {"mid-bout", 3, 19, 3, msg::PressRoundsBellMidBout},
+      {"retired", 7, 19, 7, msg::PressRoundsBellRetired},
   };
   for (const Case& c : cases) {
     FreshGameInPlay();
@@ -151,11 +149,7 @@ TEST_F(PressTest, TheRoundsBellStartsAndEndsTheBout) {
       Place(40, c.chairRoom);
     PressIn(room::PostOffice);
     EXPECT_EQ(game.BoxerState, c.boxerAfter) << c.what;
-    EXPECT_EQ(Said(msg::PressRoundsBell), c.rings) << c.what;
-    if (!c.rings) {
-      EXPECT_TRUE(Said(c.silence)) << c.what;
-    }
-    EXPECT_EQ(Said(msg::PressNothingHappens), c.silence == msg::PressNothingHappens) << c.what;
+    EXPECT_EQ(Unwrapped(console.Transcript()), Plain(c.reply) + "\n") << c.what;
     EXPECT_EQ(game.ObjectRoom[object::Earmuffs] == room::SlideHouse, c.boxerBefore == 5)
         << c.what << ": the earmuffs";
   }

@@ -50,7 +50,7 @@ TEST_F(RepliesOnlyTest, EachVerbPrintsItsReplyAndNothingElseAnswers) {
       {"grin", Line(msg::HopReply)},
       {"wait", Line(msg::WaitReply)},
       {"oops", Line(msg::OopsReply)},
-      {"look under the chains", Line(msg::LookWhereReply)},
+      {"look round", Line(msg::LookWhereReply)},
       {"snore", Line(msg::SleepReply)},
       {"yawn", Line(msg::SleepReply)},
       {"sleep", Line(msg::SleepReply)},

@@ -62,17 +62,62 @@ TEST_F(TakeDropTest, CarryingLimitWithAndWithoutTheBasket) {
     Get("GET BALL");
     SCOPED_TRACE(c.held);
     EXPECT_EQ(game.ObjectHeld[object::Balloon] == kCarried, c.taken);
-    EXPECT_EQ(Said(msg::CannotCarryMore), !c.taken);
+    // The refusal says how many things may be held, with the basket and without.
+    EXPECT_EQ(Said(msg::CannotCarryMore), !c.taken && !c.basket);
+    EXPECT_EQ(Said(msg::CannotCarryMoreWithBasket), !c.taken && c.basket);
     EXPECT_EQ(play.CarryLimitHit, c.taken ? 0 : 1);
     console.ClearTranscript();
   }
 }
 
-TEST_F(TakeDropTest, TheLimitRefusesEvenWhatIsNotHere) {
-  Hold(7);
-  Get("GET TORCH");  // the torch lies in room 45
-  EXPECT_TRUE(Said(msg::CannotCarryMore));
-  EXPECT_FALSE(Said(msg::NotHereOpen));
+// Full arms refuse only what lies here to be taken; anything else gets the reply it would get
+// with empty arms, and the limit is not reported as hit.
+TEST_F(TakeDropTest, TheLimitRefusesOnlyWhatLiesHere) {
+  struct Case {
+    const char* typed;
+    std::string_view reply;
+  } cases[] = {
+      {"GET TORCH", msg::NotHereOpen},           // the torch lies in room 45
+      {"GET FLOOB", msg::CannotGetThat},         // no such thing
+      {"GET CROWBAR", msg::AlreadyCarriedOpen},  // in hand already
+      {"GET BALL", msg::CannotCarryMore},        // lying here
+      {"GET BOTTLE", msg::CannotCarryMore},      // the milk, lying here
+  };
+  for (const Case& c : cases) {
+    testing::FreshGameInPlay();
+    game.CurrentRoom = room::Promenade;
+    Hold(7);
+    Place(object::Milk, room::Promenade);
+    Get(c.typed);
+    EXPECT_TRUE(Said(c.reply)) << c.typed;
+    EXPECT_EQ(play.CarryLimitHit, c.reply == msg::CannotCarryMore) << c.typed;
+    EXPECT_EQ(game.ObjectHeld[object::Milk], kNotHeld) << c.typed;
+    EXPECT_EQ(world::CountHeld(), 7) << c.typed;
+  }
+}
+
+// Once the basket has gone, a player left holding seven things or more is told that seven are
+// now his limit; with fewer, nothing needs saying.
+TEST_F(TakeDropTest, LosingTheBasketSaysTheLimitFallsBack) {
+  struct Case {
+    int held;  // with the basket
+    const char* typed;
+    int room;
+    bool noted;
+  } cases[] = {
+      {9, "DROP BASKET", room::Promenade, true},
+      {7, "DROP BASKET", room::Promenade, false},
+      {9, "GIVE BASKET", room::WordMarket, true},   // Yitshak keeps it
+      {9, "GIVE BASKET", room::TownSquare, false},  // Alan hands it back
+  };
+  for (const Case& c : cases) {
+    testing::FreshGameInPlay();
+    game.CurrentRoom = static_cast<Byte>(c.room);
+    Give(object::Basket);
+    Hold(c.held - 1);
+    Command(c.typed);
+    EXPECT_EQ(Said(msg::BasketGoneLimit), c.noted) << c.typed << " holding " << c.held;
+  }
 }
 
 TEST_F(TakeDropTest, TheHighestNumberedObjectNamedIsTaken) {

@@ -9,6 +9,7 @@
 #include "kob/msg/dig.h"
 #include "kob/msg/light.h"
 #include "kob/msg/objects.h"
+#include "kob/msg/other_words.h"
 #include "kob/msg/parser.h"
 #include "kob/msg/swim.h"
 #include "kob/names.h"
@@ -57,7 +58,7 @@ TEST_F(VerbChainTest, EachWiredEntryAnswersToItsOwnWords) {
       {"lighthouse", msg::CannotTurnThatOn},  // the key LIGH is all that counts
       {"wear boots", msg::NowWornOpen},
       {"put on boots", msg::NowWornOpen},
-      {"put boots on", msg::WhatToDoWithLeadIn},  // not PUT ON: only the carried boots answer
+      {"put boots on", msg::NowWornOpen},  // PUT X ON is read as WEAR X
       {"remove boots", msg::NotWornOpen},
       {"dig", msg::DigNoSpade},
       {"digging", msg::DigNoSpade},
@@ -67,7 +68,7 @@ TEST_F(VerbChainTest, EachWiredEntryAnswersToItsOwnWords) {
       {"inventory", msg::InventoryOpen},
       {"list", msg::InventoryOpen},
       {"i", msg::InventoryOpen},
-      {"listen", ""},
+      {"listen", msg::ListenDungeon},  // read by entry 0, with the other words players try
       {"swi", ""},
       {"pul", ""},
   };

@@ -156,8 +156,8 @@ TEST_F(HelpTest, TheLongScreenPagesAfter23Lines) {
   ASSERT_TRUE(Help());
   EXPECT_GE(Times("<MORE>"), 3);  // two pages' pauses and the end's
   for (const char* command :
-       {"> EXAMINE ALAN", "> ASK HIM ABOUT HIS BEARD", "> TAKE KEY", "> EXAMINE IT",
-        "> ASK ALAN ABOUT IT", "> HIT HIM ON THE NOSE", "Simple, isn't it?",
+       {"> EXAMINE ALAN", "> ASK HIM ABOUT HIS BEARD", "> TAKE CARNATION", "> ASK ALAN ABOUT IT",
+        "> GIVE IT TO ALAN", "> HIT HIM ON THE NOSE", "Simple, isn't it?",
         "X for EXAMINE object/thing/person", "L for LOOK", "I for INVENTORY of objects carried"})
     EXPECT_EQ(Times(command), 1) << command;
   // Between two pauses, never more than 23 lines.

@@ -1,5 +1,5 @@
 // The getting-started screen's list of verbs tells the truth: every verb it names is one that
-// the game takes, and the verbs it says are not there (SEARCH, LISTEN) are not.
+// the game takes, and so are the ones it names beside the list (SEARCH, LISTEN, PUT).
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -48,11 +48,11 @@ TEST_F(HelpVerbsTest, EveryListedVerbIsUnderstood) {
   }
 }
 
-TEST_F(HelpVerbsTest, TheVerbsThatAreNotThereAreNot) {
+TEST_F(HelpVerbsTest, TheVerbsNamedBesideTheListAreUnderstoodToo) {
   std::string said = Plain(msg::HelpStartVerbs3);
-  for (const char* verb : {"SEARCH", "LISTEN"}) {
+  for (const char* verb : {"SEARCH", "LOOK UNDER", "LISTEN", "KNOCK", "PUT"}) {
     ASSERT_NE(said.find(verb), std::string::npos) << verb;
-    EXPECT_FALSE(Understood(verb)) << verb;
+    EXPECT_TRUE(Understood(verb)) << verb;
   }
 }
 

@@ -250,6 +250,17 @@ TEST_F(YesNoTest, TakesTheFirstLetterAfterTheBlanks) {
   }
 }
 
+// An answer typed before the question was on the screen (a move typed ahead as the game
+// ended) is thrown away; the one typed after it counts. The question with UNDO does the same.
+TEST_F(YesNoTest, KeysTypedAheadAnswerNothing) {
+  console.TypeAhead("n\r").TypeLine("y");
+  EXPECT_EQ(text::AskYesNo("Do you like cheese?"), "Y");
+  EXPECT_EQ(TimesAsked(), 1);
+  SetUp();
+  console.TypeAhead("n\r").TypeLine("u");
+  EXPECT_EQ(text::AskYesNoOrUndo("Do you like cheese?"), "U");
+}
+
 TEST_F(YesNoTest, AsksOnTheCommandRowAndCountsLinesAfresh) {
   run.LineCount = 20;
   console.TypeLine("y");

@@ -76,7 +76,7 @@ TEST_F(MovementTest, AMovementVerbWithoutADirectionAsksForOne) {
       {"go", ""},
       {"golf", "F"},  // it starts with GO, so the first three characters go
       {"walk", ""},
-      {"move the chair", "THE CHAIR"},
+      {"move along", "ALONG"},  // MOVE with a thing to move is answered by entry 0
       {"run to the hills", "TO THE HILLS"},
       {"go to the pub", "TO THE PUB"},
   };
