@@ -4,6 +4,7 @@
 #include "platform/system.h"
 #include "story/characters.h"
 #include "text/printer.h"
+#include "text/recent_lines.h"
 
 namespace kob::story {
 namespace {
@@ -13,12 +14,17 @@ const Table<std::string_view, 0, 2> AlanFollowUps{
 
 }  // namespace
 
-// Reads loaded.AlanRemarks; draws Random(19), then perhaps Random(3) twice.
-void AlanRemark() {
+// Reads loaded.AlanRemarks; draws Random(19), then perhaps Random(3) twice, whether the
+// remark is made or was made too lately to be made again.
+bool AlanRemark() {
   int k = sys::Random(19) + 1;
-  text::PrintText(msg::AlanSays);
-  text::PrintLine(loaded.AlanRemarks[k]);
-  if (k >= 16 && sys::Random(3) == 1) text::PrintLine(AlanFollowUps[sys::Random(3)]);
+  const bool said =
+      text::PrintRemark(text::Remarks::kAlan, k, msg::AlanSays, loaded.AlanRemarks[k]);
+  if (k >= 16 && sys::Random(3) == 1) {
+    const int f = sys::Random(3);
+    if (said) text::PrintRemark(text::Remarks::kAlanFollowUp, f + 1, "", AlanFollowUps[f]);
+  }
+  return said;
 }
 
 }  // namespace kob::story
