@@ -237,6 +237,8 @@ TEST_F(DescribeTest, WalkingIntoTheForcefieldEndsTheGameWithoutADescription) {
   EXPECT_EQ(Lines().back(), Joined({msg::Room50Fatal1, msg::Room50Fatal2, msg::Room50Fatal3}));
   EXPECT_FALSE(Described());
   EXPECT_EQ(game.PreviousRoom, room::BlueCave);
+  // Thrown into the sea, never on to the rock: the status line keeps the cave.
+  EXPECT_EQ(game.CurrentRoom, room::BlueCave);
 }
 
 TEST_F(DescribeTest, TheBoxerKnocksThePlayerOutOfRoom19RoundByRound) {
