@@ -61,13 +61,15 @@ bool PreviousCommandWasHelp() {
 }
 
 // The lead-ins of the not-understood reply, taken in turn; each ends with an opening quote.
-constexpr std::string_view kNotUnderstood[] = {msg::NotUnderstoodLeadIn, msg::NotUnderstoodLeadIn_2,
-                                               msg::NotUnderstoodLeadIn_3};
+constexpr std::string_view kNotUnderstood[] = {
+    msg::NotUnderstoodLeadIn, msg::NotUnderstoodLeadIn_2, msg::NotUnderstoodLeadIn_3};
 
 // The rain's three lines, each with its variants, taken in turn.
-constexpr std::string_view kRainBegins[] = {msg::RainBegins, msg::RainBegins_2, msg::RainBegins_3};
+constexpr std::string_view kRainBegins[] = {msg::RainBegins, msg::RainBegins_2,
+                                            msg::RainBegins_3};
 constexpr std::string_view kRainStops[] = {msg::RainStops, msg::RainStops_2, msg::RainStops_3};
-constexpr std::string_view kRainGoesOn[] = {msg::RainGoesOn, msg::RainGoesOn_2, msg::RainGoesOn_3};
+constexpr std::string_view kRainGoesOn[] = {msg::RainGoesOn, msg::RainGoesOn_2,
+                                            msg::RainGoesOn_3};
 
 // The player's first word, in lower case and between double quotes.
 void NotUnderstood() {

@@ -220,7 +220,7 @@ TEST_F(DescribeTest, TheCardShowsInItsSlotOnlyWhileItIsThere) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     console.ClearTranscript();
-    game.AlanState = 0;                         // no chatter
+    game.AlanState = 0;              // no chatter
     game.ObjectHeld[object::Torch] = kCarried;  // the torch, down here
     game.CardInserted = c.inserted;
     game.ObjectRoom[object::Card] = c.cardRoom;
