@@ -151,7 +151,11 @@ struct RunState {
   PString<19> TrollPassword;  // kept scrambled; ReverseShiftDown gives the word
   PString<13> AuthorLine;
   // The next variant of each line that comes in several (text/variants.h), by role.
-  Table<Byte, 1, 8> VariantTurn{};
+  Table<Byte, 1, 12> VariantTurn{};
+  // The remarks shown lately (text/recent_lines.h): the turn count, from 1, and for each
+  // table of remarks and each of its lines the turn in which it was last shown (0: never).
+  std::uint32_t RemarkTurn = 1;
+  Table<Table<std::uint32_t, 1, 20>, 1, 7> RemarkShownAt{};
 };
 
 struct LoadedTables {

@@ -197,7 +197,7 @@ constexpr RoomThing kThings[] = {
   {{"ALARM"},                          {30}, AlarmUnmuffled,      msg::SceneryAlarm},
   {{"ALARM"},                          {30}, AlarmMuffled,        msg::SceneryAlarmMuffled},
   {{"LANTERN"},                        {0},  GorillaHere,         msg::SceneryGrogsLantern},
-  {{"TANK", "KNITT"},                  {0},  GorillaHere,         msg::SceneryGrogsTankTop},
+  {{"TANK", "KNITT", "CARDIG"},        {0},  GorillaHere,         msg::SceneryGrogsTankTop},
   {{"CUBICL", "TUBE", "PNEUM"},        {31}, nullptr,             msg::SceneryLowerCubicle},
   {{"PIPE"},                           {31}, nullptr,             msg::ExamineTubeHole},
   {{"SLOT"},                           {31}, CardOutOfTheSlot,    msg::SceneryCardSlot},

@@ -16,6 +16,7 @@
 #include "story/describe.h"
 #include "story/score.h"
 #include "text/printer.h"
+#include "text/recent_lines.h"
 #include "text/variants.h"
 #include "world/met.h"
 #include "world/objects.h"
@@ -34,11 +35,10 @@ void Tick() {
   if (!play.GameOver) story::RunCharacters();
 }
 
-// Mavis says something, prefixed with her name.
+// Mavis says something, prefixed with her name, unless she said it lately.
 void MavisSpeaks() {
-  const int k = sys::Random(10);
-  text::PrintText(msg::MavisNamePrefix);
-  text::PrintLine(loaded.MavisRemarks[k + 1]);
+  const int k = sys::Random(10) + 1;
+  text::PrintRemark(text::Remarks::kMavis, k, msg::MavisNamePrefix, loaded.MavisRemarks[k]);
 }
 
 // Five ways for Ernie to be upset, chosen at random.
@@ -46,12 +46,13 @@ constexpr std::string_view kErnieDistress[] = {msg::ErnieDistress1, msg::ErnieDi
                                                msg::ErnieDistress3, msg::ErnieDistress4,
                                                msg::ErnieDistress5};
 
-// Ernie laments, every turn while he is in room 21 with his telegram and no way home.
+// Ernie laments, every turn while he is in room 21 with his telegram and no way home; a
+// wail he wailed lately he keeps to himself.
 void ErnieLaments() {
   const int k = sys::Random(5);
-  text::PrintText(msg::ErnieNamePrefix);
-  text::PrintText(kErnieDistress[k]);
-  text::PrintLine(loaded.ErnieRemarks[sys::Random(8) + 1]);
+  const int wail = sys::Random(8) + 1;
+  const std::string lead = std::string(msg::ErnieNamePrefix) + std::string(kErnieDistress[k]);
+  text::PrintRemark(text::Remarks::kErnie, wail, lead, loaded.ErnieRemarks[wail]);
 }
 
 // The help screens leave the screen tidy themselves; no empty line after them.
@@ -110,15 +111,20 @@ void RunRoomEvents() {
   if (OneIn(6) && game.MavisRoom == game.CurrentRoom) MavisSpeaks();
   if (game.ErnieState == 1 && game.CurrentRoom == room::DeckchairBeach) ErnieLaments();
   if (game.CurrentRoom == room::PiratesCellar && game.PirateState == 0 && OneIn(5)) {
-    text::PrintLine(loaded.PirateRemarks[sys::Random(12) + 1]);
+    const int k = sys::Random(12) + 1;
+    text::PrintRemark(text::Remarks::kPirate, k, "", loaded.PirateRemarks[k]);
   }
 }
 
 void RunRoomRemarks() {
   if (!OneIn(8) || world::IsDark()) return;
-  if (game.CurrentRoom == room::Sewer) text::PrintLine(loaded.Room25Remarks[sys::Random(7) + 1]);
+  if (game.CurrentRoom == room::Sewer) {
+    const int k = sys::Random(7) + 1;
+    text::PrintRemark(text::Remarks::kSewer, k, "", loaded.Room25Remarks[k]);
+  }
   if (game.CurrentRoom == room::LakeIsland || game.CurrentRoom == room::LakeShore) {
-    text::PrintLine(loaded.Room49Remarks[sys::Random(6) + 1]);
+    const int k = sys::Random(6) + 1;
+    text::PrintRemark(text::Remarks::kLake, k, "", loaded.Room49Remarks[k]);
   }
 }
 
@@ -141,6 +147,7 @@ void PrepareForPrompt() {
   if (game.DayClock >= 120) game.DayClock = 0;
   play.EventsArmed = true;
   run.LineCount = 0;
+  text::CountRemarkTurn();
   if (!PreviousCommandWasHelp()) text::EmptyLine();
   world::NoteWhatThePlayerMeets();
 }

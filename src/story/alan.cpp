@@ -4,6 +4,7 @@
 #include "platform/system.h"
 #include "story/characters.h"
 #include "text/printer.h"
+#include "text/recent_lines.h"
 #include "world/met.h"
 
 namespace kob::story {
@@ -17,13 +18,18 @@ constexpr int kRemarkOfTheMagicWord = 5;
 
 }  // namespace
 
-// Reads loaded.AlanRemarks; draws Random(19), then perhaps Random(3) twice.
-void AlanRemark() {
+// Reads loaded.AlanRemarks; draws Random(19), then perhaps Random(3) twice, whether the
+// remark is made or was made too lately to be made again.
+bool AlanRemark() {
   int k = sys::Random(19) + 1;
-  text::PrintText(msg::AlanSays);
-  text::PrintLine(loaded.AlanRemarks[k]);
-  if (k == kRemarkOfTheMagicWord) world::NoteSight(Sight::HeardOfAlansCell);
-  if (k >= 16 && sys::Random(3) == 1) text::PrintLine(AlanFollowUps[sys::Random(3)]);
+  const bool said =
+      text::PrintRemark(text::Remarks::kAlan, k, msg::AlanSays, loaded.AlanRemarks[k]);
+  if (said && k == kRemarkOfTheMagicWord) world::NoteSight(Sight::HeardOfAlansCell);
+  if (k >= 16 && sys::Random(3) == 1) {
+    const int f = sys::Random(3);
+    if (said) text::PrintRemark(text::Remarks::kAlanFollowUp, f + 1, "", AlanFollowUps[f]);
+  }
+  return said;
 }
 
 }  // namespace kob::story

@@ -21,8 +21,9 @@ void ReportCharacterMove(int fromRoom, int toRoom, std::string_view arriveText,
                          std::string_view arriveTail, std::string_view leaveText,
                          std::string_view leaveTail);
 
-// One of Alan's remarks, now and then with a follow-up.
-void AlanRemark();
+// One of Alan's remarks, now and then with a follow-up; a remark (or follow-up) made in the
+// last twenty turns is not made again, though its draws are. Returns whether he said anything.
+bool AlanRemark();
 
 // The tailor finds the dead postman in his shop and leaves it for good.
 // Reads game.PostmanName; writes game.TailorState.

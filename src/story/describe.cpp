@@ -9,6 +9,7 @@
 #include "story/characters.h"
 #include "story/describe_steps.h"
 #include "text/printer.h"
+#include "text/variants.h"
 #include "world/object_list.h"
 #include "world/where.h"
 
@@ -44,20 +45,26 @@ void ExitSentence() {
   if (n > 0) world::ListExits();
 }
 
+// The lines that follow nearly every move, each with its variants, taken in turn.
+constexpr std::string_view kAlanWithYou[] = {msg::AlanWithYou, msg::AlanWithYou_2,
+                                             msg::AlanWithYou_3};
+constexpr std::string_view kAlanAndMavisWithYou[] = {msg::AlanAndMavisWithYou,
+                                                     msg::AlanAndMavisWithYou_2};
+constexpr std::string_view kMavisWithYou[] = {msg::MavisWithYou, msg::MavisWithYou_2};
+
 // Alan, Mavis and the boxer. Alan says nothing on the game's first description.
 void Companions(int room) {
   if (game.AlanState == 1) {
     if (game.MavisWandering == 1) {
-      text::PrintLine(msg::AlanAndMavisWithYou);
+      text::PrintLine(text::InTurn(text::Rotating::kAlanAndMavisWithYou, kAlanAndMavisWithYou));
     } else if (game.PreviousRoom != kNoRoomYet) {
-      if (sys::Random(10) == 0) {
-        story::AlanRemark();
-      } else {
-        text::PrintLine(msg::AlanWithYou);
-      }
+      // A remark he made lately is not made again: then he is simply with you.
+      if (sys::Random(10) != 0 || !story::AlanRemark())
+        text::PrintLine(text::InTurn(text::Rotating::kAlanWithYou, kAlanWithYou));
     }
   }
-  if (game.AlanState == 0 && game.MavisWandering == 1) text::PrintLine(msg::MavisWithYou);
+  if (game.AlanState == 0 && game.MavisWandering == 1)
+    text::PrintLine(text::InTurn(text::Rotating::kMavisWithYou, kMavisWithYou));
   if (game.MavisWandering == 0 && game.MavisRoom == room) text::PrintLine(msg::MavisIsHere);
   if (room == 29 && game.BoxerState == 0) text::PrintLine(msg::BoxerIsHere);
 }

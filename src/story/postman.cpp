@@ -22,6 +22,16 @@ std::string_view ArrivingTail(int from, int to) {
               : msg::PostmanArrivesTail;
 }
 
+constexpr std::string_view kLeavingTails[] = {msg::PostmanLeavesTail, msg::PostmanLeavesTail_2,
+                                              msg::PostmanLeavesTail_3};
+
+// The tail of his leaving from `from` for `to`, in turn when the player sees him go.
+std::string_view LeavingTail(int from, int to) {
+  const bool seen = from != to && to > 0 && game.CurrentRoom == from && RoomTable::Holds(from);
+  return seen ? text::InTurn(text::Rotating::kPostmanLeaves, kLeavingTails)
+              : msg::PostmanLeavesTail;
+}
+
 }  // namespace
 
 // One step a tick while he lives; the wrap from step 31 to 1 keeps him in room 17.
@@ -36,7 +46,7 @@ void Postman() {
   game.PostmanStep = static_cast<Byte>(old == 31 ? 1 : old + 1);
   const int from = game.PostmanRoute[old], to = game.PostmanRoute[game.PostmanStep];
   ReportCharacterMove(from, to, msg::PostmanArrives, ArrivingTail(from, to), msg::PostmanLeaves,
-                      msg::PostmanLeavesTail);
+                      LeavingTail(from, to));
   if (old == 31 && game.CurrentRoom == room::PostOffice) text::PrintLine(msg::PostmanEndOfRound);
 }
 

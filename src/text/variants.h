@@ -20,7 +20,11 @@ enum class Rotating : int {
   kPostmanNoTime,   // "Sorry! No time!" when asked
   kWaitReply,
   kNotUnderstood,   // the lead-in of the reply to a command that nobody took
-  kLast = kNotUnderstood,
+  kAlanWithYou,     // after nearly every move
+  kAlanAndMavisWithYou,
+  kMavisWithYou,
+  kPostmanLeaves,   // his sack bouncing behind him as he dashes off
+  kLast = kPostmanLeaves,
 };
 
 // The variant of `role` whose turn it is, and the turn moves on to the next (after the last,

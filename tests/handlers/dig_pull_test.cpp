@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "kob/msg/describe.h"
 #include "kob/msg/dig.h"
 #include "kob/names.h"
 #include "support/command_fixture.h"
@@ -129,6 +130,9 @@ TEST_F(DigPullTest, PullingTheChainsLeadsOutOfTheDungeon) {
   EXPECT_EQ(game.CurrentRoom, room::TownSquare);
   EXPECT_EQ(game.PuzzleScore[puzzle::LeaveStartRoom], 10);
   EXPECT_TRUE(Said(msg::PullEscape));
+  // The square's objects and ways out follow, as a look about it ends.
+  EXPECT_TRUE(Said(msg::SeveralExitsLeadIn));
+  EXPECT_TRUE(Said(msg::ObjectListLeadIn));  // the carnation lies in the square
 }
 
 }  // namespace

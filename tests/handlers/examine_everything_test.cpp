@@ -73,6 +73,7 @@ const std::map<std::string, std::function<void()>>& States() {
       {"earmuffs", [] { game.ObjectHeld[44] = kWorn; }},
       {"moneygone", [] { game.ObjectRoom[11] = 0; }},
       {"vine", [] { game.PuzzleScore[38] = 60; }},
+      {"pigdug", [] { game.ObjectRoom[kPig] = 48; }},
   };
   return states;
 }

@@ -149,10 +149,15 @@ TEST_F(ExamineTest, PapersAndLabelsAreReadOut) {
 }
 
 TEST_F(ExamineTest, ThePaperNamesTheDeadPostman) {
-  Give(29);
   game.PostmanName = "Bob Dakumir";
-  Command("READ PAPER");
-  EXPECT_TRUE(Shown(Described(29) + " Bob Dakumir."));
+  for (const char* command : {"READ PAPER", "READ ID", "X THE ID"}) {
+    Give(29);
+    Command(command);
+    EXPECT_TRUE(Shown(Described(29) + " Bob Dakumir.")) << command;
+  }
+  // IDEA holds ID, but names no paper.
+  Command("X IDEA");
+  EXPECT_FALSE(Shown(Described(29) + " Bob Dakumir."));
 }
 
 TEST_F(ExamineTest, TheBrochurePrintsTheWordTheTrollWants) {
@@ -322,6 +327,7 @@ TEST_F(ExamineTest, LookingInsideThings) {
       {"LOOK IN THE BOX", 1, 0, Plain(msg::LookInNothing), 0},
       {"LOOK IN TENT", 21, 0, Plain(msg::LookInTent), 0},
       {"LOOK IN TENT", 20, 0, Plain(msg::LookInNothing), 0},
+      {"LOOK IN THE BIN", 17, 0, Plain(msg::LookInBin), 0},  // full of undelivered letters
   };
   for (const Case& c : cases) {
     In(c.room);

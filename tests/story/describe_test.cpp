@@ -159,6 +159,22 @@ TEST_F(DescribeTest, AlanSpeaksUpOnlyAfterTheFirstDescription) {
   }
 }
 
+// A remark Alan made lately he keeps to himself: he is simply with you, and the draws that
+// chose the remark and its follow-up are made just the same.
+TEST_F(DescribeTest, ARemarkMadeLatelyIsNotMadeAgain) {
+  loaded.AlanRemarks[16] = "says, \"Frankly, you're not much of an adventurer.\"";
+  for (bool again : {false, true}) {
+    SCOPED_TRACE(again ? "again at once" : "the first time");
+    console.ClearTranscript();
+    sys::QueueRandomDraws({0, 15, 1, 0});  // his chance, remark 16, a follow-up, the first
+    Arrive(room::LookoutRock, 44);
+    EXPECT_EQ(HasLine(Joined({msg::AlanSays, loaded.AlanRemarks[16]})), !again);
+    EXPECT_EQ(HasLine(Plain(msg::AlanFollowUp1)), !again);
+    EXPECT_EQ(HasLine(Plain(msg::AlanWithYou)), again);
+    EXPECT_EQ(sys::QueuedRandomDraws(), 0);
+  }
+}
+
 TEST_F(DescribeTest, TheSlideBreaksOnTheThirdRideOrAtOnceWhenLuckHasTurned) {
   struct Case {
     const char* name;
@@ -222,6 +238,8 @@ TEST_F(DescribeTest, WalkingIntoTheForcefieldEndsTheGameWithoutADescription) {
   EXPECT_EQ(Lines().back(), Joined({msg::Room50Fatal1, msg::Room50Fatal2, msg::Room50Fatal3}));
   EXPECT_FALSE(Described());
   EXPECT_EQ(game.PreviousRoom, room::BlueCave);
+  // Thrown into the sea, never on to the rock: the status line keeps the cave.
+  EXPECT_EQ(game.CurrentRoom, room::BlueCave);
 }
 
 TEST_F(DescribeTest, TheBoxerKnocksThePlayerOutOfRoom19RoundByRound) {
