@@ -5,6 +5,7 @@
 #include "help/hint_answers.h"
 #include "kob/msg/hints.h"
 #include "kob/names.h"
+#include "world/map.h"
 
 namespace kob::help {
 
@@ -112,6 +113,8 @@ Paragraphs AnswerSewer() {
     out.emplace_back(LeverPulled() ? msg::HintSewerFruitNoWayBack : msg::HintSewerFruit);
   if (With(object::Key) && Here(room::Sewer)) {
     out.emplace_back(msg::HintSewerUnlockNow);
+  } else if (keyInTheSewer && Here(room::Sewer)) {
+    out.emplace_back(msg::HintSewerTakeAndUnlock);
   } else {
     out.emplace_back(msg::HintSewerUnlock);
   }
@@ -250,6 +253,8 @@ Paragraphs AnswerSwim() {
       out.emplace_back(msg::HintTooLate);
       return out;
     }
+    if (!TubeRuns() && RoomKind[game.CurrentRoom] == kUnderground)
+      out.emplace_back(msg::HintSwimTube);
     if (!With(object::Card) && game.ObjectRoom[object::Card] == room::TubeStation)
       out.emplace_back(msg::HintSwimCardFromSlot);
     out.emplace_back(msg::HintSwimBuy);
