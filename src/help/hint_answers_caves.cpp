@@ -215,9 +215,12 @@ bool PostmanNotReadyForGrog() {
 void NightSightForTheIsland(Paragraphs& out) {
   if (With(object::Carrot)) {
     out.emplace_back(msg::HintSwimEat);
-  } else if (game.ObjectRoom[object::Carrot] != 0) {
+  } else if (game.ObjectRoom[object::Carrot] == room::TopOfTheRock) {
     const bool thiefGone = game.ThiefState == 1;
     out.emplace_back(thiefGone ? msg::HintSwimFetchCarrot : msg::HintSwimCarrotOnTheRock);
+    out.emplace_back(msg::HintSwimEat);
+  } else if (game.ObjectRoom[object::Carrot] != 0) {
+    out.emplace_back(msg::HintSwimFetchTheCarrot);
     out.emplace_back(msg::HintSwimEat);
   } else if (!Solved(35)) {
     out.emplace_back(msg::HintSwimFindCarrot);
