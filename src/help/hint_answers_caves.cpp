@@ -3,6 +3,7 @@
 #include <string>
 
 #include "help/hint_answers.h"
+#include "help/hints.h"
 #include "kob/msg/hints.h"
 #include "kob/names.h"
 #include "world/map.h"
@@ -10,6 +11,12 @@
 namespace kob::help {
 
 using namespace ask;
+
+bool ask::Listed(char key) {
+  for (const HintQuestion* q : OpenQuestions())
+    if (q->key == key) return true;
+  return false;
+}
 
 std::string ask::InCapitals(std::string_view word) {
   const std::size_t first = word.find_first_not_of(' ');
@@ -223,7 +230,7 @@ void NightSightForTheIsland(Paragraphs& out) {
     out.emplace_back(msg::HintSwimFetchTheCarrot);
     out.emplace_back(msg::HintSwimEat);
   } else if (!Solved(35)) {
-    out.emplace_back(msg::HintSwimFindCarrot);
+    out.emplace_back(Listed('L') ? msg::HintSwimFindCarrot : msg::HintSwimFindCarrotUnmet);
     out.emplace_back(msg::HintSwimEat);
   }
 }
@@ -268,7 +275,8 @@ Paragraphs AnswerSwim() {
     out.emplace_back(msg::HintSwimFromIsland);
     return out;
   }
-  if (PostmanNotReadyForGrog()) out.emplace_back(msg::HintSwimPostmanFirst);
+  if (PostmanNotReadyForGrog())
+    out.emplace_back(Listed('S') ? msg::HintSwimPostmanFirst : msg::HintSwimPostmanAskAlan);
   if (world::Carried(object::Body)) out.emplace_back(msg::HintSwimBody);
   if (game.TailorStage == 253 && !With(object::Aqualung))
     out.emplace_back(msg::HintSwimFetchAqualung);
@@ -294,7 +302,11 @@ Paragraphs AnswerGuard() {
 Paragraphs AnswerSafe() {
   Paragraphs out;
   if (!With(object::Bomb)) {
-    out.emplace_back(game.BombDug == 0 ? msg::HintSafeBombFrom : msg::HintSafeFetchBomb);
+    if (game.BombDug != 0) {
+      out.emplace_back(msg::HintSafeFetchBomb);
+    } else {
+      out.emplace_back(Listed('K') ? msg::HintSafeBombFrom : msg::HintSafeBombAskErnie);
+    }
   }
   if (game.ExitUp[room::Guardroom] == 0) out.emplace_back(msg::HintSafeStairs);
   out.emplace_back(msg::HintSafeDrop);
@@ -315,7 +327,8 @@ Paragraphs AnswerTermite() {
     } else if (MetThing(object::Earmuffs)) {
       out.emplace_back(msg::HintTermiteFetchEarmuffs);
     } else {
-      out.emplace_back(msg::HintTermiteWinEarmuffs);
+      const bool boxerAsked = Listed('G') || Listed('R');
+      out.emplace_back(boxerAsked ? msg::HintTermiteWinEarmuffs : msg::HintTermiteFindEarmuffs);
     }
   }
   if (!With(object::Balloon)) out.emplace_back(msg::HintTermiteFetchBalloon);

@@ -142,8 +142,7 @@ Paragraphs AnswerGlacier() {
   const bool inTheStartArea =
       game.CurrentRoom >= room::Dungeon && game.CurrentRoom <= room::OnTheGlacier;
   if (!inTheStartArea) {
-    const bool cellKnown = world::Seen(Sight::HeardOfAlansCell) || world::RoomMet(room::PaddedCell);
-    out.emplace_back(cellKnown ? msg::HintBuzzardsWayBack : msg::HintBuzzardsAskAlan);
+    out.emplace_back(TheWayBackToTheGlacier());
   }
   if (!upThere || !Worn(object::Boots)) out.emplace_back(msg::HintGlacierBuzzards);
   out.emplace_back(msg::HintGlacierTake);
