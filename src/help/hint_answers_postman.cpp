@@ -104,7 +104,8 @@ bool TooLate(Paragraphs& out) {
 // hatch and takes the body away; only then the name, and the guard's round.
 Paragraphs AnswerPostman() {
   Paragraphs out;
-  if (game.PostmanDead == 0 && !LeverPulled()) out.emplace_back(msg::HintPostmanLeverFirst);
+  if (game.PostmanDead == 0 && !LeverPulled())
+    out.emplace_back(Listed('Z') ? msg::HintPostmanLeverFirst : msg::HintPostmanLeverUnseen);
   if (TooLate(out)) return out;
   GrogOutOfTheCubicle(out);
   if (game.PostmanDead == 0) {
