@@ -78,6 +78,10 @@ inline bool Here(int room) {
 inline bool LeverPulled() {
   return game.ExitDown[28] != 0;
 }
+// The way from the town back to the foot of the glacier, as far as the player knows it.
+std::string_view TheWayBackToTheGlacier();
+// Whether the question of `key` is in HINT's list now: a hint may send the player to it.
+bool Listed(char key);
 // A word of this game's own, in capitals as a command types it, without blanks around it.
 std::string InCapitals(std::string_view word);
 

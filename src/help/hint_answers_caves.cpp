@@ -3,12 +3,20 @@
 #include <string>
 
 #include "help/hint_answers.h"
+#include "help/hints.h"
 #include "kob/msg/hints.h"
 #include "kob/names.h"
+#include "world/map.h"
 
 namespace kob::help {
 
 using namespace ask;
+
+bool ask::Listed(char key) {
+  for (const HintQuestion* q : OpenQuestions())
+    if (q->key == key) return true;
+  return false;
+}
 
 std::string ask::InCapitals(std::string_view word) {
   const std::size_t first = word.find_first_not_of(' ');
@@ -112,6 +120,8 @@ Paragraphs AnswerSewer() {
     out.emplace_back(LeverPulled() ? msg::HintSewerFruitNoWayBack : msg::HintSewerFruit);
   if (With(object::Key) && Here(room::Sewer)) {
     out.emplace_back(msg::HintSewerUnlockNow);
+  } else if (keyInTheSewer && Here(room::Sewer)) {
+    out.emplace_back(msg::HintSewerTakeAndUnlock);
   } else {
     out.emplace_back(msg::HintSewerUnlock);
   }
@@ -212,11 +222,15 @@ bool PostmanNotReadyForGrog() {
 void NightSightForTheIsland(Paragraphs& out) {
   if (With(object::Carrot)) {
     out.emplace_back(msg::HintSwimEat);
+  } else if (game.ObjectRoom[object::Carrot] == room::TopOfTheRock) {
+    const bool thiefGone = game.ThiefState == 1;
+    out.emplace_back(thiefGone ? msg::HintSwimFetchCarrot : msg::HintSwimCarrotOnTheRock);
+    out.emplace_back(msg::HintSwimEat);
   } else if (game.ObjectRoom[object::Carrot] != 0) {
-    out.emplace_back(msg::HintSwimFetchCarrot);
+    out.emplace_back(msg::HintSwimFetchTheCarrot);
     out.emplace_back(msg::HintSwimEat);
   } else if (!Solved(35)) {
-    out.emplace_back(msg::HintSwimFindCarrot);
+    out.emplace_back(Listed('L') ? msg::HintSwimFindCarrot : msg::HintSwimFindCarrotUnmet);
     out.emplace_back(msg::HintSwimEat);
   }
 }
@@ -250,6 +264,8 @@ Paragraphs AnswerSwim() {
       out.emplace_back(msg::HintTooLate);
       return out;
     }
+    if (!TubeRuns() && RoomKind[game.CurrentRoom] == kUnderground)
+      out.emplace_back(msg::HintSwimTube);
     if (!With(object::Card) && game.ObjectRoom[object::Card] == room::TubeStation)
       out.emplace_back(msg::HintSwimCardFromSlot);
     out.emplace_back(msg::HintSwimBuy);
@@ -259,7 +275,8 @@ Paragraphs AnswerSwim() {
     out.emplace_back(msg::HintSwimFromIsland);
     return out;
   }
-  if (PostmanNotReadyForGrog()) out.emplace_back(msg::HintSwimPostmanFirst);
+  if (PostmanNotReadyForGrog())
+    out.emplace_back(Listed('S') ? msg::HintSwimPostmanFirst : msg::HintSwimPostmanAskAlan);
   if (world::Carried(object::Body)) out.emplace_back(msg::HintSwimBody);
   if (game.TailorStage == 253 && !With(object::Aqualung))
     out.emplace_back(msg::HintSwimFetchAqualung);
@@ -285,7 +302,11 @@ Paragraphs AnswerGuard() {
 Paragraphs AnswerSafe() {
   Paragraphs out;
   if (!With(object::Bomb)) {
-    out.emplace_back(game.BombDug == 0 ? msg::HintSafeBombFrom : msg::HintSafeFetchBomb);
+    if (game.BombDug != 0) {
+      out.emplace_back(msg::HintSafeFetchBomb);
+    } else {
+      out.emplace_back(Listed('K') ? msg::HintSafeBombFrom : msg::HintSafeBombAskErnie);
+    }
   }
   if (game.ExitUp[room::Guardroom] == 0) out.emplace_back(msg::HintSafeStairs);
   out.emplace_back(msg::HintSafeDrop);
@@ -306,7 +327,8 @@ Paragraphs AnswerTermite() {
     } else if (MetThing(object::Earmuffs)) {
       out.emplace_back(msg::HintTermiteFetchEarmuffs);
     } else {
-      out.emplace_back(msg::HintTermiteWinEarmuffs);
+      const bool boxerAsked = Listed('G') || Listed('R');
+      out.emplace_back(boxerAsked ? msg::HintTermiteWinEarmuffs : msg::HintTermiteFindEarmuffs);
     }
   }
   if (!With(object::Balloon)) out.emplace_back(msg::HintTermiteFetchBalloon);

@@ -104,7 +104,8 @@ bool TooLate(Paragraphs& out) {
 // hatch and takes the body away; only then the name, and the guard's round.
 Paragraphs AnswerPostman() {
   Paragraphs out;
-  if (game.PostmanDead == 0 && !LeverPulled()) out.emplace_back(msg::HintPostmanLeverFirst);
+  if (game.PostmanDead == 0 && !LeverPulled())
+    out.emplace_back(Listed('Z') ? msg::HintPostmanLeverFirst : msg::HintPostmanLeverUnseen);
   if (TooLate(out)) return out;
   GrogOutOfTheCubicle(out);
   if (game.PostmanDead == 0) {
@@ -142,8 +143,7 @@ Paragraphs AnswerGlacier() {
   const bool inTheStartArea =
       game.CurrentRoom >= room::Dungeon && game.CurrentRoom <= room::OnTheGlacier;
   if (!inTheStartArea) {
-    const bool cellKnown = world::Seen(Sight::HeardOfAlansCell) || world::RoomMet(room::PaddedCell);
-    out.emplace_back(cellKnown ? msg::HintBuzzardsWayBack : msg::HintBuzzardsAskAlan);
+    out.emplace_back(TheWayBackToTheGlacier());
   }
   if (!upThere || !Worn(object::Boots)) out.emplace_back(msg::HintGlacierBuzzards);
   out.emplace_back(msg::HintGlacierTake);

@@ -26,6 +26,12 @@ Paragraphs AnswerDungeon() {
   return out;
 }
 
+// From the town to the foot of the glacier: the slide under the cell and the dungeon.
+std::string_view ask::TheWayBackToTheGlacier() {
+  if (Solved(6)) return msg::HintBuzzardsWayBackAgain;
+  return Listed('D') ? msg::HintBuzzardsWayBack : msg::HintBuzzardsAskAlan;
+}
+
 // The buzzards want the zoo's gristle, and it is the only way up to their nest, so it comes
 // back down from there with the player unless he can stand on the ice. The foot of the glacier
 // is reached from the town only by the slide under the cell and through the dungeon.
@@ -37,8 +43,7 @@ Paragraphs AnswerBuzzards() {
   const bool inTheStartArea =
       game.CurrentRoom >= room::Dungeon && game.CurrentRoom <= room::OnTheGlacier;
   if (!(inTheStartArea && With(object::Gristle))) {
-    const bool cellKnown = world::Seen(Sight::HeardOfAlansCell) || world::RoomMet(room::PaddedCell);
-    out.emplace_back(cellKnown ? msg::HintBuzzardsWayBack : msg::HintBuzzardsAskAlan);
+    out.emplace_back(TheWayBackToTheGlacier());
   }
   out.emplace_back(metGristle ? msg::HintBuzzardsDrop : msg::HintBuzzardsDropThem);
   if (!Worn(object::Boots)) out.emplace_back(msg::HintBuzzardsKeepGristle);
@@ -157,6 +162,12 @@ Paragraphs AnswerErnie() {
 
 namespace {
 
+// The ticket comes of the champers, whose own question tells how once it is listed.
+std::string_view WhereTheTicketIs() {
+  if (MetThing(object::Ticket)) return msg::HintThiefFetchTicket;
+  return Listed('F') ? msg::HintThiefTicketFrom : msg::HintThiefTicketFromShop;
+}
+
 // The carrot comes only out of the pig, which he smashes in a hold-up: so the pig must go to
 // him before the ticket, after which there are no more hold-ups.
 void PigBeforeTicket(Paragraphs& out, bool heldUpNow) {
@@ -170,9 +181,7 @@ void PigBeforeTicket(Paragraphs& out, bool heldUpNow) {
     }
   }
   out.emplace_back(heldUpNow && With(object::Pig) ? msg::HintThiefPigNow : msg::HintThiefPig);
-  if (!With(object::Ticket))
-    out.emplace_back(MetThing(object::Ticket) ? msg::HintThiefFetchTicket
-                                              : msg::HintThiefTicketFrom);
+  if (!With(object::Ticket)) out.emplace_back(WhereTheTicketIs());
   out.emplace_back(msg::HintThiefTicketAfter);
 }
 
@@ -192,10 +201,7 @@ Paragraphs AnswerThief() {
     PigBeforeTicket(out, heldUpNow);
     return out;
   }
-  if (!With(object::Ticket)) {
-    out.emplace_back(MetThing(object::Ticket) ? msg::HintThiefFetchTicket
-                                              : msg::HintThiefTicketFrom);
-  }
+  if (!With(object::Ticket)) out.emplace_back(WhereTheTicketIs());
   out.emplace_back(heldUpNow && With(object::Ticket) ? msg::HintThiefTicketNow
                                                      : msg::HintThiefTicket);
   return out;
@@ -224,8 +230,12 @@ Paragraphs AnswerPirate() {
       out.emplace_back(msg::HintTooLate);
       return out;
     }
-    out.emplace_back(where == room::Dungeon ? msg::HintPirateFromDungeon
-                                            : msg::HintPirateFetchTape);
+    if (where != room::Dungeon) {
+      out.emplace_back(msg::HintPirateFetchTape);
+    } else {
+      const bool cellKnown = Listed('D') || Solved(6);
+      out.emplace_back(cellKnown ? msg::HintPirateFromDungeon : msg::HintPirateFromDungeonAskAlan);
+    }
   }
   out.emplace_back(msg::HintPirateGive);
   return out;

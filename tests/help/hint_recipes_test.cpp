@@ -12,7 +12,6 @@
 // is first listed and the last hint shown there.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
@@ -31,7 +30,6 @@
 #include "platform/headless.h"
 #include "platform/system.h"
 #include "save/undo_ring.h"
-#include "shell/game_end.h"
 #include "shell/shell_fixture.h"
 #include "shell/startup.h"
 #include "shell/turn_loop.h"

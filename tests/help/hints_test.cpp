@@ -209,185 +209,104 @@ TEST_F(HintTest, AQuestionKeepsItsKeyWhateverElseIsOpen) {
 // gone: each case sets a game up and names paragraphs that the question's last hint must hold
 // and must not. (The hint test follows the recipes themselves, from the winning game.)
 TEST_F(HintTest, TheLastHintWarnsOfWhatAppliesNow) {
+  // clang-format off
   struct Case {
     const char* what;
     char key;
     std::function<void()> setUp;
     std::vector<std::string_view> holds, lacks;
   } cases[] = {
-      {"the Tube tried before any card is met",
-       'H',
-       [] {},
-       {msg::HintTubeNoCard, msg::HintTubeInsert},
-       {msg::HintTubeFetchCard}},
-      {"the slide ridden once",
-       'Q',
-       [] { game.SlideCount = 1; },
-       {msg::HintSlideRickety, msg::HintSlideOneLeft},
-       {msg::HintSlideTwoLeft}},
-      {"the slide broken",
-       'Q',
-       [] { game.ExitDown[19] = 0; },
-       {msg::HintSlideBroken},
-       {msg::HintSlideRickety}},
-      {"the bout awaiting a stool that was sat on",
-       'R',
-       [] {
-         game.BoxerState = 1;
-         game.ObjectRoom[40] = 0;
-       },
-       {msg::HintBoutNoChair, msg::HintTooLate},
-       {msg::HintBoutStart}},
-      {"the bout at round two",
-       'R',
-       [] { game.BoxerState = 3; },
-       {msg::HintBoutTwoRounds, msg::HintBoutEnd},
-       {msg::HintBoutStart, msg::HintBoutChair}},
-      {"the boxer calling for round four",
-       'R',
-       [] { game.BoxerState = 5; },
-       {msg::HintBoutNow},
-       {msg::HintBoutEnd}},
-      {"the bout lost",
-       'R',
-       [] { game.BoxerState = 6; },
-       {msg::HintBoutLost, msg::HintTooLate},
-       {}},
-      {"the thief met with the milk in hand, the pig still buried",
-       'L',
-       [] { Give(22); },
-       {msg::HintThiefMilk, msg::HintThiefFindPig, msg::HintThiefTicketAfter},
-       {msg::HintThiefTicket}},
-      {"the carrot thrown on the rock",
-       'L',
-       [] { game.ObjectRoom[35] = 50; },
-       {msg::HintThiefTicket},
-       {msg::HintThiefPig, msg::HintThiefMilk}},
-      {"the postman alive, Grog already in the cellar",
-       'S',
-       [] { game.GorillaStep = 67; },
-       {msg::HintPostmanGrogGone, msg::HintTooLate},
-       {msg::HintPostmanKill}},
-      {"the postman felled before the lever",
-       'S',
-       [] { game.PostmanDead = 1; },
-       {msg::HintPostmanCaughtSoon, msg::HintTooLate},
-       {msg::HintPostmanBury}},
-      {"the body buried, Grog past the open hatch",
-       'S',
-       [] {
-         game.PostmanDead = 1;
-         game.ExitDown[28] = 30;
-         game.ObjectHeld[25] = kBuried;
-         game.GorillaStep = 67;
-       },
-       {msg::HintPostmanGrogMissed},
-       {msg::HintPostmanSwim}},
-      {"the postman alive, Grog sitting by the lake",
-       '2',
-       [] {
-         game.ExitDown[28] = 30;
-         game.GorillaStep = 30;
-         game.TailorStage = 253;
-       },
-       {msg::HintSwimPostmanFirst, msg::HintSwimWear, msg::HintSwimFindCarrot},
-       {msg::HintSwimBuy}},
-      {"on the island, the night sight on",
-       '2',
-       [] {
-         game.CurrentRoom = 49;
-         game.TailorStage = 253;
-         game.CarrotEaten = 3;
-       },
-       {msg::HintSwimTakeNeedle, msg::HintSwimFromIsland},
-       {msg::HintSwimWear}},
-      {"the postman alive, Grog in the Tube's cubicle",
-       'S',
-       [] {
-         game.ExitDown[28] = 30;
-         game.GorillaStep = 1;
-       },
-       {msg::HintPostmanGrogToLake, msg::HintPostmanKill, msg::HintPostmanSwim},
-       {}},
-      {"the tailor gone for good before the aqualung",
-       '2',
-       [] { game.TailorState = 255; },
-       {msg::HintSwimNoAqualung, msg::HintTooLate},
-       {msg::HintSwimGo}},
-      {"in the nest without boots",
-       'T',
-       [] {
-         game.CurrentRoom = 46;
-         game.ObjectRoom[24] = 46;
-       },
-       {msg::HintGlacierTakeGristle, msg::HintGlacierFetchBoots, msg::HintGlacierTake},
-       {}},
-      {"the gristle left in the nest",
-       'T',
-       [] { game.ObjectRoom[24] = 46; },
-       {msg::HintGlacierNoWayUp, msg::HintTooLate},
-       {msg::HintGlacierTake}},
-      {"in the cell without the wand",
-       'U',
-       [] { game.CurrentRoom = 40; },
-       {msg::HintCellNoWand, msg::HintTooLate},
-       {msg::HintCellWave}},
-      {"in the cell with the wand but no light",
-       'U',
-       [] {
-         game.CurrentRoom = 40;
-         Give(17);
-       },
-       {msg::HintCellNoTorch, msg::HintTooLate},
-       {msg::HintCellWave}},
-      {"the balloon burst before the cliff top",
-       '5',
-       [] { game.BallBurst = 1; },
-       {msg::HintTermiteBalloonGone, msg::HintTooLate},
-       {msg::HintTermitePop}},
-      {"the lever oiled, the card in hand",
-       'Z',
-       [] {
-         game.OiledFlag = 1;
-         Give(8);
-       },
-       {msg::HintLeverPull},
-       {msg::HintLeverCardFirst, msg::HintLeverOil}},
-      {"the guard met, the postman felled, his body still about",
-       '3',
-       [] { game.PostmanDead = 1; },
-       {msg::HintGuardBodyFirst},
-       {msg::HintGuardPostmanFirst}},
-      {"the tailor gone for good before his gift",
-       'E',
-       [] { game.TailorState = 255; },
-       {msg::HintPoliceNoUniform, msg::HintTooLate},
-       {msg::HintPoliceBoots}},
-      {"the milk spilt outside the ring",
-       'G',
-       [] { game.MilkState = 1; },
-       {msg::HintBoxerMilkGone, msg::HintTooLate},
-       {msg::HintBoxerDrop}},
-      {"the tape dropped",
-       'O',
-       [] { game.ObjectRoom[33] = 0; },
-       {msg::HintPirateTapeGone, msg::HintTooLate},
-       {msg::HintPirateGive}},
-      {"at the glacier's foot, the cell not heard of",
-       'B',
-       [] { game.CurrentRoom = 44; },
-       {msg::HintBuzzardsFind, msg::HintBuzzardsAskAlan, msg::HintBuzzardsKeepGristle},
-       {msg::HintBuzzardsWayBack}},
-      {"in town with the gristle, the cell heard of",
-       'B',
-       [] {
-         game.CurrentRoom = 7;
-         Give(24);
-         play.Met.Sights[static_cast<int>(Sight::HeardOfAlansCell)] = 1;
-       },
-       {msg::HintBuzzardsWayBack, msg::HintBuzzardsDrop},
-       {msg::HintBuzzardsAskAlan}},
+    {"the Tube tried before any card is met", 'H', [] {},
+     {msg::HintTubeNoCard, msg::HintTubeInsert}, {msg::HintTubeFetchCard}},
+    {"the slide ridden once", 'Q', [] { game.SlideCount = 1; },
+     {msg::HintSlideRickety, msg::HintSlideOneLeft}, {msg::HintSlideTwoLeft}},
+    {"the slide broken", 'Q', [] { game.ExitDown[19] = 0; },
+     {msg::HintSlideBroken}, {msg::HintSlideRickety}},
+    {"the bout awaiting a stool that was sat on", 'R',
+     [] { game.BoxerState = 1; game.ObjectRoom[40] = 0; },
+     {msg::HintBoutNoChair, msg::HintTooLate}, {msg::HintBoutStart}},
+    {"the bout at round two", 'R', [] { game.BoxerState = 3; },
+     {msg::HintBoutTwoRounds, msg::HintBoutEnd}, {msg::HintBoutStart, msg::HintBoutChair}},
+    {"the boxer calling for round four", 'R', [] { game.BoxerState = 5; },
+     {msg::HintBoutNow}, {msg::HintBoutEnd}},
+    {"the bout lost", 'R', [] { game.BoxerState = 6; },
+     {msg::HintBoutLost, msg::HintTooLate}, {}},
+    {"the thief met with the milk in hand, the pig still buried", 'L', [] { Give(22); },
+     {msg::HintThiefMilk, msg::HintThiefFindPig, msg::HintThiefTicketAfter},
+     {msg::HintThiefTicket}},
+    {"the carrot thrown on the rock", 'L', [] { game.ObjectRoom[35] = 50; },
+     {msg::HintThiefTicket}, {msg::HintThiefPig, msg::HintThiefMilk}},
+    {"the postman alive, Grog already in the cellar", 'S', [] { game.GorillaStep = 67; },
+     {msg::HintPostmanGrogGone, msg::HintTooLate}, {msg::HintPostmanKill}},
+    {"the postman asked about, the lever never seen", 'S',
+     [] { play.Met.Sights[static_cast<int>(Sight::PostmanWanted)] = 1; },
+     {msg::HintPostmanLeverUnseen, msg::HintPostmanReady, msg::HintPostmanKill},
+     {msg::HintPostmanLeverFirst}},
+    {"the postman felled before the lever", 'S', [] { game.PostmanDead = 1; },
+     {msg::HintPostmanCaughtSoon, msg::HintTooLate}, {msg::HintPostmanBury}},
+    {"the body buried, Grog past the open hatch", 'S',
+     [] {
+       game.PostmanDead = 1;
+       game.ExitDown[28] = 30;
+       game.ObjectHeld[25] = kBuried;
+       game.GorillaStep = 67;
+     },
+     {msg::HintPostmanGrogMissed}, {msg::HintPostmanSwim}},
+    {"the postman alive, Grog in the Tube's cubicle", 'S',
+     [] { game.ExitDown[28] = 30; game.GorillaStep = 1; },
+     {msg::HintPostmanGrogToLake, msg::HintPostmanKill, msg::HintPostmanSwim}, {}},
+    {"the postman alive, Grog by the lake, neither he nor the thief asked about", '2',
+     [] { game.ExitDown[28] = 30; game.GorillaStep = 30; game.TailorStage = 253; },
+     {msg::HintSwimPostmanAskAlan, msg::HintSwimWear, msg::HintSwimFindCarrotUnmet},
+     {msg::HintSwimBuy, msg::HintSwimPostmanFirst, msg::HintSwimFindCarrot}},
+    {"the same, the postman's and the thief's questions listed", '2',
+     [] {
+       game.ExitDown[28] = 30;
+       game.GorillaStep = 30;
+       game.TailorStage = 253;
+       play.Met.Sights[static_cast<int>(Sight::PostmanWanted)] = 1;
+       play.Met.Sights[static_cast<int>(Sight::HeldUpByTheThief)] = 1;
+     },
+     {msg::HintSwimPostmanFirst, msg::HintSwimFindCarrot},
+     {msg::HintSwimPostmanAskAlan, msg::HintSwimFindCarrotUnmet}},
+    {"on the island, the night sight on", '2',
+     [] { game.CurrentRoom = 49; game.TailorStage = 253; game.CarrotEaten = 3; },
+     {msg::HintSwimTakeNeedle, msg::HintSwimFromIsland}, {msg::HintSwimWear}},
+    {"the tailor gone for good before the aqualung", '2', [] { game.TailorState = 255; },
+     {msg::HintSwimNoAqualung, msg::HintTooLate}, {msg::HintSwimGo}},
+    {"in the nest without boots", 'T',
+     [] { game.CurrentRoom = 46; game.ObjectRoom[24] = 46; },
+     {msg::HintGlacierTakeGristle, msg::HintGlacierFetchBoots, msg::HintGlacierTake}, {}},
+    {"the gristle left in the nest", 'T', [] { game.ObjectRoom[24] = 46; },
+     {msg::HintGlacierNoWayUp, msg::HintTooLate}, {msg::HintGlacierTake}},
+    {"in the cell without the wand", 'U', [] { game.CurrentRoom = 40; },
+     {msg::HintCellNoWand, msg::HintTooLate}, {msg::HintCellWave}},
+    {"in the cell with the wand but no light", 'U', [] { game.CurrentRoom = 40; Give(17); },
+     {msg::HintCellNoTorch, msg::HintTooLate}, {msg::HintCellWave}},
+    {"the balloon burst before the cliff top", '5', [] { game.BallBurst = 1; },
+     {msg::HintTermiteBalloonGone, msg::HintTooLate}, {msg::HintTermitePop}},
+    {"the lever oiled, the card in hand", 'Z', [] { game.OiledFlag = 1; Give(8); },
+     {msg::HintLeverPull}, {msg::HintLeverCardFirst, msg::HintLeverOil}},
+    {"the guard met, the postman felled, his body still about", '3',
+     [] { game.PostmanDead = 1; }, {msg::HintGuardBodyFirst}, {msg::HintGuardPostmanFirst}},
+    {"the tailor gone for good before his gift", 'E', [] { game.TailorState = 255; },
+     {msg::HintPoliceNoUniform, msg::HintTooLate}, {msg::HintPoliceBoots}},
+    {"the milk spilt outside the ring", 'G', [] { game.MilkState = 1; },
+     {msg::HintBoxerMilkGone, msg::HintTooLate}, {msg::HintBoxerDrop}},
+    {"the tape dropped", 'O', [] { game.ObjectRoom[33] = 0; },
+     {msg::HintPirateTapeGone, msg::HintTooLate}, {msg::HintPirateGive}},
+    {"at the glacier's foot, the cell not heard of", 'B', [] { game.CurrentRoom = 44; },
+     {msg::HintBuzzardsFind, msg::HintBuzzardsAskAlan, msg::HintBuzzardsKeepGristle},
+     {msg::HintBuzzardsWayBack}},
+    {"in town with the gristle, the cell heard of", 'B',
+     [] {
+       game.CurrentRoom = 7;
+       Give(24);
+       play.Met.Sights[static_cast<int>(Sight::HeardOfAlansCell)] = 1;
+     },
+     {msg::HintBuzzardsWayBack, msg::HintBuzzardsDrop}, {msg::HintBuzzardsAskAlan}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     testing::FreshGameInPlay();
     c.setUp();
