@@ -38,7 +38,8 @@ bool UniformLost() {
 
 bool BootsLost() {
   const int at = game.ObjectRoom[object::Boots];
-  return Gone(object::Boots) || at == room::TopOfTheRock ||
+  // Without them on his feet the player slides off the glacier before he can pick them up.
+  return Gone(object::Boots) || at == room::TopOfTheRock || at == room::OnTheGlacier ||
          (at == room::PoliceStation && UniformLost()) || SealedInTheNest(object::Boots) ||
          DarkOnTheIsland(object::Boots);
 }

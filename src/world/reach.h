@@ -13,8 +13,8 @@ bool Gone(int object);
 bool UniformLost();
 
 // The climbing boots are gone or lie where no boots-less player can fetch them: on the
-// thief's rock, in the police station without a uniform, in the sealed nest, on the dark
-// island.
+// thief's rock or the glacier, in the police station without a uniform, in the sealed nest,
+// on the dark island.
 bool BootsLost();
 
 // The object lies in the buzzards' nest or on the glacier below it while the player is

@@ -11,7 +11,10 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "shell/shell_fixture.h"
 #include "support/soak_player.h"
@@ -87,6 +90,27 @@ TEST_F(SoakTest, RandomGamesKeepTheWorldWhole) {
       games, turns, ended, scoreSeen, rooms.count());
   // A player who never left the first rooms would prove little: some games must end.
   EXPECT_GT(ended, 0);
+}
+
+// Random play from every stage of the winning game, where random play from the start never
+// gets: the world stays whole, and a game that has become unwinnable (most stages offer
+// several ways) stays so, each dead end told in its turn.
+TEST_F(SoakTest, RandomPlayFromEveryStageOfTheWinningGame) {
+  std::vector<std::string> winning;
+  std::ifstream script(KOB_WALKTHROUGH_COMMANDS);
+  for (std::string line; std::getline(script, line);) winning.push_back(line);
+  ASSERT_GT(winning.size(), 500u);
+  constexpr int kStages = 24, kGamesPerStage = 2, kRandomTurns = 60;
+  for (int stage = 0; stage <= kStages; ++stage) {
+    const std::size_t cut = winning.size() * stage / kStages;
+    for (int g = 0; g < kGamesPerStage; ++g) {
+      const auto seed = static_cast<std::uint32_t>(1000 * stage + g + 1);
+      SoakGame game = PlaySoakGame(*console_, seed, static_cast<int>(cut) + kRandomTurns, Watch,
+                                   nullptr, std::span(winning).first(cut));
+      ASSERT_EQ(game.fault, "") << "from command " << cut << " of the winning game\n"
+                                << game.Replay();
+    }
+  }
 }
 
 // One game again, by its seed, with everything the game printed.

@@ -131,6 +131,10 @@ const Case kCases[] = {
   {"the postman killed in the tailor's shop", DeadEnd::kTailorGone,
    [] { Stand(room::TailorsShop); HandOverTheUniform(254); game.PostmanStep = 23; },
    "kill postman"},
+  {"the boots left on the glacier", DeadEnd::kBootsGone,
+   [] { Stand(room::OnTheGlacier); Carry(object::Boots, kWorn); Carry(object::Medicine);
+        Place(object::Gristle, room::FootOfGlacier); },
+   "drop boots"},
   {"the boots sold to Yitshak", DeadEnd::kBootsGone,
    [] { Stand(room::WordMarket); Carry(object::Boots, kWorn); }, "give boots to yitshak"},
   {"the medicine sold to Yitshak", DeadEnd::kGlacierOutOfReach,

@@ -1,6 +1,7 @@
 // A random player for long runs: seeded games of commands drawn from the game's own words
 // (verbs, noun words, character words, ask topics, directions and the words that open doors),
-// played headless a whole turn at a time, with the world's invariants checked after every turn.
+// played headless a whole turn at a time, with the world's invariants and the dead ends'
+// finality checked after every turn.
 // The soak test and the turn fuzz target both play with it.
 #pragma once
 
@@ -8,6 +9,7 @@
 #include <cstdio>
 #include <random>
 #include <ranges>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -23,6 +25,7 @@
 #include "support/save_round_trip.h"
 #include "support/world_invariants.h"
 #include "text/scramble.h"
+#include "world/dead_ends.h"
 #include "world/map.h"
 
 namespace kob::testing {
@@ -203,27 +206,52 @@ struct SoakGame {
   }
 };
 
+// What is wrong with the dead ends after a turn: a lost game that can be won again (a row
+// that held was not final, and no other took its place; only a RESTORE may bring back a
+// winnable game), or a dead end that holds and was not told in the turn it came about.
+// `lost` carries whether the game was lost after the turn before.
+inline std::string DeadEndFault(bool& lost, std::string_view command) {
+  const bool lostNow = world::GameIsLost();
+  const bool restored = command.starts_with("RESTORE") || command.starts_with("LOAD");
+  std::string fault;
+  if (lost && !lostNow && !restored && !play.GameOver) fault = "a lost game can be won again\n";
+  lost = lostNow;
+  if (play.GameOver || !run.TellDeadEnds) return fault;
+  for (int row = 1; row <= world::kDeadEndCount; ++row) {
+    const bool told = (play.DeadEndsTold >> (row - 1) & 1) != 0;
+    if (world::Holds(static_cast<world::DeadEnd>(row)) && !told)
+      fault += "dead end " + std::to_string(row) + " holds untold\n";
+  }
+  return fault;
+}
+
 // Called with every command before it is played, so that a crash can still name the game.
 using CommandWatcher = void (*)(const SoakGame&);
 
 // Plays one game from the new-game set-up (KOB.000 must be in the current directory, or
 // already loaded) for at most `turnLimit` turns, or until it ends or a rule breaks. `console`
 // must be the installed front end; the game's own random draws are seeded with `seed` too.
-// With `log`, everything each turn printed is added to it after its command.
+// With `log`, everything each turn printed is added to it after its command. With an
+// `opening`, its commands come first, on the game's draws seeded with 1 (bench/walkthrough.txt
+// is such an opening), and the random ones follow, the draws seeded with `seed` from there.
 inline SoakGame PlaySoakGame(SoakConsole& console, std::uint32_t seed, int turnLimit,
-                             CommandWatcher watch = nullptr, std::string* log = nullptr) {
+                             CommandWatcher watch = nullptr, std::string* log = nullptr,
+                             std::span<const std::string> opening = {}) {
   SoakGame result;
   result.seed = seed;
+  bool lost = false;
   game = GameState{};
   play = PlayState{};
   std::remove("Q");  // no game restores what an earlier one saved
   std::remove("Y");
-  sys::SeedRandom(seed);
+  sys::SeedRandom(opening.empty() ? seed : 1);
   SoakVocabulary words(seed);
   try {
     shell::StartNewGame();
     while (result.turns < turnLimit && result.fault.empty()) {
-      result.commands.push_back(words.Command());
+      const auto turn = static_cast<std::size_t>(result.turns);
+      if (turn == opening.size() && turn > 0) sys::SeedRandom(seed);
+      result.commands.push_back(turn < opening.size() ? opening[turn] : words.Command());
       if (watch != nullptr) watch(result);
       console.Next(result.commands.back());
       console.ClearTranscript();
@@ -233,6 +261,7 @@ inline SoakGame PlaySoakGame(SoakConsole& console, std::uint32_t seed, int turnL
       if (log != nullptr) *log += "\n[" + result.commands.back() + "]\n" + console.Transcript();
       if (result.fault.empty()) result.fault = WorldFaults();
       if (result.fault.empty()) result.fault = SaveRefusal();
+      if (result.fault.empty()) result.fault = DeadEndFault(lost, result.commands.back());
       if (game.CurrentRoom <= kRoomCount) result.rooms.set(game.CurrentRoom);
       const bool statusDrawn = play.Handled != 0 || shell::GameHasEnded();
       if (statusDrawn && result.fault.empty()) result.fault = StatusLineFault(console);
