@@ -118,7 +118,7 @@ struct PlayState {
   // What the player has met this game (MetRecord above): the one play variable that is
   // kept, beside the save file's lines, and taken back by UNDO with the command that met it.
   MetRecord Met{};
-  Byte RoomAtLastPrompt = 0;  // where the last prompt found the player: the way he took from it
+  Byte RoomAtLastPrompt = 0;  // where the player was noted last: the way he took from it
 
   friend bool operator==(const PlayState&, const PlayState&) = default;  // UNDO's tests
 };

@@ -2,6 +2,7 @@
 // state when a saved game comes without its record.
 #include "world/met.h"
 
+#include "world/ways.h"
 #include "world/where.h"
 
 namespace kob::world {
@@ -40,23 +41,28 @@ void NoteThingsCarried() {
   }
 }
 
-// The way out of `from` that leads where the player now stands, if one does.
+// The way out of `from` that leads where the player now stands, if one does: an exit, or a
+// way that a rule makes (the Tube, the climb, the swim, ...), kept under its slot.
 void NoteWayTaken(int from) {
   const int here = game.CurrentRoom;
   if (!InTheWorld(from) || from == here) return;
   for (int direction = 1; direction <= 8; ++direction) {
-    if (ExitTo(direction, from) == here) {
+    if (WayTo(from, direction) == here) {
       play.Met.ExitsTaken[from] |= ExitBit(direction);
       return;
     }
   }
 }
 
-// A lit room shows its ways out and the things that lie in it.
-void NoteWhatIsInSight(int here) {
+// Every description lists the room's exits, in the dark too.
+void NoteExitsListed(int here) {
   for (int direction = 1; direction <= 8; ++direction) {
     if (ExitTo(direction, here) != 0) play.Met.ExitsSeen[here] |= ExitBit(direction);
   }
+}
+
+// A lit room shows the things that lie in it.
+void NoteWhatIsInSight(int here) {
   for (int object = 1; object <= kObjectCount; ++object) {
     if (game.ObjectRoom[object] == here) play.Met.ObjectMet[object] = 1;
   }
@@ -76,6 +82,7 @@ void NoteWhatThePlayerMeets() {
     NoteWayTaken(play.RoomAtLastPrompt);
     const bool lit = !IsDark();
     NoteRoom(here, lit ? kVisitedLit : kVisitedInTheDark);
+    NoteExitsListed(here);
     if (lit) NoteWhatIsInSight(here);
   }
   play.RoomAtLastPrompt = InTheWorld(here) ? static_cast<Byte>(here) : 0;
