@@ -92,7 +92,9 @@ void DrawLegend() {
   WriteAt(1, kLegendRow, legend);
 }
 
-void DrawMapPage(int number) {
+}  // namespace
+
+void ShowMapPage(int number) {
   const MapPage page = BuildPage(number);
   con::ClrScr();
   DrawTitle(number);
@@ -102,6 +104,8 @@ void DrawMapPage(int number) {
   WriteAt(1, kKeysRow, Plain(msg::MapKeys));
   con::Aside(PageInWords(page));
 }
+
+namespace {
 
 // The page that a key turns to from page `at` of `count`: -1 leaves the map, `at` stays.
 int Turn(char key, int at, const std::vector<int>& pages) {
@@ -138,7 +142,7 @@ bool IsMapCommand(std::string_view line) {
 void MapScreen() {
   const std::vector<int> pages = PagesToShow();
   for (int at = 0, shown = -1; at >= 0 && at < static_cast<int>(pages.size());) {
-    if (at != shown) DrawMapPage(pages[static_cast<std::size_t>(at)]);
+    if (at != shown) ShowMapPage(pages[static_cast<std::size_t>(at)]);
     shown = at;
     // A pause, not a choice: a reader without a keyboard (plain mode) gets every page in turn.
     at = Turn(con::ReadKey(con::KeyUse::kPause), at, pages);

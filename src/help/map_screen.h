@@ -10,6 +10,10 @@ namespace kob::help {
 // parser, so no rule of the game ever sees it.
 bool IsMapCommand(std::string_view line);
 
+// Draws page `page` in the text window: the title and the page's heading, the drawing, the
+// notes, the legend and the keys; then its words beside the screen (con::Aside).
+void ShowMapPage(int page);
+
 // Shows the map: the player's page first, then each key moves on. Enter shows the next page
 // and leaves after the last; Right and Left (or Down and Up) turn the pages round; a page's
 // number shows that page; Esc goes back to the game at once. Each page is followed by its

@@ -54,13 +54,6 @@ void NoteWayTaken(int from) {
   }
 }
 
-// Every description lists the room's exits, in the dark too.
-void NoteExitsListed(int here) {
-  for (int direction = 1; direction <= 8; ++direction) {
-    if (ExitTo(direction, here) != 0) play.Met.ExitsSeen[here] |= ExitBit(direction);
-  }
-}
-
 // A lit room shows the things that lie in it.
 void NoteWhatIsInSight(int here) {
   for (int object = 1; object <= kObjectCount; ++object) {
@@ -82,7 +75,6 @@ void NoteWhatThePlayerMeets() {
     NoteWayTaken(play.RoomAtLastPrompt);
     const bool lit = !IsDark();
     NoteRoom(here, lit ? kVisitedLit : kVisitedInTheDark);
-    NoteExitsListed(here);
     if (lit) NoteWhatIsInSight(here);
   }
   play.RoomAtLastPrompt = InTheWorld(here) ? static_cast<Byte>(here) : 0;
@@ -93,6 +85,14 @@ void AddWhatTheStateShows() {
   NoteSolvedPuzzles();
   NoteThingsCarried();
   if (InTheWorld(game.CurrentRoom)) NoteRoom(game.CurrentRoom, kVisitedLit);
+}
+
+void NoteExitsListed() {
+  const int here = game.CurrentRoom;
+  if (!InTheWorld(here)) return;
+  for (int direction = 1; direction <= 8; ++direction) {
+    if (ExitTo(direction, here) != 0) play.Met.ExitsSeen[here] |= ExitBit(direction);
+  }
 }
 
 bool RoomMet(int room) {
