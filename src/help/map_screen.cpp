@@ -1,6 +1,7 @@
 // MAP: the pages of Alan's map on the screen, and the keys that turn them.
 #include "help/map_screen.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 

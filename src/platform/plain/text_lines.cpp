@@ -116,11 +116,15 @@ void TextLines::FinishRow(std::string_view row, bool lineEnd) {
   shown_.clear();
 }
 
-// The row in hand is finished first, so that the words follow what the screen showed.
+// The row in hand is finished first, so that the words follow what the screen showed; it
+// counts as shown, so that a later look at it (before a key is read) adds only what is new.
 void TextLines::Aside(const Screen& screen, std::string_view text) {
   ShowStatus(screen);
-  if (row_ != 0) LeaveRow(screen, false);
-  row_ = 0;
+  if (row_ != 0) {
+    LeaveRow(screen, false);
+    ReadRowText(screen, row_, rowBytes_);
+    shown_ = rowBytes_;
+  }
   for (std::size_t start = 0; start <= text.size();) {
     const std::size_t end = std::min(text.find('\n', start), text.size());
     Send(text.substr(start, end - start), true);

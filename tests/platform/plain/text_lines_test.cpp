@@ -146,14 +146,15 @@ TEST_F(TextLinesTest, WordsBesideFollowTheScreenAndAPictureGoesOutOnlyToAReaderO
   GotoXY(1, 4);
   Write("Dungeon, up: Town Square (1)");
   Aside("Dungeon: east to Tunnel.\nYou are here.");
-  GotoXY(1, 24);
-  Write("back in the game");
+  speaker.ShowUnfinished(ActiveScreen());  // as the browser does before it reads a key
+  ClrScr();
+  Write("the next page");
   WriteLine();
   RemoveTap(&speaker);
   const std::string words = "Dungeon: east to Tunnel.\nYou are here.\n";
   EXPECT_EQ(out_, "MAP\nDungeon\u2500\u2500Tunnel\n\nDungeon, up: Town Square (1)\n" + words +
-                      "back in the game\n");
-  EXPECT_EQ(spoken, "MAP\nDungeon, up: Town Square (1)\n" + words + "back in the game\n");
+                      "the next page\n");
+  EXPECT_EQ(spoken, "MAP\nDungeon, up: Town Square (1)\n" + words + "the next page\n");
 }
 
 }  // namespace
