@@ -270,7 +270,9 @@ try {
   await player.toPrompt();
   // Alan's map, the player's page first: the same screen as in a terminal, the screenshot
   // kept; the live region gets the page in words, never the drawing's box characters. The
-  // number 4 turns to the Kob's page, Esc goes back to the game.
+  // number 4 turns to the Kob's page, Esc goes back to the game. A look round the square first
+  // lists its streets, which the map shows as ways not yet taken.
+  await player.command('LOOK');
   const beforeMap = (await player.story()).length;
   await player.page.keyboard.type('MAP');
   await player.page.keyboard.press('Enter');
@@ -290,7 +292,8 @@ try {
   story = (await player.story()).slice(beforeMap);
   fs.writeFileSync(path.join(artefactDir, 'map-live-region.txt'), story.join('\n') + '\n');
   check(story.includes('1. The town and the sea front, in words:') &&
-    story.includes('Town Square: no way out known yet. You are here.') &&
+    story.includes('Town Square: north, not yet taken; south, not yet taken; east, not yet taken; ' +
+      'west, not yet taken. You are here.') &&
     story.some((line) => line.startsWith('Dungeon: north to Sloping Tunnel')),
   `the live region reads the map's pages in words (${story.join(' | ')})`);
   check(!story.some((line) => /[\u2500-\u257f\u2261\u2248\u00b7\u25b2-\u25c4]/.test(line)),
