@@ -12,6 +12,7 @@
 #include "packer/entries.h"
 #include "packer/generate.h"
 #include "packer/layout.h"
+#include "packer/map_layout.h"
 #include "packer/prose.h"
 
 namespace fs = std::filesystem;
@@ -74,9 +75,23 @@ void PrintReport(const PackedMap& messages, const PackedMap& world,
   line("all", all);
 }
 
+// Alan's map: the layout beside the world's tables, checked against every way of the world.
+MapLayout ReadAndCheckMapLayout(const Options& options, Diagnostics& diagnostics) {
+  const fs::path path = options.data / "world" / "map.layout";
+  std::ifstream in(path);
+  if (!in) {
+    diagnostics.Error({path.string(), 0}, "", "cannot read the map's layout");
+    return {};
+  }
+  MapLayout layout = ReadMapLayout(in, path.string(), diagnostics);
+  CheckMapLayout(layout, EveryWay(), diagnostics);
+  return layout;
+}
+
 void WriteOutputs(const Options& options, const Dictionary& dictionary, const PackedMap& messages,
                   const EntryMap& messageEntries, const PackedMap& world,
-                  const std::vector<Slot>& slots, Diagnostics& diagnostics) {
+                  const std::vector<Slot>& slots, const MapLayout& mapLayout,
+                  Diagnostics& diagnostics) {
   std::string dataFile = DataFileBytes(DataFileRecords(slots, world), diagnostics);
   if (diagnostics.ErrorCount() > 0) return;  // a failed build leaves no half-made tables
   bool written = true;
@@ -89,6 +104,7 @@ void WriteOutputs(const Options& options, const Dictionary& dictionary, const Pa
     written &= WriteIfChanged(options.out / "world_text.cpp", WorldTextSource(world));
     written &= WriteIfChanged(options.out / "names.h", NamesHeader(world));
     written &= WriteIfChanged(options.out / "dictionary.cpp", DictionarySource(dictionary));
+    written &= WriteIfChanged(options.out / "map_layout.h", MapLayoutHeader(mapLayout));
   }
   if (!options.datafile.empty()) {
     std::ofstream out(options.datafile, std::ios::binary);
@@ -123,8 +139,9 @@ int main(int argc, char** argv) {
       messageEntries, [](const std::string&) { return Capacity{}; }, packer, view, diagnostics);
   PackedMap world = PackEntries(worldEntries, WorldCapacities(slots), packer, view, diagnostics);
   CheckObjectNames(world, worldEntries, view, diagnostics);
+  const MapLayout mapLayout = ReadAndCheckMapLayout(options, diagnostics);
 
-  WriteOutputs(options, dictionary, messages, messageEntries, world, slots, diagnostics);
+  WriteOutputs(options, dictionary, messages, messageEntries, world, slots, mapLayout, diagnostics);
   diagnostics.PrintTo(stderr);
   if (options.report) PrintReport(messages, world, slots);
   if (diagnostics.ErrorCount() == 0) return 0;

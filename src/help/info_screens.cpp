@@ -73,6 +73,8 @@ constexpr Piece kGettingStarted[] = {
     {Show::kBlank},
     {Show::kLine, msg::HelpStartHint},
     {Show::kBlank},
+    {Show::kLine, msg::HelpStartMap},
+    {Show::kBlank},
     {Show::kLine, msg::HelpStartUndo},
     {Show::kBlank},
     {Show::kLine, msg::HelpStartAbbreviations},

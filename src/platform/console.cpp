@@ -134,6 +134,18 @@ void WriteNumber(long value, int width) {
 void WriteLine() {
   Write("\r\n");
 }
+void Aside(std::string_view text) {
+  for (WriteTap* tap : The().taps) tap->Aside(The().screen, text);
+  if (The().frontEnd != nullptr) The().frontEnd->Aside(text);
+}
+
+PictureScope::PictureScope() {
+  for (WriteTap* tap : The().taps) tap->Picture(The().screen, true);
+}
+PictureScope::~PictureScope() {
+  for (WriteTap* tap : The().taps) tap->Picture(The().screen, false);
+}
+
 void ClrScr() {
   The().screen.ClrScr();
 }

@@ -56,6 +56,22 @@ void SetColourMode();  // the 80x25 colour text mode; a no-op where the display 
 // Whether the display shows only one colour (the status line then uses reverse video).
 bool IsMonochrome();
 
+// Words for whoever follows the game as text rather than as a screen: the plain front end
+// prints them as lines, a transcript keeps them, the browser's live region reads them out; the
+// screen itself shows nothing of them. Lines are separated by '\n'.
+void Aside(std::string_view text);
+
+// While one lives, what is written is a picture drawn with box characters: the lines of plain
+// text carry it where a reader can use it (plain mode, a transcript), but the browser's live
+// region, which a screen reader spells out, leaves it out.
+class PictureScope {
+ public:
+  PictureScope();
+  ~PictureScope();
+  PictureScope(const PictureScope&) = delete;
+  PictureScope& operator=(const PictureScope&) = delete;
+};
+
 // Input.
 bool KeyPressed();  // a key is already waiting (also the scan code after an extended key's 0)
 // Waits for a key; shows the screen first. `use` tells a front end without a live keyboard

@@ -50,6 +50,8 @@ class FrontEnd {
   virtual bool IsMonochrome() const = 0;
   // Every byte written through the console, in order; line input reports the finished line.
   virtual void Wrote(std::string_view /*bytes*/) {}
+  // Words for those who follow the game as text, which the screen does not show (con::Aside).
+  virtual void Aside(std::string_view /*text*/) {}
 };
 
 // Sees every write to the screen, so that it can turn the screen's rows into lines of text
@@ -62,6 +64,10 @@ class WriteTap : public RowLeaving {
   void LeavingRow(const Screen& /*screen*/, std::size_t /*index*/, std::uint8_t /*byte*/) override {
   }
   virtual void Written(const Screen& /*after*/) {}
+  // Words beside the screen (con::Aside), with the screen as it is when they come.
+  virtual void Aside(const Screen& /*screen*/, std::string_view /*text*/) {}
+  // A picture drawn with box characters begins (true) or ends (false) (con::PictureScope).
+  virtual void Picture(const Screen& /*screen*/, bool /*drawing*/) {}
 };
 
 // Taps see writes in the order in which they were added. The caller keeps ownership.

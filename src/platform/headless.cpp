@@ -92,6 +92,11 @@ bool Headless::KeyPressed() {
   return true;
 }
 
+void Headless::Aside(std::string_view text) {
+  asides_ += text;
+  asides_ += '\n';
+}
+
 void Headless::Wrote(std::string_view bytes) {
   for (char c : bytes) {
     if (c == '\r') continue;

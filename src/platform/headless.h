@@ -71,6 +71,9 @@ class Headless : public FrontEnd {
   // finished line.
   const std::string& Transcript() const { return transcript_; }
   void ClearTranscript() { transcript_.clear(); }
+  // The words written beside the screen (con::Aside), each ending its line.
+  const std::string& Asides() const { return asides_; }
+  void ClearAsides() { asides_.clear(); }
 
   void SetMonochrome(bool monochrome) { monochrome_ = monochrome; }
 
@@ -80,6 +83,7 @@ class Headless : public FrontEnd {
   bool KeyPressed() override;
   bool IsMonochrome() const override { return monochrome_; }
   void Wrote(std::string_view bytes) override;
+  void Aside(std::string_view text) override;
 
  private:
   struct ScriptedKey {
@@ -88,6 +92,7 @@ class Headless : public FrontEnd {
   };
   std::deque<ScriptedKey> script_;
   std::string transcript_;
+  std::string asides_;
   bool monochrome_ = false;
   int idlePolls_ = 0;
   int presentations_ = 0;

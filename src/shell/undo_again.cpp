@@ -6,6 +6,7 @@
 
 #include "core/state.h"
 #include "help/hints.h"
+#include "help/map_screen.h"
 #include "kob/msg/ending.h"
 #include "kob/msg/turn.h"
 #include "platform/console.h"
@@ -90,6 +91,10 @@ void ReadCommand() {
     // HINT costs no time and is nothing to take back or repeat: the menu, then the prompt.
     if (help::IsHintCommand(play.CommandLine.View())) {
       help::HintMenu();
+      continue;
+    }
+    if (help::IsMapCommand(play.CommandLine.View())) {  // the same for Alan's map
+      help::MapScreen();
       continue;
     }
     const Whole whole = WholeCommand();

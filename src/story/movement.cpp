@@ -4,13 +4,18 @@
 #include "kob/msg/movement.h"
 #include "story/describe.h"
 #include "text/printer.h"
+#include "world/met.h"
 #include "world/where.h"
 
 namespace kob::story {
 
+// A player who walks into a room and stays to see it has been there, even if the next tick
+// carries him off before the prompt (the ice of the glacier): the way and the room are noted
+// now. A way that kills on arrival, or a slide that gives way, leaves nothing to note.
 void MoveToRoom(Byte room) {
   game.CurrentRoom = room;
   DescribeRoom();
+  if (game.CurrentRoom == room && !play.GameOver) world::NoteWhatThePlayerMeets();
 }
 
 void NoExit() {

@@ -6,7 +6,8 @@
 namespace kob::story {
 
 // CurrentRoom := room, then the room description, where everything that happens on arrival
-// happens. Writes game.CurrentRoom; the description sets play.Handled := 1.
+// happens; a player still standing there has met the room (play.Met). Writes
+// game.CurrentRoom; the description sets play.Handled := 1.
 void MoveToRoom(Byte room);
 
 // The refusal of a direction without an exit, followed by the only ways out of the room (or

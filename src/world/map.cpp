@@ -174,19 +174,31 @@ constinit const RoomTable ExitIn = ColumnOf(&MapRow::in);
 constinit const RoomTable ExitOut = ColumnOf(&MapRow::out);
 
 constinit const std::array<ChangingExit, 13> ChangingExits = {{
-    {&GameState::ExitDown, 19},
-    {&GameState::ExitSouth, 22},
-    {&GameState::ExitNorth, 23},
-    {&GameState::ExitDown, 23},
-    {&GameState::ExitSouth, 24},
-    {&GameState::ExitSouth, 25},
-    {&GameState::ExitSouth, 26},
-    {&GameState::ExitSouth, 27},
-    {&GameState::ExitDown, 28},
-    {&GameState::ExitEast, 30},
-    {&GameState::ExitUp, 32},
-    {&GameState::ExitNorth, 34},
-    {&GameState::ExitNorth, 36},
+    {&GameState::ExitDown, 19, 0},    // the slide breaks
+    {&GameState::ExitSouth, 22, 0},   // the lever lets the rock fall
+    {&GameState::ExitNorth, 23, 0},   //   over the cave mouth
+    {&GameState::ExitDown, 23, 48},   // the hatch, opened (and shut again)
+    {&GameState::ExitSouth, 24, 25},  // the fruit eaten out of the wall
+    {&GameState::ExitSouth, 25, 26},  // the iron door unlocked
+    {&GameState::ExitSouth, 26, 27},  // the forcefield shorted: no more flight into the sea
+    {&GameState::ExitSouth, 27, 28},  // the painted door opened by its word
+    {&GameState::ExitDown, 28, 30},   // the Great Lever pulled
+    {&GameState::ExitEast, 30, 32},   // the rats gone after the cheese
+    {&GameState::ExitUp, 32, 33},     // the guard lets the postman up
+    {&GameState::ExitNorth, 34, 35},  // the termite frightened off the fence
+    {&GameState::ExitNorth, 36, 37},  // the troll's door chopped through
+}};
+
+// The ways that a rule makes: the room left, its slot, the room reached, and how.
+constinit const std::array<OtherWay, 8> OtherWays = {{
+    {1, 6, 31, WayKind::kTube},       // down from the square
+    {31, 5, 1, WayKind::kTube},       // up from the station
+    {22, 5, 50, WayKind::kClimb},     // up the great rock
+    {30, 4, 49, WayKind::kSwim},      // out to the island
+    {49, 3, 30, WayKind::kSwim},      // back to the shore
+    {42, 3, 1, WayKind::kHole},       // the hole behind the chains
+    {40, 6, 41, WayKind::kTrapdoor},  // down through the trapdoor
+    {44, 5, 46, WayKind::kBuzzards},  // up with the buzzards
 }};
 
 constinit const Table<std::string_view, 1, 45> NounTable = NounsOf();

@@ -33,8 +33,29 @@ extern const RoomTable ExitOut;
 struct ChangingExit {
   RoomTable GameState::*table;  // &GameState::ExitDown, ...
   Byte room;
+  Byte other;  // the value that play gives it instead of the map's (0 = the way is shut)
 };
 extern const std::array<ChangingExit, 13> ChangingExits;
+
+// How a way between two rooms is travelled: by an exit of the tables, or by a rule of the
+// game that carries the player where no exit leads.
+enum class WayKind : Byte {
+  kExit,
+  kTube,      // the Pneumatic Tube between the square and the station by the lake
+  kClimb,     // up the great rock in the boots
+  kSwim,      // across the underground lake in the aqualung
+  kHole,      // out of the dungeon through the hole behind the chains
+  kTrapdoor,  // the trapdoor under Alan's bed
+  kBuzzards,  // carried off by the buzzards for their gristle
+};
+
+// A way that no exit table holds. It is kept in the player's record of ways taken under
+// `slot`, a direction (1 north .. 8 out) that its room never uses for an exit.
+struct OtherWay {
+  Byte from, slot, to;
+  WayKind kind;
+};
+extern const std::array<OtherWay, 8> OtherWays;
 
 // The word by which a command names each object (a substring test; a leading blank makes it
 // match only at the start of a word), and where each object lies at a new game.

@@ -2,6 +2,7 @@
 // state when a saved game comes without its record.
 #include "world/met.h"
 
+#include "world/ways.h"
 #include "world/where.h"
 
 namespace kob::world {
@@ -40,23 +41,21 @@ void NoteThingsCarried() {
   }
 }
 
-// The way out of `from` that leads where the player now stands, if one does.
+// The way out of `from` that leads where the player now stands, if one does: an exit, or a
+// way that a rule makes (the Tube, the climb, the swim, ...), kept under its slot.
 void NoteWayTaken(int from) {
   const int here = game.CurrentRoom;
   if (!InTheWorld(from) || from == here) return;
   for (int direction = 1; direction <= 8; ++direction) {
-    if (ExitTo(direction, from) == here) {
+    if (WayTo(from, direction) == here) {
       play.Met.ExitsTaken[from] |= ExitBit(direction);
       return;
     }
   }
 }
 
-// A lit room shows its ways out and the things that lie in it.
+// A lit room shows the things that lie in it.
 void NoteWhatIsInSight(int here) {
-  for (int direction = 1; direction <= 8; ++direction) {
-    if (ExitTo(direction, here) != 0) play.Met.ExitsSeen[here] |= ExitBit(direction);
-  }
   for (int object = 1; object <= kObjectCount; ++object) {
     if (game.ObjectRoom[object] == here) play.Met.ObjectMet[object] = 1;
   }
@@ -86,6 +85,14 @@ void AddWhatTheStateShows() {
   NoteSolvedPuzzles();
   NoteThingsCarried();
   if (InTheWorld(game.CurrentRoom)) NoteRoom(game.CurrentRoom, kVisitedLit);
+}
+
+void NoteExitsListed() {
+  const int here = game.CurrentRoom;
+  if (!InTheWorld(here)) return;
+  for (int direction = 1; direction <= 8; ++direction) {
+    if (ExitTo(direction, here) != 0) play.Met.ExitsSeen[here] |= ExitBit(direction);
+  }
 }
 
 bool RoomMet(int room) {

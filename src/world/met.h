@@ -15,10 +15,14 @@ constexpr Byte ExitBit(int direction) {
 // Mavis happens to stand): a solved puzzle shows that the player has stood there.
 Byte RoomOfSlot(int slot);
 
-// At the prompt: the room the player stands in (seen, or only stood in while dark), its ways
-// out if he can see them, the way he took out of the room of the last prompt, and the things
-// he carries or sees. Writes play.Met and play.RoomAtLastPrompt; nothing is ever forgotten.
+// At the prompt, and as the player walks into a room: the room he stands in (seen, or only
+// stood in while dark), the way he took out of the room noted last (an exit, or a way that a
+// rule makes, under its slot), and the things he carries or sees. Writes play.Met and
+// play.RoomAtLastPrompt; nothing is ever forgotten.
 void NoteWhatThePlayerMeets();
+
+// The exits of the player's room, as the exit list names them (in the dark too): seen.
+void NoteExitsListed();
 
 // What the game state shows was met, added to the record after a RESTORE: the rooms of the
 // puzzles solved, the room stood in, the things carried. A save without a record (an older

@@ -8,6 +8,7 @@
 #include "kob/names.h"
 #include "text/printer.h"
 #include "world/map.h"
+#include "world/met.h"
 #include "world/objects.h"
 
 namespace kob::world {
@@ -82,8 +83,9 @@ int CountExits() {
   return static_cast<int>(ExitList().size());
 }
 
-// "north." alone; "north, south or east." for several.
+// "north." alone; "north, south or east." for several. The player has seen them listed.
 void ListExits() {
+  NoteExitsListed();
   PString<8> list = ExitList();
   int n = static_cast<int>(list.size());
   for (int i = 1; i <= n; ++i) {

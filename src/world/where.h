@@ -34,7 +34,8 @@ PString<8> ExitList();
 // The number of exits of the current room (0 to 8).
 int CountExits();
 
-// The current room's exits as a sentence that ends the line ("north, south or east.").
+// The current room's exits as a sentence that ends the line ("north, south or east."), noted
+// in the record of what the player has met (play.Met).
 void ListExits();
 
 }  // namespace kob::world

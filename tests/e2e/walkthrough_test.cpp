@@ -1,5 +1,7 @@
 // One whole game won, headless, from the first prompt to the button in the craft: every
 // puzzle solved, never a dead end on the way, the score report and Alan's rating at the end.
+// After every turn Alan's map shows only rooms the player has stood in and only lines that the
+// rules lead along; by the end it shows every room of the world.
 //
 // The commands live in walkthrough.txt, one per line, with comments saying which puzzle each
 // stretch solves. Two lines there are more than commands:
@@ -27,12 +29,14 @@
 #include <memory>
 #include <optional>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/state.h"
+#include "help/map_page.h"
 #include "kob/msg/ending.h"
 #include "kob/msg/trade.h"
 #include "platform/headless.h"
@@ -44,6 +48,7 @@
 #include "story/describe.h"
 #include "support/transcript.h"
 #include "world/dead_ends.h"
+#include "world/map.h"
 #include "world/where.h"
 
 namespace kob::shell {
@@ -96,11 +101,16 @@ class WalkthroughTest : public ShellTest {
   std::string Turn(std::function<std::string(const std::string& printed)> choose) {
     keys_->ClearTranscript();
     std::string command;
-    keys_->chooseCommand = [&](const std::string& printed) { return command = choose(printed); };
+    keys_->chooseCommand = [&](const std::string& printed) {
+      stoodIn_.insert(game.CurrentRoom);  // the prompt's room
+      return command = choose(printed);
+    };
     PlayOneTurn();
     // A game played to win never once becomes a game that cannot be won.
     EXPECT_FALSE(world::GameIsLost()) << "after " << command;
     EXPECT_EQ(play.DeadEndsTold, 0u) << "after " << command;
+    stoodIn_.insert(game.CurrentRoom);  // where the command took the player
+    CheckTheMap(command);
     Log(command, keys_->Transcript());
     if (commands_) commands_ << command << "\n";
     return Unwrapped(keys_->Transcript());
@@ -130,6 +140,39 @@ class WalkthroughTest : public ShellTest {
            << printed << "\n";
   }
 
+  // Whether the rules lead from `from` to `to` now: an exit of the tables, or a way that a rule
+  // makes (the Tube only while the card is in its slot and Grog not in the square's cubicle).
+  static bool RulesLead(int from, int to) {
+    for (int direction = 1; direction <= 8; ++direction) {
+      if (world::ExitTo(direction, from) == to) return true;
+    }
+    for (const OtherWay& way : OtherWays) {
+      if (way.from != from || way.to != to) continue;
+      if (way.kind != WayKind::kTube) return true;
+      return game.CardInserted == 1 && !(from == 1 && game.GorillaStep == 1);
+    }
+    return false;
+  }
+
+  // Every page shows only rooms the player has stood in, and only lines the rules lead along,
+  // with an arrowhead where they lead one way only.
+  void CheckTheMap(const std::string& command) {
+    if (GameHasEnded()) return;
+    for (int number = 1; number <= 4; ++number) {
+      const help::MapPage page = help::BuildPage(number);
+      for (const help::MapRoom& room : page.rooms)
+        EXPECT_TRUE(stoodIn_.contains(room.room))
+            << "after \"" << command << "\" the map shows room " << room.room;
+      for (const help::MapLine& line : page.lines) {
+        const bool ab = RulesLead(line.a, line.b), ba = RulesLead(line.b, line.a);
+        EXPECT_TRUE(ab || ba) << "after \"" << command << "\" a line joins rooms " << line.a
+                              << " and " << line.b;
+        EXPECT_EQ(line.arrowAtB, ab && !ba) << command << ": " << line.a << "-" << line.b;
+        EXPECT_EQ(line.arrowAtA, ba && !ab) << command << ": " << line.a << "-" << line.b;
+      }
+    }
+  }
+
   static int Score() {
     int sum = 0;
     for (int slot = 1; slot <= 40; ++slot) sum += game.PuzzleScore[slot];
@@ -137,6 +180,7 @@ class WalkthroughTest : public ShellTest {
   }
 
   std::unique_ptr<Keyboard> keys_;
+  std::set<int> stoodIn_;  // every room the player has stood in, as the turns show it
   std::ofstream log_;
   std::ofstream commands_;
 };
@@ -259,6 +303,16 @@ TEST_F(WalkthroughTest, EveryPuzzleSolvedAndTheGameWon) {
   EXPECT_NE(report.find("93%"), std::string::npos) << report;
   EXPECT_NE(report.find(Plain(msg::Rating11)), std::string::npos) << report;
   EXPECT_EQ(report.find(Plain(msg::DeathNotice)), std::string::npos) << report;
+
+  // By the end the map shows every room of the world, each seen by light.
+  int shown = 0;
+  for (int number = 1; number <= 4; ++number) {
+    for (const help::MapRoom& room : help::BuildPage(number).rooms) {
+      ++shown;
+      EXPECT_TRUE(room.lit) << "room " << room.room << " has no title";
+    }
+  }
+  EXPECT_EQ(shown, kRoomCount);
 }
 
 }  // namespace

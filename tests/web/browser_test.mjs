@@ -5,12 +5,13 @@
 // and loads colour settings there that the next reload shows. Between times the page is
 // reloaded and a tab closed in the middle of a game: each time the next visit offers to carry
 // on, and Y brings the game back. The text that screen readers follow (the live region) is
-// checked after a few commands, and axe-core checks the whole page.
+// checked after a few commands and on Alan's map, and axe-core checks the whole page.
 //
 //   node browser_test.mjs WEB_DIR ARTEFACT_DIR
 //
 // KOB_WEB_TOOLS names the folder where puppeteer-core is installed; KOB_CHROMIUM the browser.
-// A screenshot of the page at its first prompt is kept in ARTEFACT_DIR/first-prompt.png.
+// A screenshot of the page at its first prompt is kept in ARTEFACT_DIR/first-prompt.png, and
+// two of Alan's map in map.png and map-page-4.png, its words in map-live-region.txt.
 import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
@@ -267,6 +268,37 @@ try {
   await player.page.keyboard.type('n');
   await player.page.keyboard.press('Enter');
   await player.toPrompt();
+  // Alan's map, the player's page first: the same screen as in a terminal, the screenshot
+  // kept; the live region gets the page in words, never the drawing's box characters. The
+  // number 4 turns to the Kob's page, Esc goes back to the game. A look round the square first
+  // lists its streets, which the map shows as ways not yet taken.
+  await player.command('LOOK');
+  const beforeMap = (await player.story()).length;
+  await player.page.keyboard.type('MAP');
+  await player.page.keyboard.press('Enter');
+  rows = await player.waitFor('the map', (now) => now[1].startsWith("ALAN GRIBBLEY'S MAP"));
+  check(rows[1].includes('1. The town and the sea front') && rows.some((row) => row.includes('TOWN SQUARE')),
+    'the map opens at the page of the Town Square, the player in capitals', rows);
+  const mapShot = path.join(artefactDir, 'map.png');
+  await player.page.screenshot({path: mapShot});
+  check(fs.statSync(mapShot).size > 1000, `a screenshot of the map in ${mapShot}`);
+  await player.page.keyboard.press('4');
+  rows = await player.waitFor('the Kob page', (now) => now[1].includes('4. The Kob and the glacier'));
+  check(rows.some((row) => row.includes('Lookout')) && rows.some((row) => row.includes('Dungeon')),
+    'page 4 shows the dungeon and the way to the lookout rock', rows);
+  await player.page.screenshot({path: path.join(artefactDir, 'map-page-4.png')});
+  await player.page.keyboard.press('Escape');
+  await player.toPrompt(rows.join('\n'));
+  story = (await player.story()).slice(beforeMap);
+  fs.writeFileSync(path.join(artefactDir, 'map-live-region.txt'), story.join('\n') + '\n');
+  check(story.includes('1. The town and the sea front, in words:') &&
+    story.includes('Town Square: north, not yet taken; south, not yet taken; east, not yet taken; ' +
+      'west, not yet taken. You are here.') &&
+    story.some((line) => line.startsWith('Dungeon: north to Sloping Tunnel')),
+  `the live region reads the map's pages in words (${story.join(' | ')})`);
+  check(!story.some((line) => /[\u2500-\u257f\u2261\u2248\u00b7\u25b2-\u25c4]/.test(line)),
+    `and none of its drawing (${story.join(' | ')})`);
+
   // axe-core, the accessibility checker, on the whole page.
   await player.page.addScriptTag({path: createRequire(path.join(path.resolve(tools), 'package.json'))
     .resolve('axe-core/axe.min.js')});
@@ -362,8 +394,10 @@ try {
   const saved = path.join(downloads, 'KOB.DAT');
   for (let i = 0; i < 100 && !fs.existsSync(saved); ++i) await new Promise((r) => setTimeout(r, 50));
   const lines = fs.existsSync(saved) ? fs.readFileSync(saved, 'latin1').split('\r\n') : [];
-  check(lines[0] === '"Molverane Kob" save file' && lines.length === 200,
-    `Download save gives the save file (${lines.length - 1} lines, first "${lines[0]}")`);
+  // The game's 199 lines, then the 6 of the record of what the player has met.
+  check(lines[0] === '"Molverane Kob" save file' && lines[199] === 'Met 1' && lines.length === 206,
+    `Download save gives the save file (${lines.length - 1} lines, first "${lines[0]}", ` +
+    `line 200 "${lines[199]}")`);
 
   // The tab closed and the page opened again in a new one: the restored game carries on.
   await page.close();

@@ -49,7 +49,8 @@ bool IsGlyph(std::uint8_t byte) {
 
 }  // namespace
 
-TextLines::TextLines(Sink sink) : sink_(std::move(sink)) {}
+TextLines::TextLines(Sink sink, bool readsPictures)
+    : sink_(std::move(sink)), readsPictures_(readsPictures) {}
 
 void TextLines::Writing(const Screen& before, std::string_view bytes) {
   writingStatus_ = IsStatusWindow(before);
@@ -108,11 +109,33 @@ void TextLines::FinishRow(std::string_view row, bool lineEnd) {
   } else if (StartsWith(text, shown_)) {
     rest = text.substr(shown_.size());
   }
-  bool wanted = lineEnd || touched_;
+  bool wanted = (lineEnd || touched_) && (readsPictures_ || !picture_);
   if (wanted && !(answered_ && rest.empty())) Send(rest, true);
   touched_ = false;
   answered_ = false;
   shown_.clear();
+}
+
+// The row in hand is finished first, so that the words follow what the screen showed; it
+// counts as shown, so that a later look at it (before a key is read) adds only what is new.
+void TextLines::Aside(const Screen& screen, std::string_view text) {
+  ShowStatus(screen);
+  if (row_ != 0) {
+    LeaveRow(screen, false);
+    ReadRowText(screen, row_, rowBytes_);
+    shown_ = rowBytes_;
+  }
+  for (std::size_t start = 0; start <= text.size();) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    Send(text.substr(start, end - start), true);
+    start = end + 1;
+  }
+}
+
+// The row in hand belongs to what came before: it is finished as such.
+void TextLines::Picture(const Screen& screen, bool drawing) {
+  if (row_ != 0) LeaveRow(screen, false);
+  picture_ = drawing;
 }
 
 void TextLines::ShowStatus(const Screen& screen) {

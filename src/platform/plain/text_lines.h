@@ -6,7 +6,9 @@
 // that starts on another row (the title screen's lettering is placed row by row). So a line
 // holds what the player saw on that row when it was finished, with the game's own word wrap;
 // a row that is cleared and written over before it is finished (the <MORE> pause) never
-// becomes a line. The status line is a line of its own whenever its text changes.
+// becomes a line. The status line is a line of its own whenever its text changes. Words
+// written beside the screen (con::Aside) go out as lines of their own, after the row in hand;
+// the rows of a picture (con::PictureScope) go out only where the reader wants pictures.
 // Lines go out in UTF-8, the code-page-437 glyphs as their Unicode forms.
 #pragma once
 
@@ -23,11 +25,15 @@ class TextLines : public WriteTap {
  public:
   // Receives the text in pieces: whole lines end in '\n'; ShowUnfinished sends a piece without.
   using Sink = std::function<void(std::string_view utf8)>;
-  explicit TextLines(Sink sink);
+  // `readsPictures`: whether the rows of a picture go out too (a screen reader that would
+  // only spell out box characters has the picture's words beside it instead).
+  explicit TextLines(Sink sink, bool readsPictures = true);
 
   void Writing(const Screen& before, std::string_view bytes) override;
   void LeavingRow(const Screen& screen, std::size_t index, std::uint8_t byte) override;
   void Written(const Screen& after) override;
+  void Aside(const Screen& screen, std::string_view text) override;
+  void Picture(const Screen& screen, bool drawing) override;
 
   // Before the player answers: a changed status line, and the unfinished row up to the cursor
   // (a prompt such as "> "), so that the player sees what is asked.
@@ -45,6 +51,8 @@ class TextLines : public WriteTap {
   void Send(std::string_view cp437, bool lineEnd);
 
   Sink sink_;
+  bool readsPictures_;
+  bool picture_ = false;        // the rows being written are a picture's
   int row_ = 0;                 // the screen row being written, 0 before the first write
   bool touched_ = false;        // something was written on it
   bool writingStatus_ = false;  // the write under way draws the status line

@@ -1,5 +1,6 @@
 // The screen's rows as lines: finished rows go out once, as the player saw them; rows written
-// over before they were finished never do; the status line goes out when it changes.
+// over before they were finished never do; the status line goes out when it changes; words
+// beside the screen follow what it showed; a picture goes out only to a reader of pictures.
 #include "platform/plain/text_lines.h"
 
 #include <gtest/gtest.h>
@@ -123,6 +124,37 @@ TEST_F(TextLinesTest, TheLastUnfinishedRowGoesOutAtTheEnd) {
   Write("I looked for it in /tmp");
   lines_.Finish(ActiveScreen());
   EXPECT_EQ(out_, "I looked for it in /tmp\n");
+}
+
+// A map's page: a title, two rows of picture, a row of notes, then its words beside it. Plain
+// mode prints it all in that order; the browser's live region gets the same without the
+// picture's rows.
+TEST_F(TextLinesTest, WordsBesideFollowTheScreenAndAPictureGoesOutOnlyToAReaderOfPictures) {
+  std::string spoken;
+  TextLines speaker([&](std::string_view text) { spoken += text; }, /*readsPictures=*/false);
+  AddTap(&speaker);
+  PlayWindow();
+  ClrScr();
+  Write("MAP");
+  {
+    const PictureScope picture;
+    GotoXY(1, 2);
+    Write("Dungeon\xC4\xC4Tunnel");  // two lines of code page 437 between them
+    GotoXY(1, 3);
+    Write(" ");  // an empty row of the picture is a line of its own
+  }
+  GotoXY(1, 4);
+  Write("Dungeon, up: Town Square (1)");
+  Aside("Dungeon: east to Tunnel.\nYou are here.");
+  speaker.ShowUnfinished(ActiveScreen());  // as the browser does before it reads a key
+  ClrScr();
+  Write("the next page");
+  WriteLine();
+  RemoveTap(&speaker);
+  const std::string words = "Dungeon: east to Tunnel.\nYou are here.\n";
+  EXPECT_EQ(out_, "MAP\nDungeon\u2500\u2500Tunnel\n\nDungeon, up: Town Square (1)\n" + words +
+                      "the next page\n");
+  EXPECT_EQ(spoken, "MAP\nDungeon, up: Town Square (1)\n" + words + "the next page\n");
 }
 
 }  // namespace

@@ -52,10 +52,12 @@ int ShapeNumber(CursorShape shape) {
 }  // namespace
 
 WebFrontEnd::WebFrontEnd()
-    : lines_([this](std::string_view text) {
-        SpeakInPage(text.data(), static_cast<int>(text.size()));
-        spoke_ = true;
-      }) {
+    : lines_(
+          [this](std::string_view text) {
+            SpeakInPage(text.data(), static_cast<int>(text.size()));
+            spoke_ = true;
+          },
+          /*readsPictures=*/false) {
   AddTap(&lines_);
 }
 

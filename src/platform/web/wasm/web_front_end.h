@@ -1,7 +1,8 @@
 // The front end in a web page: shows the screen in the page and takes its keys from the
 // browser's keyboard events, waiting for them without blocking the page. Everything the game
-// prints also goes to the page as plain text (the lines that plain mode prints), for a live
-// region that screen readers follow.
+// prints also goes to the page as plain text (the lines that plain mode prints, but for the
+// rows of a picture such as Alan's map, whose words come beside it), for a live region that
+// screen readers follow.
 #pragma once
 
 #include <deque>
