@@ -395,7 +395,7 @@ TEST_F(HintRecipes, EveryQuestionsLastHintWinsItsPoints) {
      {"wait for night", "SAY INVOICES", "WAVE WAND"}},
     {'E', "in the police station in uniform", 0, {}, {"WEAR UNIFORM", "TAKE BOOTS"}},
     {'E', "turned away by the sergeant", 16, {"e", "e", "in"},
-     {"w", "in", "out", "WEAR UNIFORM", "e", "in", "TAKE ALL"}},
+     {"w", "in", "out", "WEAR UNIFORM", "e", "in", "TAKE BOOTS"}},
     {'F', "the champers seen, the milk and the tape carried", 0, {},
      {"drop torch", "drop carnation", "TAKE CHAMPERS", "DRINK CHAMPERS", "SPIT", "TAKE SEED",
       "out of doors", "PLANT SEED"}},

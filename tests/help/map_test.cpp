@@ -310,10 +310,9 @@ TEST_F(MapTest, WhatTheRecordNotesAsThePlayerMoves) {
   Command("pull chains");
   world::NoteWhatThePlayerMeets();
   ASSERT_EQ(game.CurrentRoom, 1);
-  EXPECT_EQ(play.Met.ExitsSeen[1], 0);
+  EXPECT_EQ(play.Met.ExitsSeen[1], ExitBit(1) | ExitBit(2) | ExitBit(3) | ExitBit(4))
+      << "the escape ends with the square's ways out";
   EXPECT_EQ(play.Met.ExitsTaken[42], ExitBit(3));
-  Command("look");
-  EXPECT_EQ(play.Met.ExitsSeen[1], ExitBit(1) | ExitBit(2) | ExitBit(3) | ExitBit(4));
 }
 
 // A page as the screen shows it, to the column: the player in the dungeon, the tunnel and the
