@@ -119,6 +119,9 @@ struct PlayState {
   // kept, beside the save file's lines, and taken back by UNDO with the command that met it.
   MetRecord Met{};
   Byte RoomAtLastPrompt = 0;  // where the last prompt found the player: the way he took from it
+  // What AGAIN repeats: the last command given to the game. UNDO puts it back with the rest,
+  // so after UNDO it is the command before the one taken back.
+  PString<255> LastCommand;
 
   friend bool operator==(const PlayState&, const PlayState&) = default;  // UNDO's tests
 };
