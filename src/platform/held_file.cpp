@@ -2,7 +2,6 @@
 #include "platform/held_file.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,18 +20,21 @@ bool SameFile(const struct stat& a, const struct stat& b) {
   return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-// Takes the open file's own lock; false when another holder has it. Any other failure means
-// that the file system keeps no locks, and then every file counts as free.
-bool Lock(int descriptor) {
+// The lock that belongs to the open file (Linux); elsewhere, the process's own.
 #ifdef F_OFD_SETLK
+constexpr int kSetLock = F_OFD_SETLK;
+#else
+constexpr int kSetLock = F_SETLK;
+#endif
+
+// Takes the open file's own lock; false when another holder has it. Any other failure means
+// that the file system keeps no locks (the browser's), and then every file counts as free.
+bool Lock(int descriptor) {
   struct flock lock {};
   lock.l_type = F_WRLCK;
   lock.l_whence = SEEK_SET;
-  if (fcntl(descriptor, F_OFD_SETLK, &lock) == 0) return true;
-#else
-  if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) return true;
-#endif
-  return errno != EAGAIN && errno != EACCES && errno != EWOULDBLOCK;
+  if (fcntl(descriptor, kSetLock, &lock) == 0) return true;
+  return errno != EAGAIN && errno != EACCES;
 }
 
 // The whole file from its start: 0 or the error number.
