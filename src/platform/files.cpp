@@ -242,12 +242,10 @@ void TakeOverAttributes(int descriptor, const std::string& name) {
     fchmod(descriptor, NewFileMode());
     return;
   }
-  // Another user's file can only be given to its owner by the superuser; the group can go to
-  // any group that the player belongs to. Failing either, the file is the player's own.
+  // Only the superuser can give a file to another user; anybody can give it a group that he
+  // belongs to. What cannot be kept is the player's own, as in any new file.
   if (fchown(descriptor, info.st_uid, info.st_gid) != 0) {
-    if (fchown(descriptor, static_cast<uid_t>(-1), info.st_gid) != 0) {
-      // The player's own group, as a new file would have.
-    }
+    static_cast<void>(fchown(descriptor, static_cast<uid_t>(-1), info.st_gid) == 0);
   }
   fchmod(descriptor, info.st_mode & 0777);
 }
