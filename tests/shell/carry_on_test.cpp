@@ -5,6 +5,8 @@
 // autosave as the rules say; UNDO and AGAIN start afresh with a carry-on.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -261,6 +263,7 @@ TEST_F(CarryOnTest, AWrongAnswerToTheCarryOnQuestionLeavesItsReminderInView) {
   Start(true, {"maybe"});
   Run();
   const std::string screen = console_->ScreenText();
+  if (std::getenv("KOB_SHOW_SCREEN")) std::printf("%s\n", screen.c_str());  // for a person
   const std::string reminder = Plain(msg::AnswerYesOrNo);
   const std::size_t at = screen.find(reminder);
   ASSERT_NE(at, std::string::npos) << screen;
