@@ -119,7 +119,10 @@ struct PlayState {
   // What the player has met this game (MetRecord above): the one play variable that is
   // kept, beside the save file's lines, and taken back by UNDO with the command that met it.
   MetRecord Met{};
-  Byte RoomAtLastPrompt = 0;  // where the player was noted last: the way he took from it
+  Byte RoomAtLastPrompt = 0;  // where the last prompt found the player: the way he took from it
+  // What AGAIN repeats: the last command given to the game. UNDO puts it back with the rest,
+  // so after UNDO it is the command before the one taken back.
+  PString<255> LastCommand;
   // The dead ends already told, a bit per row of world/dead_ends.h (bit 0 for row 1): each is
   // said once, and UNDO takes the telling back with the command that made it.
   std::uint64_t DeadEndsTold = 0;

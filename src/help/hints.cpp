@@ -9,13 +9,12 @@
 #include "kob/msg/hints.h"
 #include "platform/console.h"
 #include "text/printer.h"
+#include "text/typed_word.h"
 #include "world/met.h"
 
 namespace kob::help {
 
 namespace {
-
-constexpr int kCommandRow = 24;  // the bottom row of the text window
 
 bool Solved(int slot) {
   return slot != 0 && game.PuzzleScore[slot] != 0;
@@ -81,14 +80,8 @@ void GiveHints(const HintQuestion& q) {
 }  // namespace
 
 bool IsHintCommand(std::string_view line) {
-  const std::size_t first = line.find_first_not_of(' ');
-  if (first == std::string_view::npos) return false;
-  const std::size_t last = line.find_last_not_of(' ');
-  std::string word(line.substr(first, last - first + 1));
-  for (char& c : word) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return word == "HINT" || word == "HINTS";
+  const text::TypedWord typed = text::FirstTypedWord(line);
+  return typed.word == "HINT" || typed.word == "HINTS";
 }
 
 std::vector<const HintQuestion*> OpenQuestions() {
@@ -101,6 +94,9 @@ std::vector<const HintQuestion*> OpenQuestions() {
 
 // Reads game and play; writes only LineCount (run) and the screen.
 void HintMenu() {
+  // The game's screen comes back as it was when the menu goes, so the player reads on where
+  // he left off.
+  const con::Screen playing = con::ActiveScreen();
   bool redraw = true;
   for (;;) {
     const std::vector<const HintQuestion*> open = OpenQuestions();
@@ -112,8 +108,7 @@ void HintMenu() {
     if (redraw) GiveHints(*chosen);
   }
   // Back to play as after any reply: the text comes up from the command row.
-  con::ClrScr();
-  con::GotoXY(1, kCommandRow);
+  con::ActiveScreen() = playing;
   text::PrintLine(msg::HintsPutAway);
 }
 

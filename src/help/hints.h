@@ -8,8 +8,9 @@
 
 namespace kob::help {
 
-// Whether a typed line is HINT or HINTS on its own, in any mix of capitals. It is understood
-// before the parser, so no rule of the game ever sees it.
+// Whether a typed line asks for HINT or HINTS, in any mix of capitals, with a full stop or an
+// exclamation mark or not ("hint.", "HINTS!"), and whatever words follow (the menu lists the
+// questions). It is understood before the parser, so no rule of the game ever sees it.
 bool IsHintCommand(std::string_view line);
 
 // The questions the player may have now: met, and not yet answered by a solved puzzle.

@@ -13,6 +13,7 @@
 #include "platform/console.h"
 #include "text/expand.h"
 #include "text/printer.h"
+#include "text/typed_word.h"
 
 namespace kob::help {
 namespace {
@@ -128,15 +129,7 @@ int Turn(char key, int at, const std::vector<int>& pages) {
 }  // namespace
 
 bool IsMapCommand(std::string_view line) {
-  const std::size_t first = line.find_first_not_of(' ');
-  if (first == std::string_view::npos) return false;
-  const std::string_view word = line.substr(first, line.find_last_not_of(' ') - first + 1);
-  if (word.size() != 3) return false;
-  for (std::size_t i = 0; i < 3; ++i) {
-    const char c = word[i];
-    if ((c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c) != "MAP"[i]) return false;
-  }
-  return true;
+  return text::IsTypedAlone(line, "MAP");
 }
 
 // Reads game and play; writes only LineCount (run) and the screen.

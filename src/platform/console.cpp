@@ -187,19 +187,26 @@ char ReadKey(KeyUse use) {
 }
 
 std::string ReadLine(int maxLength) {
-  std::string line;
+  return ReadTypedLine(maxLength).text;
+}
+
+TypedLine ReadTypedLine(int maxLength) {
+  TypedLine typed;
+  std::string& line = typed.text;
   Screen& screen = The().screen;
   {
     EchoGuard guard;
     for (;;) {
       char c = ReadKey();
       if (c == key::kExtended) {
-        ReadKey();  // the scan code: no extended key means anything here
+        // No extended key means anything here, but a letter the game cannot show is noted.
+        if (ReadKey() == scan::kUnshowable) typed.unshowable = true;
         continue;
       }
       auto byte = static_cast<std::uint8_t>(c);
       if (byte == kEnterByte) break;
       if (byte == kBackspaceByte) {
+        typed.tooLong = false;  // the player has seen the line stop, and mends it
         if (!line.empty()) {
           line.pop_back();
           EraseEchoed(screen);
@@ -207,14 +214,17 @@ std::string ReadLine(int maxLength) {
         continue;
       }
       if (byte < 32 || byte == kDeleteByte) continue;
-      if (static_cast<int>(line.size()) >= maxLength) continue;
+      if (static_cast<int>(line.size()) >= maxLength) {
+        typed.tooLong = true;
+        continue;
+      }
       line += c;
       screen.WriteByte(byte);
     }
   }
   TappedWrite("\r\n");
   Report(line + "\r\n");
-  return line;
+  return typed;
 }
 
 }  // namespace kob::con

@@ -35,6 +35,9 @@ inline constexpr char kInsert = 82;
 inline constexpr char kDelete = 83;
 inline constexpr char kCtrlLeft = 115;
 inline constexpr char kCtrlRight = 116;
+// Not a key of the keyboard: a letter that the game's character set does not have (typed in
+// another script) arrives as this extended key, so that a line input can tell it was typed.
+inline constexpr char kUnshowable = 127;
 }  // namespace scan
 
 // Output.
@@ -81,5 +84,13 @@ char ReadKey(KeyUse use = KeyUse::kTyping);
 // last one, Enter ends the line and moves the cursor to the next row. At most maxLength
 // characters; extended keys and other control keys are ignored.
 std::string ReadLine(int maxLength = 255);
+
+// The same line input, telling also what it had to leave out.
+struct TypedLine {
+  std::string text;
+  bool unshowable = false;  // a letter the game cannot show was typed, and left out
+  bool tooLong = false;     // keys past maxLength were typed, and left out
+};
+TypedLine ReadTypedLine(int maxLength = 255);
 
 }  // namespace kob::con

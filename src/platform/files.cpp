@@ -13,10 +13,12 @@
 #include <optional>
 
 #include "platform/cp437.h"
+#include "platform/file_steps.h"
 
 namespace kob::sys {
 
-namespace {
+// The machinery of every kind of file; file_steps.h shares what a held file needs too.
+namespace file_steps {
 
 constexpr char kCarriageReturn = 13, kLineFeed = 10;
 
@@ -228,7 +230,29 @@ mode_t NewFileMode() {
   return 0666 & ~mask;
 }
 
-}  // namespace
+bool Killed() {
+  return The().killed;
+}
+
+// The new file that takes the place of `name` gets its permissions, owner and group, so that
+// a save kept private stays private; a name that is new gets a new file's permissions.
+void TakeOverAttributes(int descriptor, const std::string& name) {
+  struct stat info {};
+  if (stat(name.c_str(), &info) != 0) {
+    fchmod(descriptor, NewFileMode());
+    return;
+  }
+  // Only the superuser can give a file to another user; anybody can give it a group that he
+  // belongs to. What cannot be kept is the player's own, as in any new file.
+  if (fchown(descriptor, info.st_uid, info.st_gid) != 0) {
+    static_cast<void>(fchown(descriptor, static_cast<uid_t>(-1), info.st_gid) == 0);
+  }
+  fchmod(descriptor, info.st_mode & 0777);
+}
+
+}  // namespace file_steps
+
+using namespace file_steps;
 
 std::string SystemName(const std::string& name) {
   std::string path;
@@ -260,13 +284,17 @@ int TextFile::OpenRead(const std::string& name, std::size_t limit) {
   // Not blocking, so that a pipe without a writer is refused instead of waited for.
   int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (descriptor < 0) return SetResult(DosError(errno, path, false));
+  std::string bytes;
   int result = StatusOfOpened(descriptor, path);
-  if (result == dos::kOk) result = ReadWholeFile(descriptor, path, limit, content_);
+  if (result == dos::kOk) result = ReadWholeFile(descriptor, path, limit, bytes);
   close(descriptor);
-  if (result != dos::kOk) {
-    content_.clear();
-    return SetResult(result);
-  }
+  if (result != dos::kOk) return SetResult(result);
+  return ReadFrom(std::move(bytes), limit);
+}
+
+int TextFile::ReadFrom(std::string bytes, std::size_t limit) {
+  Discard();
+  content_ = std::move(bytes);
   cut_ = content_.size() > limit;
   if (cut_) content_.resize(limit);
   content_.erase(std::min(content_.find(kEndOfFile), content_.size()));
@@ -292,7 +320,7 @@ int TextFile::Create(const std::string& typedName) {
   std::string pattern = (DirectoryOf(name) / ".kob-save-XXXXXX").string();
   int descriptor = mkostemp(pattern.data(), O_CLOEXEC);
   if (descriptor < 0) return SetResult(DosError(errno, name, true));
-  fchmod(descriptor, NewFileMode());
+  TakeOverAttributes(descriptor, name);
   descriptor_ = descriptor;
   target_ = name;
   temporary_ = pattern;
@@ -420,6 +448,13 @@ int DeleteFile(const std::string& typedName) {
 bool NameExists(const std::string& typedName) {
   struct stat info {};
   return lstat(SystemName(typedName).c_str(), &info) == 0;
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+  struct stat first {
+  }, second{};
+  return stat(SystemName(a).c_str(), &first) == 0 && stat(SystemName(b).c_str(), &second) == 0 &&
+         first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
 void InjectFileFault(FileOperation operation, int code, int skip) {

@@ -10,6 +10,8 @@
 // Writing never destroys what was there before until it has succeeded: Create writes into a
 // temporary file beside the target, and only a successful Close puts it in the target's place
 // (the file is synced to the disk, closed, renamed over the target, and the directory synced).
+// The new file keeps the permissions (and, where the system allows, the owner and group) of
+// the file it replaces, so a save kept private stays private.
 // A failed write or close, Discard, or a file left open when it goes out of scope removes the
 // temporary and leaves any earlier file of that name untouched. A save that gives up after
 // Create (too little disk space) calls Discard: Close and DeleteFile would first replace the
@@ -69,6 +71,8 @@ class TextFile {
   // A reader takes in at most `limit` bytes: a longer file opens with only its first `limit`
   // bytes, and Cut() tells so, which spares reading a huge file given by mistake.
   int OpenRead(const std::string& name, std::size_t limit = kAnySize);
+  // Reads `bytes` as OpenRead reads a file's, for a file that is held open elsewhere.
+  int ReadFrom(std::string bytes, std::size_t limit = kAnySize);
   int Create(const std::string& name);  // for writing; truncates the target at Close
   int Close();                          // a writer takes the target's place here
   int Discard();                        // closes without touching the target; always 0
@@ -103,6 +107,10 @@ int DeleteFile(const std::string& name);
 // Whether anything has this name: a file, a directory, a device, a pipe, or a symbolic link,
 // even one that leads nowhere. Sets no error code.
 bool NameExists(const std::string& name);
+
+// Whether both names lead, through links too, to one and the same existing file. Sets no
+// error code.
+bool SameFile(const std::string& a, const std::string& b);
 
 // Fault injection for tests: after `skip` more successful operations of that kind, the next
 // one fails with `code` (once). Discard never fails. A writer's steps are Create, each

@@ -5,10 +5,14 @@
 #include "kob/msg/save.h"
 #include "platform/console.h"
 #include "platform/files.h"
+#include "save/autosave.h"
 #include "text/printer.h"
 
 namespace kob::save {
 namespace {
+
+// The longest name the game takes, as long as the file name it keeps (run.SaveFileName).
+constexpr int kLongestName = 255;
 
 char UpperCase(char c) {
   return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
@@ -34,7 +38,7 @@ std::string AsFileName(std::string_view typed) {
   return name;
 }
 
-std::string AskFileName() {
+std::optional<std::string> AskFileName() {
   text::PrintLine(msg::FileNameRequest);
   con::Write("(Default: ");
   ShowName(run.SaveFileName);
@@ -43,9 +47,15 @@ std::string AskFileName() {
   text::PrintText(msg::FileNamePrompt);
   const int afterPrompt = con::WhereX();
   con::SetCursorShape(con::CursorShape::kNormal);
-  std::string name = AsFileName(con::ReadLine());
+  const con::TypedLine typed = con::ReadTypedLine(kLongestName);
   con::SetCursorShape(con::CursorShape::kHidden);
-  if (name.empty()) {
+  std::string name = AsFileName(typed.text);
+  // A name the game could not take whole is never guessed at: not the default for a line of
+  // letters it cannot show, and not a name cut short.
+  std::string_view refusal;
+  if (typed.unshowable) refusal = msg::FileNameUnshowable;
+  if (typed.tooLong) refusal = msg::FileNameTooLong;
+  if (refusal.empty() && name.empty()) {
     // The Enter has moved the prompt's line up (or the cursor down): the default goes
     // where the player would have typed it.
     name = run.SaveFileName.Str();
@@ -53,7 +63,11 @@ std::string AskFileName() {
     ShowName(name);
     con::WriteLine();
   }
-  return name;
+  if (refusal.empty() && LandsOnAutosave(name)) refusal = msg::FileNameIsAutosave;
+  if (refusal.empty()) return name;
+  text::PrintLine(refusal);
+  text::PrintLine(msg::FilingFailed);
+  return std::nullopt;
 }
 
 }  // namespace kob::save

@@ -1,6 +1,7 @@
 // The question for the name of a save file, with the last name used as its default.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,8 +10,10 @@ namespace kob::save {
 // Asks for a file name below the request to mind the disk. Enter alone (or only blanks) takes
 // run.SaveFileName and shows it after the prompt. The name comes back with its own letters
 // in upper case, as the game's home system keeps them, unless something already has the name
-// exactly as typed.
-std::string AskFileName();
+// exactly as typed. A name is refused, with the reply that says why and the failure line, and
+// nothing comes back, when it had letters the game cannot show (typed in another script), was
+// longer than the game takes, or would land on an autosave (save/autosave.h).
+std::optional<std::string> AskFileName();
 
 // The name as the game uses it: the blanks around it dropped; then, unless a file (or a link,
 // a directory, a device) has that name exactly as typed, the file's own name and a drive

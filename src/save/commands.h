@@ -12,8 +12,9 @@ void SaveGame();
 // RESTORE or LOAD: asks, takes a file name, reads and checks the whole file, and only then
 // puts its state in force. Nothing is described; the status line is cleared and redrawn at
 // the end of the turn. What the file does not hold (IT, GuardAlerted, ThiefTimer, ...)
-// keeps its value. Writes the game state, play.StatusClear, run.SaveFileName and Handled.
-// Returns whether a position was put in force.
+// keeps its value; UNDO and AGAIN start afresh. Writes the game state, play.Met,
+// play.StatusClear, play.LastCommand, run.SaveFileName and Handled. Returns whether a
+// position was put in force.
 bool RestoreGame();
 
 }  // namespace kob::save

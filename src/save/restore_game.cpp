@@ -1,4 +1,5 @@
 // RESTORE and LOAD: a position back from a file, and only from a whole, sound one.
+#include <optional>
 #include <string>
 
 #include "core/state.h"
@@ -7,8 +8,8 @@
 #include "platform/system.h"
 #include "save/ask_file_name.h"
 #include "save/commands.h"
-#include "save/report_file_error.h"
 #include "save/met_lines.h"
+#include "save/report_file_error.h"
 #include "save/save_file.h"
 #include "save/undo_ring.h"
 #include "text/ask_yes_no.h"
@@ -25,7 +26,9 @@ void Refuse(Verdict verdict) {
 }
 
 bool LoadPosition() {
-  const std::string name = AskFileName();
+  const std::optional<std::string> asked = AskFileName();
+  if (!asked) return false;
+  const std::string& name = *asked;
   sys::TextFile file;
   int error = file.OpenRead(name, kLargestSaveFile);
   ReportFileError(error);
@@ -38,7 +41,10 @@ bool LoadPosition() {
   }
   play.StatusClear = true;
   run.SaveFileName = name;
-  ForgetTurns();  // UNDO goes back as far as the position restored, no further
+  // UNDO goes back as far as the position restored, no further, and AGAIN has nothing to
+  // repeat: the commands before belong to another game.
+  ForgetTurns();
+  play.LastCommand.Clear();
   text::PrintLine(msg::FilingDone);
   return true;
 }

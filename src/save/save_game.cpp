@@ -1,4 +1,5 @@
 // SAVE: the position to a file, never at the cost of the previous save.
+#include <optional>
 #include <string>
 
 #include "core/state.h"
@@ -7,8 +8,8 @@
 #include "platform/system.h"
 #include "save/ask_file_name.h"
 #include "save/commands.h"
-#include "save/report_file_error.h"
 #include "save/met_lines.h"
+#include "save/report_file_error.h"
 #include "save/save_file.h"
 #include "text/ask_yes_no.h"
 #include "text/printer.h"
@@ -31,7 +32,9 @@ int WriteWholeFile(sys::TextFile& file) {
 }
 
 void WritePosition() {
-  const std::string name = AskFileName();
+  const std::optional<std::string> asked = AskFileName();
+  if (!asked) return;
+  const std::string& name = *asked;
   sys::TextFile file;
   int error = file.Create(name);
   ReportFileError(error);

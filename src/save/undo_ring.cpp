@@ -6,10 +6,20 @@
 namespace kob::save {
 namespace {
 
-// The one ring of the program run (its snapshots are large: they live on the heap).
+// The one ring of the program run (its snapshots are large: they live on the heap), and
+// whether it has let its oldest go.
+struct Turns {
+  std::deque<Snapshot> ring;
+  bool olderLetGo = false;
+};
+
+Turns& The() {
+  static Turns turns;
+  return turns;
+}
+
 std::deque<Snapshot>& Ring() {
-  static std::deque<Snapshot> ring;
-  return ring;
+  return The().ring;
 }
 
 }  // namespace
@@ -26,7 +36,14 @@ void PutBack(const Snapshot& snapshot) {
 
 void Remember(const Snapshot& snapshot) {
   Ring().push_back(snapshot);
-  while (Ring().size() > kUndoDepth) Ring().pop_front();
+  while (Ring().size() > kUndoDepth) {
+    Ring().pop_front();
+    The().olderLetGo = true;
+  }
+}
+
+bool OlderTurnsLetGo() {
+  return The().olderLetGo;
 }
 
 std::size_t TurnsToTakeBack() {
@@ -42,6 +59,7 @@ bool TakeBackNewest(Snapshot& snapshot) {
 
 void ForgetTurns() {
   Ring().clear();
+  The().olderLetGo = false;
 }
 
 }  // namespace kob::save

@@ -3,7 +3,8 @@
 // A snapshot holds the whole game and play state (the day clock, the question pending, IT and
 // the rest with it) and the random generator, so putting one back is the moment before its
 // command was typed, exactly. The ring keeps the newest kUndoDepth snapshots for the program
-// run; a new game and a successful RESTORE forget them, so UNDO goes back to either at most.
+// run; a new game, a carry-on and a successful RESTORE forget them, so UNDO goes back to any of
+// them at most.
 // Nothing here is written to the save file.
 #pragma once
 
@@ -32,6 +33,9 @@ void PutBack(const Snapshot& snapshot);
 void Remember(const Snapshot& snapshot);
 // How many commands can be taken back.
 std::size_t TurnsToTakeBack();
+// Whether commands older than the ring's depth were let go since it was last forgotten: with
+// none left to take back, UNDO has then reached its depth rather than the start of the game.
+bool OlderTurnsLetGo();
 // The newest snapshot, taken out of the ring; false when there is none.
 bool TakeBackNewest(Snapshot& snapshot);
 // Forgets every snapshot: a new game, a RESTORE.

@@ -15,9 +15,10 @@ void RunGame() {
     sys::Exit(0);  // gone before the first game: there is nothing to report
   }
   try {
-    do {
-      StartNewGame();
-    } while (PlayGame());
+    for (;;) {
+      const bool carriedOn = StartNewGame();
+      if (!PlayGame(carriedOn)) break;
+    }
   } catch (const con::InputEnded&) {
     // The input ended at the question whether to play again: the answer is no.
     text::EmptyLine();

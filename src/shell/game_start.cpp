@@ -45,13 +45,15 @@ void PrintIntro() {
 
 // The game left in the autosave, put in force with every check of RESTORE, on a fresh world
 // (what the file does not hold starts as in a new game). The player sees where they stand as
-// LOOK would show it, and hears if that game can no longer be won. False, with the world
-// untouched, for an autosave that will not do.
+// LOOK would show it, and hears if that game can no longer be won; the game goes on from the
+// prompt at which it was kept: the characters have acted for the command before it already.
+// UNDO and AGAIN start afresh. False, with the world untouched, for an autosave that will not do.
 bool CarryOn() {
   world::NewGameWorld();
   world::ResetGameVariables();
   game.CurrentRoom = 42;
   if (save::ReadAutosave() != save::Verdict::kRestored) return false;
+  ForgetCommands();
   run.LineCount = 0;
   con::ClrScr();
   play.StatusClear = true;
@@ -59,14 +61,12 @@ bool CarryOn() {
   text::PrintLine(msg::CarryOnDone);
   story::DescribeRoom();
   story::SayIfTheGameIsLost();
-  play.EventsArmed = false;
-  play.Handled = 1;  // as after RESTORE: the characters act at the start of the next turn
   story::StatusLine();
   return true;
 }
 
 // After the notice screen, a game left running when the window closed is offered back. N, or
-// an autosave that fails the checks, gives a new game; its first turn writes over the old one.
+// an autosave that fails the checks, gives a new game; its first prompt writes over the old one.
 bool CarriedOn() {
   if (!save::AutosaveWaiting()) return false;
   if (text::AskYesNo(msg::CarryOnQuestion) != "Y") return false;
@@ -83,11 +83,11 @@ void PrintTitleHeader() {
   text::PrintLine(msg::TitleHeader);
 }
 
-void StartNewGame() {
+bool StartNewGame() {
   ShowNoticeScreen();
   LoadDataOnFirstGame();
   RebuildHiddenStrings();
-  if (CarriedOn()) return;
+  if (CarriedOn()) return true;
   run.LineCount = 0;
   con::ClrScr();
   world::NewGameWorld();
@@ -101,6 +101,7 @@ void StartNewGame() {
   play.EventsArmed = false;
   story::StatusLine();
   text::PrintLine(msg::AlanGreeting);
+  return false;
 }
 
 }  // namespace kob::shell

@@ -10,7 +10,8 @@ void StartUp();
 // Before every game: the notice screen, KOB.000 (on the first game only), the <MORE> pause,
 // the offer to carry on a game that the autosave kept (the rest is skipped when taken),
 // the hidden strings, the new world, the intro, and the player in room 42 with Alan.
-void StartNewGame();
+// Returns true when a game was carried on: it goes on from its prompt (PlayGame).
+bool StartNewGame();
 
 // An empty line and the game's title, as the intro and the farewell show it.
 void PrintTitleHeader();

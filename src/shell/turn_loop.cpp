@@ -62,15 +62,13 @@ bool PreviousCommandWasHelp() {
 }
 
 // The lead-ins of the not-understood reply, taken in turn; each ends with an opening quote.
-constexpr std::string_view kNotUnderstood[] = {
-    msg::NotUnderstoodLeadIn, msg::NotUnderstoodLeadIn_2, msg::NotUnderstoodLeadIn_3};
+constexpr std::string_view kNotUnderstood[] = {msg::NotUnderstoodLeadIn, msg::NotUnderstoodLeadIn_2,
+                                               msg::NotUnderstoodLeadIn_3};
 
 // The rain's three lines, each with its variants, taken in turn.
-constexpr std::string_view kRainBegins[] = {msg::RainBegins, msg::RainBegins_2,
-                                            msg::RainBegins_3};
+constexpr std::string_view kRainBegins[] = {msg::RainBegins, msg::RainBegins_2, msg::RainBegins_3};
 constexpr std::string_view kRainStops[] = {msg::RainStops, msg::RainStops_2, msg::RainStops_3};
-constexpr std::string_view kRainGoesOn[] = {msg::RainGoesOn, msg::RainGoesOn_2,
-                                            msg::RainGoesOn_3};
+constexpr std::string_view kRainGoesOn[] = {msg::RainGoesOn, msg::RainGoesOn_2, msg::RainGoesOn_3};
 
 // The player's first word, in lower case and between double quotes.
 void NotUnderstood() {
@@ -173,19 +171,16 @@ void PlayOneTurn() {
     RunRoomEvents();
     RunRoomRemarks();
     RunHoldUp();
-    ReadCommand();  // the prompt; UNDO and AGAIN are answered there (shell/undo_again.h)
+    ReadCommand();  // the prompt, the autosave, and UNDO, AGAIN and HINT (shell/undo_again.h)
     handlers::UnderstandCommand();
   }
   EndTurn();
 }
 
 void PlayTurns() {
-  for (;;) {
+  do {
     PlayOneTurn();
-    if (GameHasEnded()) break;
-    save::KeepAutosave();
-  }
-  save::DropAutosave();  // a death, a QUIT or the win: there is nothing left to carry on
+  } while (!GameHasEnded());
 }
 
 // After UNDO at the play-again question: the turn whose command was taken back goes on from
@@ -197,8 +192,7 @@ void ResumeAtPrompt() {
   if (!GameHasEnded()) PlayTurns();
 }
 
-bool PlayGame() {
-  bool fromPrompt = false;
+bool PlayGame(bool fromPrompt) {
   for (;;) {
     try {
       fromPrompt ? ResumeAtPrompt() : PlayTurns();
@@ -209,9 +203,14 @@ bool PlayGame() {
       EndOfGameReport();
       return false;
     }
+    // A QUIT or the win has ended the game for good. After a death its autosave stays until
+    // the question below is answered: U takes the fatal command back and the game goes on.
+    if (!play.GameOver) save::DropAutosave();
     EndOfGameReport();
-    // After a death the question also takes UNDO, and then the game goes on.
-    if (!AskPlayAgainOrUndo()) return play.CommandLine.View() == "Y";
+    if (!AskPlayAgainOrUndo()) {
+      save::DropAutosave();
+      return play.CommandLine.View() == "Y";
+    }
     fromPrompt = true;
   }
 }

@@ -4,14 +4,16 @@
 
 namespace kob::shell {
 
-// A whole game from its first turn: the turns, the score report and the question whether to
-// play again. Returns true when the player wants another game; false too when the input ends
-// during the game (con::InputEnded), after the score report. After a death the question also
-// takes UNDO: the fatal command is taken back and the game goes on from its prompt.
-bool PlayGame();
+// A whole game from its first turn (or, `fromPrompt`, from the prompt of a game carried on):
+// the turns, the score report and the question whether to play again. Returns true when the
+// player wants another game; false too when the input ends during the game (con::InputEnded),
+// after the score report. After a death the question also takes UNDO: the fatal command is
+// taken back and the game goes on from its prompt. The autosave goes when the game has ended
+// for good: at once after QUIT or the win, after a death once the question is answered.
+bool PlayGame(bool fromPrompt = false);
 
-// Plays turns until a turn ends with play.GameOver set or play.CommandLine exactly "QUIT",
-// keeping the autosave after every turn and removing it when the game has ended.
+// Plays turns until a turn ends with play.GameOver set or play.CommandLine exactly "QUIT".
+// The autosave is kept at every prompt (ReadCommand).
 void PlayTurns();
 
 // One whole turn, in the order below; the dead ends that the characters' tick or the

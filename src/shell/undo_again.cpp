@@ -10,6 +10,7 @@
 #include "kob/msg/ending.h"
 #include "kob/msg/turn.h"
 #include "platform/console.h"
+#include "save/autosave.h"
 #include "save/undo_ring.h"
 #include "shell/game_end.h"
 #include "shell/line_editor.h"
@@ -18,48 +19,43 @@
 #include "story/score.h"
 #include "text/ask_yes_no.h"
 #include "text/printer.h"
+#include "text/typed_word.h"
 
 namespace kob::shell {
 namespace {
 
-enum class Whole { kForTheGame, kUndo, kAgain };
+// What the prompt answers itself; everything else goes to the game. AGAIN and G are read
+// alike, but only "AGAIN" with more words after it is told to stand alone: a line that
+// starts with the word G goes to the game as ever.
+enum class Whole { kForTheGame, kHint, kMap, kUndo, kUndoAndMore, kAgain, kAgainAndMore };
 
-// True when `word` is `capitals` in any case.
-bool Is(std::string_view word, std::string_view capitals) {
-  if (word.size() != capitals.size()) return false;
-  for (std::size_t i = 0; i < word.size(); ++i) {
-    const char c = word[i];
-    if ((c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c) != capitals[i]) return false;
-  }
-  return true;
-}
-
-// The typed line without blanks around it and without a full stop or an exclamation mark at
-// its end, in any case: "undo", " Undo. " and "UNDO!" are all UNDO. U alone stays UP.
+// The typed line as the prompt reads it (text/typed_word.h): "undo", " Undo. " and "UNDO!"
+// are all UNDO, "hint." and "HINTS!" are HINT. U alone stays UP.
 Whole WholeCommand() {
-  std::string_view word = play.CommandLine.View();
-  while (!word.empty() && word.front() == ' ') word.remove_prefix(1);
-  while (!word.empty() && (word.back() == ' ' || word.back() == '.' || word.back() == '!'))
-    word.remove_suffix(1);
-  if (Is(word, "UNDO")) return Whole::kUndo;
-  if (Is(word, "AGAIN") || Is(word, "G")) return Whole::kAgain;
+  const std::string_view line = play.CommandLine.View();
+  if (help::IsHintCommand(line)) return Whole::kHint;
+  if (help::IsMapCommand(line)) return Whole::kMap;
+  const text::TypedWord typed = text::FirstTypedWord(line);
+  if (typed.word == "UNDO") return typed.more ? Whole::kUndoAndMore : Whole::kUndo;
+  if (typed.word == "AGAIN") return typed.more ? Whole::kAgainAndMore : Whole::kAgain;
+  if (typed.word == "G" && !typed.more) return Whole::kAgain;
   return Whole::kForTheGame;
-}
-
-// The last command given to the game, for AGAIN; it lives for the program run.
-PString<255>& LastCommand() {
-  static PString<255> last;
-  return last;
 }
 
 // AGAIN: the last command becomes the line; false when there is none yet.
 bool Repeat() {
-  if (LastCommand().empty()) {
+  if (play.LastCommand.empty()) {
     text::PrintLine(msg::AgainNothing);
     return false;
   }
-  play.CommandLine = LastCommand();
+  play.CommandLine = play.LastCommand;
   return true;
+}
+
+// The reply when UNDO has nothing left: the ring's depth, or where the game began for it.
+void NothingToTakeBack() {
+  static_assert(save::kUndoDepth == 100, "the reply names the depth of UNDO's memory");
+  text::PrintLine(save::OlderTurnsLetGo() ? msg::UndoNoFurther : msg::UndoNothing);
 }
 
 }  // namespace
@@ -67,7 +63,7 @@ bool Repeat() {
 bool TakeBack() {
   save::Snapshot before;
   if (!save::TakeBackNewest(before)) {
-    text::PrintLine(msg::UndoNothing);
+    NothingToTakeBack();
     return false;
   }
   save::PutBack(before);
@@ -87,23 +83,31 @@ void ReadCommand() {
   for (;;) {
     PrepareForPrompt();
     save::Snapshot before = save::TakeSnapshot();
+    save::KeepAutosave();  // the game as it stands at its prompt, what UNDO did included
     LineEditor();
-    // HINT costs no time and is nothing to take back or repeat: the menu, then the prompt.
-    if (help::IsHintCommand(play.CommandLine.View())) {
-      help::HintMenu();
-      continue;
+    switch (WholeCommand()) {
+      case Whole::kHint:  // costs no time, and is nothing to take back or repeat
+        help::HintMenu();
+        continue;
+      case Whole::kMap:  // the same for Alan's map
+        help::MapScreen();
+        continue;
+      case Whole::kUndo:
+        TakeBack();
+        continue;
+      case Whole::kUndoAndMore:
+        text::PrintLine(msg::UndoAlone);
+        continue;
+      case Whole::kAgainAndMore:
+        text::PrintLine(msg::AgainAlone);
+        continue;
+      case Whole::kAgain:
+        if (!Repeat()) continue;
+        break;
+      case Whole::kForTheGame:
+        break;
     }
-    if (help::IsMapCommand(play.CommandLine.View())) {  // the same for Alan's map
-      help::MapScreen();
-      continue;
-    }
-    const Whole whole = WholeCommand();
-    if (whole == Whole::kUndo) {
-      TakeBack();
-      continue;
-    }
-    if (whole == Whole::kAgain && !Repeat()) continue;
-    LastCommand() = play.CommandLine;
+    play.LastCommand = play.CommandLine;
     before.command = play.CommandLine;
     save::Remember(before);
     return;
@@ -126,7 +130,7 @@ bool AskPlayAgainOrUndo() {
 
 void ForgetCommands() {
   save::ForgetTurns();
-  LastCommand().Clear();
+  play.LastCommand.Clear();
 }
 
 }  // namespace kob::shell

@@ -5,6 +5,7 @@
 #include "kob/msg/turn.h"
 #include "platform/console.h"
 #include "text/printer.h"
+#include "text/typed_word.h"
 
 namespace kob::text {
 
@@ -21,18 +22,9 @@ std::string FirstLetter(const std::string& answer) {
   return std::string(1, c);
 }
 
-// U or UNDO as the whole answer, blanks aside, in any case.
+// U or UNDO as the whole answer, read as the prompt reads them ("undo.", "UNDO!").
 bool IsUndo(std::string_view answer) {
-  const std::size_t start = answer.find_first_not_of(' ');
-  if (start == std::string_view::npos) return false;
-  answer = answer.substr(start, answer.find_last_not_of(' ') + 1 - start);
-  constexpr std::string_view kUndo = "UNDO";
-  if (answer.size() != 1 && answer.size() != kUndo.size()) return false;
-  for (std::size_t i = 0; i < answer.size(); ++i) {
-    const char c = answer[i];
-    if ((c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c) != kUndo[i]) return false;
-  }
-  return true;
+  return IsTypedAlone(answer, "U") || IsTypedAlone(answer, "UNDO");
 }
 
 std::string Ask(std::string_view question, std::string_view choices, bool undoToo) {
@@ -42,8 +34,11 @@ std::string Ask(std::string_view question, std::string_view choices, bool undoTo
   // text nothing is waiting between two lines, so piped answers are read as before.
   while (con::KeyPressed()) con::ReadKey();
   std::string answer;
+  // The question goes on the command row; asked again, it goes below the reminder, which
+  // stays in view even where the window reaches below the command row (the notice screen).
+  con::GotoXY(1, kCommandRow);
   for (;;) {
-    con::GotoXY(1, kCommandRow);
+    con::GotoXY(1, con::WhereY());
     text::PrintText(question);
     text::PrintText(choices);
     con::ClrEol();

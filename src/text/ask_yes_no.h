@@ -12,7 +12,8 @@ namespace kob::text {
 std::string AskYesNo(std::string_view question);
 
 // The same question with a third answer, after a death that UNDO can take back: `question`
-// followed by " (Y/N, or U to undo) ". U or UNDO, alone, returns "U"; Y and N as above.
+// followed by " (Y/N, or U to undo) ". U or UNDO alone, read as the prompt reads them
+// ("undo.", "UNDO!"), returns "U"; Y and N as above.
 std::string AskYesNoOrUndo(std::string_view question);
 
 }  // namespace kob::text

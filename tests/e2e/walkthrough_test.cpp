@@ -36,19 +36,25 @@
 #include <vector>
 
 #include "core/state.h"
+#include "help/hints.h"
 #include "help/map_page.h"
 #include "kob/msg/ending.h"
 #include "kob/msg/trade.h"
 #include "platform/headless.h"
 #include "platform/system.h"
+#include "save/commands.h"
+#include "save/met_lines.h"
+#include "save/undo_ring.h"
 #include "shell/game_end.h"
 #include "shell/shell_fixture.h"
 #include "shell/startup.h"
 #include "shell/turn_loop.h"
+#include "shell/undo_again.h"
 #include "story/describe.h"
 #include "support/transcript.h"
 #include "world/dead_ends.h"
 #include "world/map.h"
+#include "world/new_game.h"
 #include "world/where.h"
 
 namespace kob::shell {
@@ -313,6 +319,58 @@ TEST_F(WalkthroughTest, EveryPuzzleSolvedAndTheGameWon) {
     }
   }
   EXPECT_EQ(shown, kRoomCount);
+}
+
+// The open questions of HINT, by their text.
+std::vector<std::string> QuestionsOpen() {
+  std::vector<std::string> questions;
+  for (const help::HintQuestion* q : help::OpenQuestions()) questions.emplace_back(q->question);
+  return questions;
+}
+
+// At every point of the winning game (bench/walkthrough.txt holds the commands that the test
+// above typed): SAVE, then RESTORE in a program that has met nothing yet, lists the same HINT
+// questions as before; and at every prompt the command and its UNDO leave the save file, with
+// its record of what was met, byte for byte as it was.
+TEST_F(WalkthroughTest, AtEveryPointSaveRestoreAndUndoLoseNothing) {
+  std::ifstream script(std::filesystem::path(KOB_TESTS_DIR) / ".." / "bench" / "walkthrough.txt");
+  ASSERT_TRUE(script) << "bench/walkthrough.txt is missing";
+  StartTheGame();
+  int point = 0;
+  const auto saveAndRestore = [&] {
+    const std::vector<std::string> questions = QuestionsOpen();
+    const save::Snapshot before = save::TakeSnapshot();
+    const RunState runBefore = run;
+    keys_->TypeLine("y").TypeLine("");  // to KOB.DAT, the default
+    save::SaveGame();
+    world::NewGameWorld();  // a program started afresh, that has met nothing
+    world::ResetGameVariables();
+    keys_->TypeLine("y").TypeLine("");
+    save::RestoreGame();
+    EXPECT_EQ(QuestionsOpen(), questions) << "after command " << point;
+    save::PutBack(before);
+    run = runBefore;
+  };
+  std::string command;
+  while (std::getline(script, command) && !GameHasEnded()) {
+    ++point;
+    saveAndRestore();
+    std::vector<std::string> atPrompt;
+    Turn([&](const std::string&) {
+      atPrompt = save::GameAndRecordLines();
+      return command;
+    });
+    if (GameHasEnded()) break;
+    // The next prompt takes the command back, and the one after types it again.
+    keys_->TypeLine("undo");
+    Turn([&](const std::string&) {
+      EXPECT_EQ(save::GameAndRecordLines(), atPrompt)
+          << "UNDO of command " << point << ": " << command;
+      return command;
+    });
+  }
+  EXPECT_TRUE(GameHasEnded()) << "the walkthrough no longer wins: " << point << " commands";
+  EXPECT_EQ(Score(), 2255);
 }
 
 }  // namespace

@@ -46,14 +46,29 @@ class HintTest : public testing::SaveTest {
   }
 };
 
-TEST(HintCommand, OnlyHintOrHintsOnItsOwnIsHint) {
+// HINT is read as UNDO and AGAIN are: a full stop or "!" at the end makes no difference, and
+// words after it still ask for the menu, which lists the questions.
+TEST(HintCommand, HintOrHintsFirstIsHint) {
   struct Case {
     const char* line;
     bool hint;
   } cases[] = {
-      {"HINT", true},       {"hints", true},   {"  Hint  ", true}, {"hInTs", true},
-      {"HINT ALAN", false}, {"hinter", false}, {"HIN", false},     {"ask alan about hint", false},
-      {"", false},          {"   ", false},
+      {"HINT", true},
+      {"hints", true},
+      {"  Hint  ", true},
+      {"hInTs", true},
+      {"hint.", true},
+      {"HINTS!", true},
+      {"hint !", true},
+      {"HINT ALAN", true},
+      {"hints please.", true},
+      {"hinter", false},
+      {"HIN", false},
+      {"hint-a", false},
+      {"ask alan about hint", false},
+      {"", false},
+      {"   ", false},
+      {"!", false},
   };
   for (const Case& c : cases) EXPECT_EQ(help::IsHintCommand(c.line), c.hint) << c.line;
 }

@@ -71,7 +71,9 @@ TEST_F(FilesTest, LinesEndAtCrCrLfAndLoneLf) {
       {"HighBytesStay", "\xC9\xCD\xBB\r\n", 255, {"\xC9\xCD\xBB"}},
       // Line ends are looked for 256 bytes at a time: lines longer than that, and a line end
       // just past the first 256 bytes.
-      {"LongLines", std::string(600, 'a') + "\r\n" + std::string(256, 'b') + "\nc", 1000,
+      {"LongLines",
+       std::string(600, 'a') + "\r\n" + std::string(256, 'b') + "\nc",
+       1000,
        {std::string(600, 'a'), std::string(256, 'b'), "c"}},
       {"LongLastLineWithoutEnd", std::string(700, 'z'), 255, {std::string(255, 'z')}},
   };
@@ -172,6 +174,20 @@ TEST_F(FilesTest, CreatingReplacesAnEarlierFileOnlyWhenClosed) {
   EXPECT_EQ(Contents("KOB.DAT"), "old save\r\n");
   ASSERT_EQ(file.Close(), dos::kOk);
   EXPECT_EQ(Contents("KOB.DAT"), "new save\r\n");
+}
+
+// A save over an earlier file keeps that file's permissions: one kept private stays private.
+TEST_F(FilesTest, ASaveKeepsThePermissionsOfTheFileItReplaces) {
+  for (mode_t mode : {0600, 0640, 0644, 0664, 0660}) {
+    Put("KOB.DAT", "old save\r\n");
+    ASSERT_EQ(chmod(PathOf("KOB.DAT").c_str(), mode), 0);
+    TextFile file;
+    ASSERT_EQ(file.Create(PathOf("KOB.DAT")), dos::kOk);
+    file.WriteLine("new save");
+    ASSERT_EQ(file.Close(), dos::kOk);
+    EXPECT_EQ(Contents("KOB.DAT"), "new save\r\n");
+    EXPECT_EQ(fs::status(PathOf("KOB.DAT")).permissions(), static_cast<fs::perms>(mode)) << mode;
+  }
 }
 
 TEST_F(FilesTest, AFailedSaveLeavesThePreviousFileIntact) {

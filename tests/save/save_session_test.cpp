@@ -7,6 +7,8 @@
 #include <string>
 
 #include "core/state.h"
+#include "kob/msg/save.h"
+#include "kob/msg/turn.h"
 #include "kob/names.h"
 #include "kob/world_text.h"
 #include "platform/headless.h"
@@ -52,6 +54,26 @@ TEST_F(SaveSessionTest, SavePlayOnRestore) {
   if (std::getenv("KOB_SHOW_SESSION")) {
     for (int row = 1; row <= 25; ++row) std::printf("%s\n", Console().RowUtf8(row).c_str());
   }
+}
+
+// After a RESTORE the commands before it belong to another position: UNDO has nothing to take
+// back and AGAIN nothing to repeat.
+TEST_F(SaveSessionTest, AfterARestoreUndoAndAgainStartAfresh) {
+  con::Headless& keys = Console();
+  keys.Type("b").Enter();
+  keys.TypeLine("n").TypeLine("save").TypeLine("y").Enter();
+  keys.TypeLine("u").TypeLine("restore").TypeLine("y").Enter();
+  keys.TypeLine("again").TypeLine("undo");
+  try {
+    RunGame();
+  } catch (const con::ScriptEnded&) {
+  }
+  const std::string said = testing::WithoutLineEnds(keys.Transcript());
+  const std::string restored = Plain(msg::FilingDone);
+  const std::size_t at = said.rfind(restored);
+  ASSERT_NE(at, std::string::npos) << said;
+  EXPECT_NE(said.find(Plain(msg::AgainNothing), at), std::string::npos) << said.substr(at);
+  EXPECT_NE(said.find(Plain(msg::UndoNothing), at), std::string::npos) << said.substr(at);
 }
 
 }  // namespace

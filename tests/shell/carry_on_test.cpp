@@ -1,12 +1,16 @@
 // The autosave on the headless console: a game left running (the keys simply stop, as when the
 // window closes) is offered back after the notice screen of the next start and goes on where it
-// was; a damaged or foreign autosave is refused and a new game starts; N, QUIT and a player who
-// is not at a keyboard each leave the autosave as the rules say.
+// was, UNDO's work and a death not yet answered included; what could not go on is not offered;
+// N, QUIT, the answers after a death and a player who is not at a keyboard each leave the
+// autosave as the rules say; UNDO and AGAIN start afresh with a carry-on.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -15,7 +19,9 @@
 #include "kob/msg/ending.h"
 #include "kob/msg/save.h"
 #include "kob/msg/startup.h"
+#include "kob/msg/turn.h"
 #include "kob/names.h"
+#include "platform/files.h"
 #include "platform/frontend.h"
 #include "platform/headless.h"
 #include "platform/system.h"
@@ -23,6 +29,7 @@
 #include "save/save_file.h"
 #include "shell/shell_fixture.h"
 #include "shell/startup.h"
+#include "shell/turn_loop.h"
 #include "story/score.h"
 #include "support/transcript.h"
 #include "world/new_game.h"
@@ -64,13 +71,28 @@ class CarryOnTest : public ShellTest {
     }
   }
 
-  std::string Autosave() const {
-    std::ifstream in(std::filesystem::path(Directory()) / save::kAutosaveName, std::ios::binary);
+  std::string Autosave(int n = 1) const {
+    std::ifstream in(std::filesystem::path(Directory()) / save::AutosaveName(n), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
-  bool AutosaveThere() const {
-    return std::filesystem::exists(std::filesystem::path(Directory()) / save::kAutosaveName);
+  bool AutosaveThere(int n = 1) const {
+    return std::filesystem::exists(std::filesystem::path(Directory()) / save::AutosaveName(n));
   }
+  // The game that the autosave holds, read as a carry-on reads it; nullopt if it holds none.
+  std::optional<GameState> AutosavedGame(int n = 1) const {
+    const GameState playing = game;
+    const PlayState playingToo = play;
+    world::NewGameWorld();
+    world::ResetGameVariables();
+    GameState kept = game;
+    game = playing;
+    play = playingToo;
+    sys::TextFile file;
+    file.ReadFrom(Autosave(n));
+    if (save::ReadSaveFile(file, kept) != save::Verdict::kRestored) return std::nullopt;
+    return kept;
+  }
+  bool Shown(std::string_view packed) const { return testing::Shows(Said(), Plain(packed)); }
   std::string Said() const { return testing::WithoutLineEnds(console_->Transcript()); }
 
   // A saved new game with the player moved to `room`, cut after `lines` lines (0: whole).
@@ -115,56 +137,140 @@ TEST_F(CarryOnTest, AGameLeftRunningIsCarriedOnWithItsRoomScoreAndInventory) {
   EXPECT_EQ(Said().find(Plain(msg::AlanGreeting)), std::string::npos) << "a new game began";
 }
 
-// An autosave that RESTORE would refuse is refused here too: the reply says so, a new game
-// starts in the dungeon, and the file stays as it was until a turn writes over it.
-struct RefusedCase {
+// An autosave that holds no game that could go on is not offered. One of the game's own (cut
+// short, or out of the map) is written over by the new game at its first prompt; a file that
+// is not the game's own is left as it was, and the new game keeps itself beside it.
+struct NotOfferedCase {
   const char* name;
   std::string (*bytes)();  // made when the test runs, on a state of its own
+  bool ours;
 };
 
-void PrintTo(const RefusedCase& c, std::ostream* out) {
+void PrintTo(const NotOfferedCase& c, std::ostream* out) {
   *out << c.name;
 }
 
-class RefusedAutosaveTest : public CarryOnTest,
-                            public ::testing::WithParamInterface<RefusedCase> {};
+class NotOfferedTest : public CarryOnTest, public ::testing::WithParamInterface<NotOfferedCase> {};
 
-TEST_P(RefusedAutosaveTest, IsRefusedAndANewGameStarts) {
+TEST_P(NotOfferedTest, ANewGameStartsAndWhatIsNotOursStaysAsItWas) {
   const std::string bytes = GetParam().bytes();
-  Put(std::string(save::kAutosaveName), bytes);
-  Start(true, {"y", ""});  // Y, and Enter at the pause after the refusal
+  Put(save::AutosaveName(1), bytes);
+  Start(true, {"look"});
   Run();
-  EXPECT_NE(Said().find(Plain(msg::CarryOnRefused)), std::string::npos) << Said();
-  EXPECT_NE(Said().find(Plain(msg::AlanGreeting)), std::string::npos) << "no new game";
+  EXPECT_FALSE(Shown(msg::CarryOnQuestion)) << Said();
+  EXPECT_TRUE(Shown(msg::AlanGreeting)) << "no new game";
   EXPECT_EQ(game.CurrentRoom, 42);
-  EXPECT_EQ(story::Score(), 0);
-  EXPECT_EQ(Autosave(), bytes);
+  const int kept = GetParam().ours ? 1 : 2;
+  ASSERT_TRUE(AutosavedGame(kept)) << "the new game is not kept";
+  EXPECT_EQ(AutosavedGame(kept)->CurrentRoom, 42);
+  if (!GetParam().ours) {
+    EXPECT_EQ(Autosave(1), bytes);
+    EXPECT_TRUE(Shown(msg::AutosaveBesideStranger));
+  }
+  EXPECT_EQ(AutosaveThere(2), !GetParam().ours);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Autosaves, RefusedAutosaveTest,
-    ::testing::Values(RefusedCase{"CutShort", [] { return CarryOnTest::SavedGame(10, 120); }},
-                      RefusedCase{"RoomOutOfTheMap", [] { return CarryOnTest::SavedGame(99); }},
-                      RefusedCase{"NotASaveFile",
-                                  [] {
-                                    return std::string(
-                                        "Dear Sir, please find enclosed my tax return.\r\n");
-                                  }},
-                      RefusedCase{"Empty", [] { return std::string(); }}),
+    Autosaves, NotOfferedTest,
+    ::testing::Values(
+        NotOfferedCase{"CutShort", [] { return CarryOnTest::SavedGame(10, 120); }, true},
+        NotOfferedCase{"RoomOutOfTheMap", [] { return CarryOnTest::SavedGame(99); }, true},
+        NotOfferedCase{"AnEndedGame", [] { return CarryOnTest::SavedGame(10, 1); }, true},
+        NotOfferedCase{
+            "NotASaveFile",
+            [] { return std::string("Dear Sir, please find enclosed my tax return.\r\n"); }, false},
+        NotOfferedCase{"Empty", [] { return std::string(); }, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(CarryOnTest, NoStartsANewGameAndItsFirstTurnReplacesTheAutosave) {
-  const std::string old = SavedGame(10);
-  Put(std::string(save::kAutosaveName), old);
+TEST_F(CarryOnTest, NoStartsANewGameAndItsFirstPromptReplacesTheAutosave) {
+  Put(save::AutosaveName(1), SavedGame(10));
   Start(true, {"n"});
   Run();
-  EXPECT_NE(Said().find(Plain(msg::AlanGreeting)), std::string::npos);
-  EXPECT_EQ(Autosave(), old) << "no turn was played yet";
-  Start(true, {"n", "look"});
+  EXPECT_TRUE(Shown(msg::AlanGreeting));
+  ASSERT_TRUE(AutosavedGame());
+  EXPECT_EQ(AutosavedGame()->CurrentRoom, 42) << "the game declined is gone";
+  EXPECT_FALSE(AutosaveThere(2));
+}
+
+// After a death the autosave holds the game from before the fatal command until the question
+// is answered: a closed window there loses nothing, and U keeps it; Y and N end it.
+TEST_F(CarryOnTest, ADeathKeepsTheGameUntilThePlayAgainQuestionIsAnswered) {
+  Start(true, {"n", "hit alan", "hit alan"});
   Run();
-  EXPECT_EQ(game.CurrentRoom, 42);
-  EXPECT_NE(Autosave(), old);
-  EXPECT_NE(Autosave().find("\r\n42\r\n"), std::string::npos) << "room 42 on its line";
+  ASSERT_TRUE(play.GameOver);
+  ASSERT_TRUE(Shown(msg::PlayAgainOrUndo));
+  ASSERT_TRUE(AutosavedGame()) << "the window closed at the question, and the game is lost";
+  EXPECT_EQ(AutosavedGame()->AlanAttacks, 1);
+
+  Start(true, {"y"});  // the window was closed at the question: the next start
+  Run();
+  EXPECT_TRUE(Shown(msg::CarryOnDone));
+  EXPECT_FALSE(play.GameOver);
+  EXPECT_EQ(game.AlanAttacks, 1) << "as before the fatal blow";
+  EXPECT_NE(game.CurrentRoom, 42);
+
+  for (const char* answer : {"u", "y", "n"}) {
+    SCOPED_TRACE(answer);
+    std::filesystem::remove(std::filesystem::path(Directory()) / save::AutosaveName(1));
+    Start(true, {"n", "hit alan", "hit alan", answer, ""});  // and Enter at the <MORE>
+    Run();
+    if (answer[0] == 'u') {
+      ASSERT_TRUE(AutosavedGame());
+      EXPECT_EQ(AutosavedGame()->AlanAttacks, 1);
+    } else if (answer[0] == 'y') {
+      ASSERT_TRUE(AutosavedGame()) << "the new game is kept";
+      EXPECT_EQ(AutosavedGame()->AlanAttacks, 0) << "and the dead one is gone";
+    } else {
+      EXPECT_FALSE(AutosaveThere());
+    }
+  }
+}
+
+// What UNDO does is kept as every turn is: the closed window carries on from after it. A
+// carry-on starts UNDO and AGAIN afresh.
+TEST_F(CarryOnTest, UndoIsKeptAndACarryOnStartsUndoAndAgainAfresh) {
+  Start(true, {"n", "u", "undo", "undo"});
+  Run();
+  ASSERT_EQ(game.CurrentRoom, 42);
+  ASSERT_TRUE(AutosavedGame());
+  EXPECT_EQ(AutosavedGame()->CurrentRoom, 42) << "the UNDOs were not kept";
+  Start(true, {"y", "undo", "again"});
+  Run();
+  EXPECT_TRUE(Shown(msg::CarryOnDone));
+  EXPECT_TRUE(Shown(msg::UndoNothing));
+  EXPECT_TRUE(Shown(msg::AgainNothing));
+  EXPECT_FALSE(Shown(msg::UndoLeadIn));
+}
+
+// In one program run: a game is played and ended, and the next game carries on another game
+// that was left unfinished meanwhile. UNDO never takes back a command of the game before.
+TEST_F(CarryOnTest, UndoNeverReachesIntoTheGameBeforeACarryOn) {
+  con::Headless& keys = Start(true, {"n", "u", "quit", "y", "y"});
+  StartUp();
+  ASSERT_FALSE(StartNewGame());
+  ASSERT_TRUE(PlayGame()) << "the player wants another game";
+  Put(save::AutosaveName(1), SavedGame(10));  // another window closed meanwhile
+  keys.Enter().TypeLine("y").TypeLine("undo").TypeLine("g");
+  ASSERT_TRUE(StartNewGame());
+  EXPECT_THROW(PlayGame(true), con::ScriptEnded);
+  EXPECT_TRUE(Shown(msg::CarryOnDone));
+  EXPECT_EQ(game.CurrentRoom, 10);
+  EXPECT_TRUE(Shown(msg::UndoNothing));
+  EXPECT_TRUE(Shown(msg::AgainNothing));
+}
+
+// The reminder after a wrong answer stays on the screen, above the question asked again.
+TEST_F(CarryOnTest, AWrongAnswerToTheCarryOnQuestionLeavesItsReminderInView) {
+  Put(save::AutosaveName(1), SavedGame(10));
+  Start(true, {"maybe"});
+  Run();
+  const std::string screen = console_->ScreenText();
+  if (std::getenv("KOB_SHOW_SCREEN")) std::printf("%s\n", screen.c_str());  // for a person
+  const std::string reminder = Plain(msg::AnswerYesOrNo);
+  const std::size_t at = screen.find(reminder);
+  ASSERT_NE(at, std::string::npos) << screen;
+  EXPECT_NE(screen.find("(Y/N)", at), std::string::npos) << "the question again, below it\n"
+                                                         << screen;
 }
 
 TEST_F(CarryOnTest, AGameThatEndsTakesItsAutosaveWithIt) {

@@ -110,7 +110,15 @@ TEST_F(UndoTest, UndoGoesBackAHundredCommandsAndThenSaysSo) {
   }
   console.ClearTranscript();
   EXPECT_FALSE(TakeBack());
+  EXPECT_TRUE(Shows(msg::UndoNoFurther)) << "not the start of the game: 5 commands came before";
+  EXPECT_FALSE(Shows(msg::UndoNothing));
+}
+
+TEST_F(UndoTest, AHundredCommandsOrFewerGoBackToTheStart) {
+  for (int i = 0; i < 100; ++i) Turn("xyzzy");
+  while (TakeBack()) run.LineCount = 0;
   EXPECT_TRUE(Shows(msg::UndoNothing));
+  EXPECT_FALSE(Shows(msg::UndoNoFurther));
 }
 
 TEST_F(UndoTest, UndoWithNothingToTakeBackSaysSoAndPromptsAgain) {
@@ -120,15 +128,46 @@ TEST_F(UndoTest, UndoWithNothingToTakeBackSaysSoAndPromptsAgain) {
   EXPECT_FALSE(Shows(msg::UndoLeadIn));
 }
 
-TEST_F(UndoTest, UndoIsOnlyTheWholeCommandAndUIsStillUp) {
-  console.TypeLine(" Undo. ").TypeLine("u");
-  PlayOneTurn();
-  EXPECT_TRUE(Shows(msg::UndoNothing));
-  EXPECT_EQ(save::TurnsToTakeBack(), 1u);  // U went to the game
-  console.ClearTranscript();
-  Turn("undo it");  // for the game's parser, which knows no UNDO
-  EXPECT_FALSE(Shows(msg::UndoLeadIn));
-  EXPECT_EQ(save::TurnsToTakeBack(), 2u);
+// The prompt reads its own words alike however they are typed; U alone stays UP, a line that
+// starts with G goes to the game, and UNDO or AGAIN with more words says how it is used.
+TEST_F(UndoTest, UndoAndAgainAreReadAlikeHoweverTyped) {
+  struct Case {
+    const char* line;
+    std::string_view reply;  // what the prompt says; empty: the line goes to the game
+  } cases[] = {
+      {" Undo. ", msg::UndoNothing},
+      {"UNDO!", msg::UndoNothing},
+      {"undo", msg::UndoNothing},
+      {"undo twice", msg::UndoAlone},
+      {"UNDO 3", msg::UndoAlone},
+      {"undo. it", msg::UndoAlone},
+      {"again", msg::AgainNothing},
+      {"g!", msg::AgainNothing},
+      {"G.", msg::AgainNothing},
+      {"again north", msg::AgainAlone},
+      {"u", {}},
+      {"u!", {}},
+      {"g north", {}},
+      {"undone", {}},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    console.TypeLine(c.line);
+    if (!c.reply.empty()) console.TypeLine("xyzzy");  // the prompt comes again for it
+    PlayOneTurn();
+    if (c.reply.empty()) {
+      for (std::string_view reply :
+           {msg::UndoNothing, msg::UndoAlone, msg::AgainNothing, msg::AgainAlone}) {
+        EXPECT_FALSE(Shows(reply)) << c.line;
+      }
+    } else {
+      EXPECT_TRUE(Shows(c.reply)) << c.line;
+    }
+    // What went to the game is the one command to take back.
+    EXPECT_EQ(play.LastCommand.View(), c.reply.empty() ? c.line : "xyzzy") << c.line;
+    EXPECT_EQ(save::TurnsToTakeBack(), 1u) << c.line;
+    EXPECT_EQ(console.KeysLeft(), 0u) << c.line;
+  }
 }
 
 TEST_F(UndoTest, ARestoreIsAsFarBackAsUndoGoes) {
@@ -190,6 +229,26 @@ TEST_F(UndoTest, AgainAndGRepeatTheLastCommand) {
   Turn("again");
   EXPECT_EQ(play.VerbKey.View(), "DROP");
   EXPECT_EQ(save::TurnsToTakeBack(), 5u);  // AGAIN is remembered as the command it repeats
+}
+
+// UNDO puts back what AGAIN repeats with the rest of the game: after UNDO, AGAIN does the
+// command before the one taken back, and with everything taken back there is nothing to do.
+TEST_F(UndoTest, AgainAfterUndoRepeatsTheCommandBeforeTheOneTakenBack) {
+  game.CurrentRoom = 45;
+  game.PreviousRoom = 45;
+  Turn("inventory");
+  Turn("take torch");
+  Turn("drop torch");
+  console.TypeLine("undo");  // takes back the drop
+  Turn("again");
+  EXPECT_EQ(play.VerbKey.View(), "TAKE") << "not the DROP just taken back";
+  console.TypeLine("undo").TypeLine("undo");  // the AGAIN and the take
+  Turn("g");
+  EXPECT_EQ(play.VerbKey.View(), "INVE") << "the one command left standing";
+  console.ClearTranscript();
+  console.TypeLine("undo").TypeLine("undo").TypeLine("again");
+  EXPECT_THROW(PlayOneTurn(), con::ScriptEnded);
+  EXPECT_TRUE(Shows(msg::AgainNothing));
 }
 
 TEST_F(UndoTest, AgainWithNothingToRepeatSaysSo) {

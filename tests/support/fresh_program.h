@@ -5,6 +5,7 @@
 #include "core/state.h"
 #include "platform/console.h"
 #include "platform/system.h"
+#include "save/autosave.h"
 #include "save/undo_ring.h"
 #include "world/new_game.h"
 
@@ -13,6 +14,7 @@ namespace kob::testing {
 inline void FreshProgram() {
   sys::ResetForTests();
   save::ForgetTurns();
+  save::LetGoOfAutosave();  // as the end of a program does
   game = GameState{};
   play = PlayState{};
   run = RunState{};

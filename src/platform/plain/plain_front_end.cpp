@@ -44,8 +44,9 @@ std::optional<char32_t> Decode(std::string_view text, std::size_t at, int length
 
 }  // namespace
 
-std::string InputLineToCp437(std::string_view utf8, bool& malformed) {
+std::string InputLineToCp437(std::string_view utf8, bool& malformed, bool& unshowable) {
   malformed = false;
+  unshowable = false;
   std::string bytes;
   for (std::size_t at = 0; at < utf8.size();) {
     int length = SequenceLength(static_cast<std::uint8_t>(utf8[at]));
@@ -61,6 +62,8 @@ std::string InputLineToCp437(std::string_view utf8, bool& malformed) {
       bytes += static_cast<char>(*code);
     } else if (auto byte = UnicodeToCp437(*code)) {
       bytes += static_cast<char>(*byte);
+    } else {
+      unshowable = true;
     }
   }
   return bytes;
@@ -101,8 +104,8 @@ void PlainFrontEnd::ReadInputLine() {
   }
   if (c == EOF && raw.empty()) throw InputEnded();
   ++lineNumber_;
-  bool malformed = false;
-  std::string line = InputLineToCp437(raw, malformed);
+  bool malformed = false, unshowable = false;
+  std::string line = InputLineToCp437(raw, malformed, unshowable);
   if (malformed) {
     std::fprintf(stderr,
                  "molverane-kob: line %d of the input is not all UTF-8; the odd bytes were "
@@ -123,6 +126,7 @@ void PlainFrontEnd::ReadInputLine() {
     lines_.Answered(line);
   }
   for (char byte : line) waiting_.push_back(Plain(byte));
+  if (use_ == KeyUse::kTyping && unshowable) waiting_.push_back(Key{0, scan::kUnshowable});
   if (use_ == KeyUse::kTyping || line.empty()) waiting_.push_back(Plain(key::kEnter));
 }
 

@@ -7,7 +7,8 @@
 // country, a menu letter) gets the first non-blank character of a line. At the end of the
 // input, a read throws InputEnded. Input is UTF-8: a letter of code page 437 arrives as its
 // byte; control characters, letters outside the code page and bytes that are not UTF-8 are
-// left out, the last with a note on standard error.
+// left out, the last with a note on standard error. A line with letters outside the code page
+// ends with the key that tells so (scan::kUnshowable), for the console's line input.
 #pragma once
 
 #include <cstdio>
@@ -55,7 +56,8 @@ class PlainFrontEnd : public FrontEnd {
 };
 
 // The bytes of code page 437 for a line of UTF-8 input: control characters, letters outside
-// the code page and malformed sequences left out. `malformed` tells whether there were any.
-std::string InputLineToCp437(std::string_view utf8, bool& malformed);
+// the code page and malformed sequences left out. `malformed` tells whether there were any
+// malformed sequences, `unshowable` whether there were letters outside the code page.
+std::string InputLineToCp437(std::string_view utf8, bool& malformed, bool& unshowable);
 
 }  // namespace kob::con

@@ -340,7 +340,7 @@ std::optional<Key> TerminalFrontEnd::Translate(int kind, unsigned code) const {
   if (code == 127 || code == 8) return Key{static_cast<std::uint8_t>(key::kBackspace), 0};
   if (code < 128) return Key{static_cast<std::uint8_t>(code), 0};
   if (auto byte = UnicodeToCp437(code)) return Key{*byte, 0};
-  return std::nullopt;  // a letter that the game's character set does not have
+  return Extended(scan::kUnshowable);  // a letter that the game's character set does not have
 }
 
 // Ctrl-Z, or a SIGTSTP from outside: gives the terminal back to the shell until the player

@@ -66,7 +66,7 @@ std::optional<Key> TranslateBrowserKey(std::string_view name, Modifiers held) {
   if (!code) return std::nullopt;
   if (*code >= 32 && *code < 127) return Plain(static_cast<char>(*code));
   if (auto byte = UnicodeToCp437(*code)) return Key{*byte, 0};
-  return std::nullopt;
+  return Extended(scan::kUnshowable);  // a letter that the game's character set does not have
 }
 
 }  // namespace kob::con

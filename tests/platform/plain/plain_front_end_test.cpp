@@ -13,32 +13,35 @@
 namespace kob::con {
 namespace {
 
-TEST(InputLineToCp437, KeepsWhatTheGameCanShowAndSaysWhenBytesWereNotUtf8) {
+TEST(InputLineToCp437, KeepsWhatTheGameCanShowAndSaysWhatWasLeftOut) {
   struct Case {
     std::string_view input;
     std::string_view expected;
     bool malformed;
+    bool unshowable;
   } cases[] = {
-      {"take the torch", "take the torch", false},
-      {"caf\xC3\xA9", "caf\x82", false},  // e acute is byte 130
+      {"take the torch", "take the torch", false, false},
+      {"caf\xC3\xA9", "caf\x82", false, false},  // e acute is byte 130
       {"\xC2\xA3"
        "5",
        "\x9C"
        "5",
-       false},                                    // the pound sign
-      {"go\tnorth\r", "gonorth", false},          // control characters go
-      {"\x1B[Aup", "[Aup", false},                // so does an escape
-      {"snow\xE2\x98\x83man", "snowman", false},  // no snowman in the code page
-      {"bad\xFFline", "badline", true},           // not UTF-8 at all
-      {"cut\xC3", "cut", true},                   // a sequence cut short
-      {"\xC0\xAFslash", "slash", true},           // an overlong form
-      {"\xED\xA0\x80x", "x", true},               // a surrogate
-      {"", "", false},
+       false, false},                                         // the pound sign
+      {"go\tnorth\r", "gonorth", false, false},               // control characters go
+      {"\x1B[Aup", "[Aup", false, false},                     // so does an escape
+      {"snow\xE2\x98\x83man", "snowman", false, true},        // no snowman in the code page
+      {"\xD1\x84\xD0\xB0\xD0\xB9\xD0\xBB", "", false, true},  // a word in Cyrillic letters
+      {"bad\xFFline", "badline", true, false},                // not UTF-8 at all
+      {"cut\xC3", "cut", true, false},                        // a sequence cut short
+      {"\xC0\xAFslash", "slash", true, false},                // an overlong form
+      {"\xED\xA0\x80x", "x", true, false},                    // a surrogate
+      {"", "", false, false},
   };
   for (const auto& c : cases) {
-    bool malformed = false;
-    EXPECT_EQ(InputLineToCp437(c.input, malformed), c.expected) << c.input;
+    bool malformed = false, unshowable = false;
+    EXPECT_EQ(InputLineToCp437(c.input, malformed, unshowable), c.expected) << c.input;
     EXPECT_EQ(malformed, c.malformed) << c.input;
+    EXPECT_EQ(unshowable, c.unshowable) << c.input;
   }
 }
 

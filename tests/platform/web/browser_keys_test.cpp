@@ -52,10 +52,12 @@ TEST(BrowserKeysTest, EveryKeyOfTheGameAndNothingElse) {
       {" ", none, Plain(' ')},
       {"Spacebar", none, Plain(' ')},
       {"~", none, Plain('~')},
-      {"\xC3\xA9", none, Plain(130)},            // e acute
-      {"\xC2\xA3", none, Plain(156)},            // the pound sign
-      {"\xE2\x82\xAC", none, std::nullopt},      // the euro sign: not in the game's letters
-      {"\xF0\x9F\x98\x80", none, std::nullopt},  // an emoji
+      {"\xC3\xA9", none, Plain(130)},  // e acute
+      {"\xC2\xA3", none, Plain(156)},  // the pound sign
+      // Not in the game's letters: the key that says a letter was left out.
+      {"\xE2\x82\xAC", none, Extended(scan::kUnshowable)},      // the euro sign
+      {"\xF0\x9F\x98\x80", none, Extended(scan::kUnshowable)},  // an emoji
+      {"\xD0\x96", none, Extended(scan::kUnshowable)},          // a Cyrillic letter
       // Keys without a character, and broken values.
       {"Shift", none, std::nullopt},
       {"F5", none, std::nullopt},

@@ -20,7 +20,8 @@ const KobPage = (() => {
   const statusText = document.getElementById('status');
   // The live region keeps the latest lines only: a whole game would weigh the page down.
   const storyLines = 200;
-  const autosave = 'kob-autosave.dat';
+  // The autosave's names: kob-autosave.dat, and kob-autosave-2.dat to -9 beside another game's.
+  const autosave = /^kob-autosave(-[2-9])?\.dat$/;
   const fileInput = document.getElementById('upload-file');
 
   // The keys that the game reads: they never reach the browser's own shortcuts. Every other
@@ -176,7 +177,7 @@ const KobPage = (() => {
 
   async function persistFiles(name) {
     // The download button offers the player's own save, never the autosave.
-    if (baseName(name) !== autosave && FS.analyzePath(name).exists) lastSaved = name;
+    if (!autosave.test(baseName(name)) && FS.analyzePath(name).exists) lastSaved = name;
     await syncFiles(false);
   }
 
