@@ -11,6 +11,7 @@
 #include "core/state.h"
 #include "handlers/examine_steps.h"
 #include "handlers/presence.h"
+#include "handlers/say.h"
 #include "kob/msg/other_words.h"
 #include "kob/msg/puzzle_verbs.h"
 #include "kob/names.h"
@@ -100,8 +101,8 @@ bool IntoTheLoo(const std::string& where) {
   return In(room::CustomersLoo) && Has(where, {"LOO", "TOILE", "PAN", "BOWL"});
 }
 
-// PUT and PLACE: on the player is WEAR, down is DROP, and a few places take things in the
-// game's own way; nowhere else takes anything.
+// PUT and PLACE (and HANG, TIE and ATTACH): on the player is WEAR, down is DROP, and a few places
+// take things in the game's own way; nowhere else takes anything.
 void Put() {
   std::string rest = After(1), where = Target();
   if (CommandStarts("PUT ON")) return;  // the WEAR entry's
@@ -110,6 +111,8 @@ void Put() {
   if (rest.starts_with("DOWN ")) return ReadAs("DROP " + rest.substr(5));
   if (where.empty()) return Answer(msg::PutWhere);
   if (IntoTheLoo(where)) return ReadAs("FLUSH " + rest);
+  if (Names({"BELL"}) && Has(where, {"MAVIS", "COW", "COLLAR", "HOOK", "NECK"}))
+    return Answer(msg::BellOnMavis);
   if (Has(where, {"SLOT"})) return ReadAs("INSERT " + rest);
   if (ForcefieldOn() && Has(where, {"FORCE", "FIELD", "PILLAR", "SHIMMER"}))
     return ReadAs("FUSE " + rest);
@@ -487,7 +490,16 @@ bool TakesErniesChairs() {
 }  // namespace
 
 void ReadOtherWords() {
-  if (Verb("PUT") || Verb("PLACE")) return Put();
+  if (Verb("PUT") || Verb("PLACE") || Verb("HANG") || Verb("TIE") || Verb("ATTACH")) return Put();
+  // The magic word said bare is the magic word said (SAY answers before the chain runs).
+  if (CommandIs("INVOICES") || CommandIs("INVOICE")) {
+    ReadAs("SAY INVOICES");
+    return Say();
+  }
+  // The loo's handle and chain are what FLUSH pulls.
+  if ((Verb("PULL") || Verb("TUG") || Verb("YANK")) && In(room::CustomersLoo) &&
+      Names({"HANDLE", "CHAIN", "FLUSH"}))
+    return ReadAs("FLUSH");
   if (Verb("DROP") && IntoTheLoo(Target())) return ReadAs("FLUSH " + After(1));
   if (Verb("THROW") || Verb("TOSS") || Verb("HURL") || Verb("CHUCK")) return Throw();
   if (Verb("POKE") || Verb("PROD") || Verb("TOUCH") || Verb("PAT") || Verb("TICKLE"))

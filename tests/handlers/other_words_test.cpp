@@ -37,6 +37,9 @@ TEST_F(OtherWordsTest, AnsweredWhereTheyStand) {
       // PUT: nowhere to put it, or it rides in the basket already.
       {1, [] { Give(object::Carnation); }, "put carnation in cubicle", msg::PutNowhere},
       {1, [] { Give(object::Carnation); }, "put carnation", msg::PutWhere},
+      {11, [] { Give(object::Bell); }, "put bell on mavis", msg::BellOnMavis},
+      {11, [] { Give(object::Bell); }, "hang the bell on the hook", msg::BellOnMavis},
+      {11, [] { Give(object::Bell); }, "tie bell to her collar", msg::BellOnMavis},
       {1, [] { Give(object::Carnation), Give(object::Basket); }, "put carnation in the basket",
        msg::PutInBasket},
       // POKE and TOUCH.
@@ -156,6 +159,28 @@ TEST_F(OtherWordsTest, ReadAsTheCommandTheyMean) {
     c.set();
     std::string printed = TypedIn(c.room, c.typed);
     EXPECT_TRUE(c.done()) << c.typed << " in room " << c.room << ": " << printed;
+  }
+}
+
+// Words that are another command whole: the magic word said bare, the loo's handle pulled.
+TEST_F(OtherWordsTest, SaidAsTheGameSaysThem) {
+  const struct {
+    int room;
+    const char* typed;
+    const char* same;
+  } cases[] = {
+      {1, "invoices", "say invoices"},
+      {1, "Invoice", "say invoices"},
+      {18, "pull the chain", "flush"},
+      {18, "pull handle", "flush"},
+  };
+  for (const auto& c : cases) {
+    NewGame();
+    const std::string typed = TypedIn(c.room, c.typed);
+    const GameState after = game;
+    NewGame();
+    EXPECT_EQ(typed, TypedIn(c.room, c.same)) << c.typed;
+    EXPECT_TRUE(after == game) << c.typed;
   }
 }
 
