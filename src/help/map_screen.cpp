@@ -134,6 +134,8 @@ bool IsMapCommand(std::string_view line) {
 
 // Reads game and play; writes only LineCount (run) and the screen.
 void MapScreen() {
+  // The game's screen comes back as it was when the map is folded up, as after HINT.
+  const con::Screen playing = con::ActiveScreen();
   const std::vector<int> pages = PagesToShow();
   for (int at = 0, shown = -1; at >= 0 && at < static_cast<int>(pages.size());) {
     if (at != shown) ShowMapPage(pages[static_cast<std::size_t>(at)]);
@@ -141,10 +143,8 @@ void MapScreen() {
     // A pause, not a choice: a reader without a keyboard (plain mode) gets every page in turn.
     at = Turn(con::ReadKey(con::KeyUse::kPause), at, pages);
   }
-  // Back to play as after any reply: the text comes up from the command row.
-  con::ClrScr();
+  con::ActiveScreen() = playing;
   run.LineCount = 0;
-  con::GotoXY(1, kCommandRow);
   text::PrintLine(msg::MapPutAway);
 }
 
