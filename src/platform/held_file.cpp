@@ -27,6 +27,12 @@ constexpr int kSetLock = F_OFD_SETLK;
 constexpr int kSetLock = F_SETLK;
 #endif
 
+// Whether a lock was ever refused as unknown: the file system keeps no locks (the browser's).
+bool& NoLocksHere() {
+  static bool none = false;
+  return none;
+}
+
 // Takes the open file's own lock; false when another holder has it. Any other failure means
 // that the file system keeps no locks (the browser's), and then every file counts as free.
 bool Lock(int descriptor) {
@@ -34,7 +40,9 @@ bool Lock(int descriptor) {
   lock.l_type = F_WRLCK;
   lock.l_whence = SEEK_SET;
   if (fcntl(descriptor, kSetLock, &lock) == 0) return true;
-  return errno != EAGAIN && errno != EACCES;
+  if (errno == EAGAIN || errno == EACCES) return false;
+  NoLocksHere() = true;
+  return true;
 }
 
 // The whole file from its start: 0 or the error number.
@@ -61,6 +69,10 @@ HeldFile::Claim Refused(int descriptor, HeldFile::Claim claim) {
 }
 
 }  // namespace
+
+bool FileLocksKept() {
+  return !NoLocksHere();
+}
 
 HeldFile::~HeldFile() {
   LetGo();

@@ -73,4 +73,8 @@ class HeldFile {
   std::string name_;  // as the file system knows it
 };
 
+// False once a lock has been refused as unknown: where files keep no locks (the browser's),
+// nothing can tell a running game's file from a game left behind.
+bool FileLocksKept();
+
 }  // namespace kob::sys

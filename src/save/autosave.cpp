@@ -108,7 +108,9 @@ Trouble TakeAName(const std::vector<std::string>& lines, Beside& beside) {
     std::string bytes;
     const Claim found = k.file.ClaimExisting(name, kTitleLine, kLargestSaveFile, bytes);
     if (found == Claim::kFailed) return TroubleOf(sys::IoResult());
-    if (found == Claim::kHeld && !WholeGame(bytes)) {
+    // Where files keep no locks (the browser), a game left there cannot be told from a running
+    // one; there is one game at a time, so the newest takes the first name.
+    if (found == Claim::kHeld && (!WholeGame(bytes) || !sys::FileLocksKept())) {
       if (const int error = k.file.Replace(lines)) {
         k.file.LetGo();
         return TroubleOf(error);
