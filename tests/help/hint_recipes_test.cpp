@@ -387,7 +387,7 @@ TEST_F(HintRecipes, EveryQuestionsLastHintWinsItsPoints) {
   // clang-format off
   const Row rows[] = {
     {'A', "in the dark, nothing in hand", 0, {},
-     {"n", "u", "n", "take torch", "s", "d", "s", "PULL CHAINS"}},
+     {"n", "u", "n", "TAKE ALL", "s", "d", "s", "PULL CHAINS"}},
     {'B', "at the start, the gristle not met", 0, {}, {"walkthrough 3-231", "drop gristle"}},
     {'B', "the gristle carried to the foot of the glacier", 232, {}, {"DROP GRISTLE"}},
     {'C', "in the meadow", 0, {}, {"MILK MAVIS"}},
