@@ -16,6 +16,7 @@
 #include "save/save_file.h"
 #include "save/save_fixture.h"
 #include "shell/turn_loop.h"
+#include "support/outside_the_turn.h"
 #include "text/expand.h"
 #include "text/printer.h"
 #include "world/met.h"
@@ -426,51 +427,26 @@ TEST_F(HintTest, ARestoreRebuildsWhatWasMetFromTheState) {
 // The same turn twice from the same state and seed: once with HINT and a hint read before
 // the command, once without. Everything that follows must be the same.
 TEST_F(HintTest, HintChangesNoStateAndNoRandomDrawAndCostsNoTime) {
-  game.CurrentRoom = 20;  // outdoors: weather, Alan's remarks and the thief all draw
-  game.PreviousRoom = 20;
-  game.PuzzleScore[1] = 10;
-  game.MavisRoom = 20;
-  play.ThiefTimer = 4;
+  testing::AStateThatDraws();
   play.Met.Sights[static_cast<int>(Sight::HeldUpByTheThief)] = 1;
   for (int object = 1; object <= 4; ++object) Give(object);
   const GameState startGame = game;
   const PlayState startPlay = play;
-
-  struct Outcome {
-    GameState game;
-    Byte handled, thiefTimer;
-    MetRecord met;
-    std::vector<int> nextDraws;
-    std::string transcript;
+  const auto playTurn = [&](bool withHint) {
+    return testing::PlayTheTurn(console, startGame, startPlay, 20261214, [&] {
+      if (withHint) console.TypeLine("hint").Type("ly").Type("n").Type(kEnter);
+    });
   };
-  auto playTurn = [&](bool withHint) {
-    game = startGame;
-    play = startPlay;
-    sys::SeedRandom(20261214);
-    console.ClearTranscript();
-    if (withHint) console.TypeLine("hint").Type("ly").Type("n").Type(kEnter);
-    console.TypeLine("score").TypeLine("look");
-    shell::PlayOneTurn();
-    shell::PlayOneTurn();  // the characters' tick for it, and the next turn's draws
-    Outcome out{game, play.Handled, play.ThiefTimer, play.Met, {}, {}};
-    for (int i = 0; i < 5; ++i) out.nextDraws.push_back(sys::Random(1000000));
-    out.transcript = console.Transcript();
-    return out;
-  };
-  const Outcome plain = playTurn(false);
-  const Outcome hinted = playTurn(true);
+  const testing::TurnOutcome plain = playTurn(false);
+  const testing::TurnOutcome hinted = playTurn(true);
+  const std::string transcript = console.Transcript();
 
-  ASSERT_NE(hinted.transcript.find(testing::Plain(msg::HintMenuTitle)), std::string::npos);
-  EXPECT_NE(testing::Unwrapped(hinted.transcript)
-                .find(testing::Unwrapped(testing::Plain(msg::HintThief2))),
-            std::string::npos)
+  ASSERT_NE(transcript.find(testing::Plain(msg::HintMenuTitle)), std::string::npos);
+  EXPECT_NE(
+      testing::Unwrapped(transcript).find(testing::Unwrapped(testing::Plain(msg::HintThief2))),
+      std::string::npos)
       << "the second hint of the thief's question was read";
-  EXPECT_TRUE(SameGame(plain.game, hinted.game));
-  EXPECT_EQ(plain.game.DayClock, hinted.game.DayClock);
-  EXPECT_EQ(plain.handled, hinted.handled);
-  EXPECT_EQ(plain.thiefTimer, hinted.thiefTimer);
-  EXPECT_EQ(plain.met, hinted.met);
-  EXPECT_EQ(plain.nextDraws, hinted.nextDraws);
+  testing::ExpectTheSameTurn(plain, hinted, SameGame);
 }
 
 // Each question has its own key, A to Z then figures, in the order of the list; it fits one
