@@ -101,7 +101,7 @@ bool IntoTheLoo(const std::string& where) {
   return In(room::CustomersLoo) && Has(where, {"LOO", "TOILE", "PAN", "BOWL"});
 }
 
-// PUT and PLACE (and HANG, TIE and ATTACH): on the player is WEAR, down is DROP, and a few places
+// PUT and PLACE (and the bell hung or tied): on the player is WEAR, down is DROP, and a few places
 // take things in the game's own way; nowhere else takes anything.
 void Put() {
   std::string rest = After(1), where = Target();
@@ -490,7 +490,9 @@ bool TakesErniesChairs() {
 }  // namespace
 
 void ReadOtherWords() {
-  if (Verb("PUT") || Verb("PLACE") || Verb("HANG") || Verb("TIE") || Verb("ATTACH")) return Put();
+  if (Verb("PUT") || Verb("PLACE")) return Put();
+  // HANG, TIE and ATTACH mean PUT only for the bell that Mavis's collar has a hook for.
+  if ((Verb("HANG") || Verb("TIE") || Verb("ATTACH")) && Names({"BELL"})) return Put();
   // The magic word said bare is the magic word said (SAY answers before the chain runs).
   if (CommandIs("INVOICES") || CommandIs("INVOICE")) {
     ReadAs("SAY INVOICES");
